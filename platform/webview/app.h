@@ -1,0 +1,291 @@
+// The application handle: windows, events to pages, byte channels, shared states, the tray and
+// the event loop. Program code reaches the platform only through this and the other headers of
+// this folder.
+#pragma once
+
+#include <functional>
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/webview/asset_provider.h"
+#include "platform/webview/backend.h"
+#include "platform/webview/command.h"
+#include "platform/webview/json.h"
+#include "platform/webview/result.h"
+#include "platform/webview/window_options.h"
+
+namespace platform {
+
+class App;
+
+// Admits or refuses a page's call before any command runs.
+class AccessAuthority {
+ public:
+  virtual ~AccessAuthority() = default;
+  // Nothing when admitted; otherwise the refusal text sent to the page.
+  virtual std::optional<std::string> check(std::string_view window_label, bool app_origin,
+                                           std::string_view command_key) const = 0;
+};
+
+// Everything the shell is built from.
+struct AppContext {
+  std::string product_name;
+  std::string version;
+  std::string identifier;  // reverse-domain identifier; names the config and data folders
+  std::vector<WindowOptions> windows;
+  std::shared_ptr<const AssetProvider> assets;
+  // The policy for HTML documents, without the per-document script hashes.
+  std::string content_security_policy;
+  std::optional<Icon> default_window_icon;
+  std::shared_ptr<const AccessAuthority> access;
+  Json plugin_settings = Json::object();
+};
+
+// A window by label. Operations from any thread: off the main thread they are posted to the
+// event loop and wait for its answer. A window that is gone answers with an error.
+class Window {
+ public:
+  Window(App& app, std::string label) : app_(&app), label_(std::move(label)) {}
+
+  const std::string& label() const { return label_; }
+  App& app() const { return *app_; }
+
+  Result<std::string> url() const;
+  Result<void> show() const;
+  Result<void> hide() const;
+  Result<void> set_focus() const;
+  Result<void> minimize() const;
+  Result<void> unminimize() const;
+  Result<void> toggle_maximize() const;
+  Result<void> set_fullscreen(bool fullscreen) const;
+  Result<void> close() const;
+  Result<void> destroy() const;
+  Result<void> start_dragging() const;
+  Result<void> request_user_attention() const;
+  Result<void> set_title(std::string title) const;
+  Result<std::string> title() const;
+  Result<void> set_theme(std::optional<Theme> theme) const;
+  Result<Theme> theme() const;
+  Result<void> set_position(PhysicalPosition position) const;
+  Result<void> set_size(PhysicalSize size) const;
+  Result<void> set_always_on_top(bool on_top) const;
+  Result<void> set_ignore_cursor_events(bool ignore) const;
+  Result<PhysicalPosition> outer_position() const;
+  Result<PhysicalSize> inner_size() const;
+  Result<PhysicalSize> outer_size() const;
+  Result<double> scale_factor() const;
+  Result<bool> is_visible() const;
+  Result<bool> is_minimized() const;
+  Result<bool> is_maximized() const;
+  Result<bool> is_fullscreen() const;
+  Result<bool> is_focused() const;
+  Result<bool> is_decorated() const;
+  Result<std::optional<Monitor>> current_monitor() const;
+  Result<std::uint64_t> native_id() const;
+
+ private:
+  template <class R, class F>
+  R with_backend(F&& work) const;
+  App* app_;
+  std::string label_;
+};
+
+// Window events as the program's handlers see them.
+enum class WindowEventKind { CloseRequested, Destroyed, Focused, Unfocused };
+
+struct WindowEvent {
+  WindowEventKind kind;
+  // Close requests only: set to keep the window.
+  bool* prevent_close = nullptr;
+  void prevent() const {
+    if (prevent_close) *prevent_close = true;
+  }
+};
+
+using WindowEventHandler = std::function<void(const Window&, const WindowEvent&)>;
+using PermissionCallback = std::function<PermissionAnswer(const Window&, unsigned kind)>;
+using SetupHook = std::function<Result<void>(App&)>;
+
+class Plugin {
+ public:
+  virtual ~Plugin() = default;
+  virtual std::string name() const = 0;
+  // Runs during the build, in the order the plugins were added.
+  virtual Result<void> initialize(App& app) = 0;
+};
+
+// A byte channel of a page, as a command received it.
+struct ByteChannel {
+  std::string webview_label;
+  std::uint32_t id = 0;
+};
+
+inline constexpr std::string_view kChannelPrefix = "__CHANNEL__:";
+
+// A built-in command of the shell, called under its key ("plugin:window|minimize").
+using BuiltinCommand = std::function<void(App&, CommandRequest&&)>;
+
+class App final : private BackendEvents {
+ public:
+  App(AppContext context, std::unique_ptr<Backend> backend);
+  ~App() override;
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  const AppContext& context() const { return context_; }
+  Backend& backend() { return *backend_; }
+
+  // --- event loop -------------------------------------------------------------------------
+  // Creates the configured windows, calls the setup hook, then runs the loop. The exit code.
+  int run();
+  void exit(int code);
+  void post(std::function<void()> work) { backend_->post(std::move(work)); }
+  bool on_main_thread() const { return backend_->on_main_thread(); }
+  // Runs `work` on the main thread and waits for its result.
+  template <class F>
+  auto run_on_main(F work) -> decltype(work());
+
+  // --- windows ----------------------------------------------------------------------------
+  Result<Window> create_window(const WindowOptions& options);
+  std::optional<Window> find_window(std::string_view label);
+  std::vector<std::string> window_labels() const;
+  std::vector<Monitor> monitors();
+  std::optional<Monitor> primary_monitor();
+  std::optional<PhysicalPosition> cursor_position();
+
+  // --- events and channels ----------------------------------------------------------------
+  Result<void> emit_to_all_windows(std::string_view event, const Json& payload);
+  Result<void> emit_to_all_windows(std::string_view event, const RecordJson& payload);
+  Result<void> emit_to(std::string_view label, std::string_view event, const Json& payload);
+  Result<void> emit_to(std::string_view label, std::string_view event, const RecordJson& payload);
+  // Sends one message on a page's byte channel; an empty message ends the stream.
+  Result<void> send_channel_message(const ByteChannel& channel, std::string bytes);
+
+  // --- shared states ----------------------------------------------------------------------
+  // Registers the one value of type T; false (and nothing changes) when T is registered.
+  template <class T>
+  bool manage(std::shared_ptr<T> value);
+  template <class T>
+  T* try_state() const;
+
+  // --- hooks ------------------------------------------------------------------------------
+  void set_command_handler(CommandHandler handler) { command_handler_ = std::move(handler); }
+  void add_window_event_handler(WindowEventHandler handler);
+  void set_permission_callback(PermissionCallback callback) {
+    permission_callback_ = std::move(callback);
+  }
+  void set_setup_hook(SetupHook hook) { setup_hook_ = std::move(hook); }
+  void register_builtin(std::string key, BuiltinCommand command);
+  Result<void> add_plugin(std::unique_ptr<Plugin> plugin);
+  Plugin* find_plugin(std::string_view name) const;
+
+  // --- tray -------------------------------------------------------------------------------
+  Result<void> create_tray(const TrayOptions& options, TrayHandlers handlers);
+  TrayBackend* tray(std::string_view id);
+
+  // --- folders ----------------------------------------------------------------------------
+  Result<std::string> app_config_dir() const;
+  Result<std::string> app_local_data_dir() const;
+
+  // For the back ends and for tests: the core's handling of a page call.
+  void call_from_page(const std::string& label, std::string command, InvokeBody body,
+                      ReplyHandle reply) {
+    page_call(label, std::move(command), std::move(body), std::move(reply));
+  }
+  BackendEvents& events() { return *this; }
+
+  // Event listeners registered by the pages through "plugin:event|listen".
+  std::uint32_t add_listener(const std::string& label, const std::string& event,
+                             std::uint32_t handler_id);
+  void remove_listener(const std::string& label, const std::string& event,
+                       std::uint32_t handler_id);
+
+ private:
+  friend class Window;
+  WindowBackend* window_backend(std::string_view label);
+  Result<void> emit_json_text(std::optional<std::string_view> label, std::string_view event,
+                              std::string payload_json);
+  bool is_app_origin(const std::string& label);
+
+  // BackendEvents
+  void page_call(const std::string& label, std::string command, InvokeBody body,
+                 ReplyHandle reply) override;
+  bool close_requested(const std::string& label) override;
+  void destroyed(const std::string& label) override;
+  void focus_changed(const std::string& label, bool focused) override;
+  PermissionAnswer permission_requested(const std::string& label, unsigned kind) override;
+  std::optional<ServedAsset> serve(const std::string& path) override;
+  void fire_window_event(const std::string& label, WindowEvent event);
+
+  AppContext context_;
+  std::unique_ptr<Backend> backend_;
+  std::map<std::string, std::unique_ptr<WindowBackend>, std::less<>> windows_;  // main thread
+  std::map<std::string, std::unique_ptr<TrayBackend>, std::less<>> trays_;      // main thread
+  std::vector<std::unique_ptr<Plugin>> plugins_;
+  mutable std::mutex states_mutex_;
+  std::map<std::type_index, std::shared_ptr<void>> states_;
+  CommandHandler command_handler_;
+  std::vector<WindowEventHandler> window_event_handlers_;
+  PermissionCallback permission_callback_;
+  SetupHook setup_hook_;
+  std::map<std::string, BuiltinCommand, std::less<>> builtins_;
+  // label -> event -> page handler ids (main thread)
+  std::map<std::string, std::map<std::string, std::set<std::uint32_t>>, std::less<>> listeners_;
+};
+
+// --- free functions under the names the program uses --------------------------------------
+
+template <class T>
+T& managed_state(const App& app) {
+  T* value = app.try_state<T>();
+  // Every state is registered before the first command; a miss is a programming error.
+  if (!value) std::terminate();
+  return *value;
+}
+
+Window calling_window(CommandRequest& request);
+Result<std::string> read_webview_url(const Window& window);
+inline void reply_to_command(const ReplyHandle& reply, const Json& value) { reply.resolve(value); }
+
+// --- template definitions -----------------------------------------------------------------
+
+template <class F>
+auto App::run_on_main(F work) -> decltype(work()) {
+  using R = decltype(work());
+  if (on_main_thread()) return work();
+  auto promise = std::make_shared<std::promise<R>>();
+  auto future = promise->get_future();
+  backend_->post([promise, work = std::move(work)]() mutable {
+    if constexpr (std::is_void_v<R>) {
+      work();
+      promise->set_value();
+    } else {
+      promise->set_value(work());
+    }
+  });
+  return future.get();
+}
+
+template <class T>
+bool App::manage(std::shared_ptr<T> value) {
+  std::lock_guard lock(states_mutex_);
+  return states_.emplace(std::type_index(typeid(T)), std::shared_ptr<void>(std::move(value)))
+      .second;
+}
+
+template <class T>
+T* App::try_state() const {
+  std::lock_guard lock(states_mutex_);
+  auto found = states_.find(std::type_index(typeid(T)));
+  return found == states_.end() ? nullptr : static_cast<T*>(found->second.get());
+}
+
+}  // namespace platform

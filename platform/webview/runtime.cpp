@@ -1,0 +1,227 @@
+#include "platform/webview/runtime.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <list>
+#include <thread>
+#include <vector>
+
+#include <boost/asio/bind_cancellation_slot.hpp>
+#include <boost/asio/cancellation_signal.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/error.hpp>
+#include <boost/asio/associated_cancellation_slot.hpp>
+#include <boost/asio/associated_executor.hpp>
+
+namespace platform {
+
+namespace {
+
+using WaitHandler = asio::any_completion_handler<void(boost::system::error_code)>;
+
+void complete(WaitHandler handler, boost::system::error_code ec) {
+  asio::get_associated_cancellation_slot(handler).clear();
+  // Never resume the waiter inside the notifying call: post first, then enter the waiter's own
+  // executor (a task's strand) to resume it there.
+  asio::post(runtime_context(), [handler = std::move(handler), ec]() mutable {
+    auto executor = asio::get_associated_executor(handler);
+    asio::dispatch(executor,
+                   [handler = std::move(handler), ec]() mutable { std::move(handler)(ec); });
+  });
+}
+
+// Waiters of a notifier or of a task's end. A waiter whose task is aborted leaves the list and
+// resumes with operation_aborted.
+struct WaitList : std::enable_shared_from_this<WaitList> {
+  struct Entry {
+    std::uint64_t id;
+    WaitHandler handler;
+  };
+  std::mutex mutex;
+  std::list<Entry> waiters;
+  std::uint64_t next_id = 0;
+  bool stored = false;  // a notifier's stored wake-up, or a latch that is set
+
+  // Called with `mutex` held.
+  void add(WaitHandler handler) {
+    const std::uint64_t id = ++next_id;
+    auto slot = asio::get_associated_cancellation_slot(handler);
+    if (slot.is_connected()) {
+      std::weak_ptr<WaitList> weak = weak_from_this();
+      slot.assign([weak, id](asio::cancellation_type) {
+        auto self = weak.lock();
+        if (!self) return;
+        std::unique_lock lock(self->mutex);
+        for (auto it = self->waiters.begin(); it != self->waiters.end(); ++it) {
+          if (it->id != id) continue;
+          WaitHandler handler = std::move(it->handler);
+          self->waiters.erase(it);
+          lock.unlock();
+          complete(std::move(handler), asio::error::operation_aborted);
+          return;
+        }
+      });
+    }
+    waiters.push_back(Entry{id, std::move(handler)});
+  }
+
+  void wake_all() {
+    std::list<Entry> woken;
+    {
+      std::lock_guard lock(mutex);
+      woken.swap(waiters);
+    }
+    for (auto& entry : woken) complete(std::move(entry.handler), {});
+  }
+
+  // Waits unless `stored` is set; `consume` clears it when it lets a waiter through.
+  Task<void> wait(bool consume) {
+    auto self = shared_from_this();
+    co_await asio::async_initiate<decltype(asio::use_awaitable), void(boost::system::error_code)>(
+        [self, consume](auto handler) {
+          std::unique_lock lock(self->mutex);
+          if (self->stored) {
+            if (consume) self->stored = false;
+            lock.unlock();
+            complete(WaitHandler(std::move(handler)), {});
+            return;
+          }
+          self->add(WaitHandler(std::move(handler)));
+        },
+        asio::use_awaitable);
+  }
+};
+
+}  // namespace
+
+struct Notifier::State : WaitList {};
+
+std::shared_ptr<Notifier::State> Notifier::make_state() { return std::make_shared<State>(); }
+
+namespace detail {
+struct TaskState {
+  explicit TaskState(asio::io_context& context) : strand(asio::make_strand(context)) {}
+  asio::strand<asio::io_context::executor_type> strand;
+  asio::cancellation_signal cancel;
+  std::mutex mutex;
+  std::condition_variable ended_cv;
+  bool ended = false;
+  std::shared_ptr<WaitList> ended_waiters = std::make_shared<WaitList>();
+};
+}  // namespace detail
+
+namespace {
+
+struct Runtime {
+  Runtime() : work(asio::make_work_guard(context)), blocking(4) {
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    const unsigned workers = std::min(4u, cores);
+    for (unsigned i = 0; i < workers; ++i) {
+      threads.emplace_back([this] { context.run(); });
+    }
+  }
+  asio::io_context context;
+  asio::executor_work_guard<asio::io_context::executor_type> work;
+  asio::thread_pool blocking;
+  std::vector<std::thread> threads;
+};
+
+Runtime& runtime() {
+  // Kept for the whole process: tasks may still be running while static objects are destroyed.
+  static Runtime* instance = new Runtime();
+  return *instance;
+}
+
+}  // namespace
+
+Clock::time_point monotonic_now() { return Clock::now(); }
+
+asio::io_context& runtime_context() { return runtime().context; }
+asio::thread_pool& blocking_pool() { return runtime().blocking; }
+
+bool TaskHandle::finished() const {
+  if (!state_) return true;
+  std::lock_guard lock(state_->mutex);
+  return state_->ended;
+}
+
+TaskHandle spawn_task(Task<void> work) {
+  TaskHandle handle;
+  handle.state_ = std::make_shared<detail::TaskState>(runtime_context());
+  auto state = handle.state_;
+  asio::co_spawn(state->strand, std::move(work),
+                 asio::bind_cancellation_slot(state->cancel.slot(), [state](std::exception_ptr) {
+                   {
+                     std::lock_guard lock(state->mutex);
+                     state->ended = true;
+                   }
+                   state->ended_cv.notify_all();
+                   {
+                     std::lock_guard lock(state->ended_waiters->mutex);
+                     state->ended_waiters->stored = true;
+                   }
+                   state->ended_waiters->wake_all();
+                 }));
+  return handle;
+}
+
+void abort_task(const TaskHandle& task) {
+  if (!task.state_) return;
+  auto state = task.state_;
+  // The signal belongs to the task's strand; emit it there.
+  asio::post(state->strand, [state] {
+    std::lock_guard lock(state->mutex);
+    if (!state->ended) state->cancel.emit(asio::cancellation_type::terminal);
+  });
+}
+
+Task<void> await_task(TaskHandle task) {
+  if (!task.state_) co_return;
+  co_await task.state_->ended_waiters->wait(/*consume=*/false);
+}
+
+void join_task_blocking(const TaskHandle& task) {
+  if (!task.state_) return;
+  std::unique_lock lock(task.state_->mutex);
+  task.state_->ended_cv.wait(lock, [&] { return task.state_->ended; });
+}
+
+Task<void> sleep_for(Clock::duration duration) {
+  asio::steady_timer timer(co_await asio::this_coro::executor, duration);
+  co_await timer.async_wait(asio::use_awaitable);
+}
+
+void Notifier::notify_one() {
+  std::unique_lock lock(state_->mutex);
+  if (state_->waiters.empty()) {
+    state_->stored = true;
+    return;
+  }
+  WaitHandler handler = std::move(state_->waiters.front().handler);
+  state_->waiters.pop_front();
+  lock.unlock();
+  complete(std::move(handler), {});
+}
+
+void Notifier::notify_all() { state_->wake_all(); }
+
+Task<void> Notifier::notified() {
+  auto state = state_;
+  co_await state->wait(/*consume=*/true);
+}
+
+bool Notifier::has_stored_wakeup() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->stored;
+}
+
+std::size_t Notifier::waiter_count() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->waiters.size();
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs every Debian package that the build, the client and the tests need.
+# Idempotent and non-interactive: safe to run before every build.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential cmake ninja-build ccache clang lld clang-format pkg-config
+  # runtime libraries of the program
+  qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-webengine-dev-tools
+  libqt6webenginecore6-bin qt6-l10n-tools
+  libboost1.81-dev libssl-dev nlohmann-json3-dev libidn2-dev libbrotli-dev
+  libsecret-1-dev libglib2.0-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth x11-utils x11-xserver-utils xdotool trayer imagemagick
+  dbus gnome-keyring libglib2.0-bin python3-dbusmock python3-websocket
+  openssl ca-certificates fonts-dejavu-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+  export DEBIAN_FRONTEND=noninteractive
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

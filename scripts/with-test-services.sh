@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs a command with the private services the tests need: an X server (Xvfb, two monitors),
+# a D-Bus session bus and an unlocked Secret Service keyring, each in a temporary home.
+# Everything started here is stopped when the command ends.
+set -euo pipefail
+
+root=$(mktemp -d /tmp/teamloft-test.XXXXXX)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$root"
+}
+trap cleanup EXIT
+
+export HOME="$root/home" XDG_RUNTIME_DIR="$root/run" XDG_CONFIG_HOME="$root/home/.config"
+export XDG_DATA_HOME="$root/home/.local/share" XDG_CACHE_HOME="$root/home/.cache"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+
+# X server: one wide screen split into two monitors.
+display_number=$((90 + RANDOM % 400))
+while [ -e "/tmp/.X11-unix/X$display_number" ] || [ -e "/tmp/.X$display_number-lock" ]; do
+  display_number=$((display_number + 1))
+done
+Xvfb ":$display_number" -screen 0 3840x1080x24 -nolisten tcp >"$root/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=":$display_number"
+for _ in $(seq 1 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.02; done
+xrandr --setmonitor '*LEFT' 1920/508x1080/286+0+0 screen >/dev/null 2>&1 || true
+xrandr --setmonitor RIGHT 1920/508x1080/286+1920+0 none >/dev/null 2>&1 || true
+
+# Session bus and keyring. The keyring must start without a display, or it prompts.
+{ read -r DBUS_SESSION_BUS_ADDRESS; read -r bus_pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+export DBUS_SESSION_BUS_ADDRESS
+pids+=("$bus_pid")
+eval "$(printf '%s' ci-pass | env -u DISPLAY gnome-keyring-daemon --daemonize --unlock --components=secrets)"
+export GNOME_KEYRING_CONTROL
+
+# Qt WebEngine runs as root in CI and has no GPU here.
+export QTWEBENGINE_DISABLE_SANDBOX=1
+export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:-} --disable-gpu --no-first-run"
+export QT_QPA_PLATFORM=xcb
+
+"$@"

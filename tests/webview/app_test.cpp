@@ -1,0 +1,149 @@
+#include "platform/webview/app.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/webview/headless/headless_backend.h"
+#include "platform/webview/runtime.h"
+
+namespace platform {
+namespace {
+
+using headless::HeadlessBackend;
+
+struct Shell {
+  Shell() {
+    auto owned = std::make_unique<HeadlessBackend>();
+    backend = owned.get();
+    AppContext context;
+    context.identifier = "com.example.test";
+    app = std::make_unique<App>(std::move(context), std::move(owned));
+  }
+  Window open(const std::string& label, std::string url = "index.html") {
+    WindowOptions options;
+    options.label = label;
+    options.url = std::move(url);
+    auto window = app->create_window(options);
+    EXPECT_TRUE(window) << (window ? "" : window.error_text());
+    return window.value();
+  }
+  HeadlessBackend* backend;
+  std::unique_ptr<App> app;
+};
+
+TEST(App, UnknownCommandIsAnsweredNotFound) {
+  Shell shell;
+  shell.open("main");
+  shell.app->set_command_handler([](CommandRequest&&) { return false; });
+  auto reply = shell.backend->invoke_and_wait("main", "nothing_here");
+  ASSERT_TRUE(reply);
+  EXPECT_FALSE(reply->ok);
+  EXPECT_EQ(reply->value(), "Command nothing_here not found");
+}
+
+TEST(App, PagesOfAnotherOriginAreRefusedEveryCommand) {
+  Shell shell;
+  shell.open("main", "https://example.com/");
+  bool ran = false;
+  shell.app->set_command_handler([&](CommandRequest&& request) {
+    ran = true;
+    request.reply.resolve(Json(nullptr));
+    return true;
+  });
+  auto reply = shell.backend->invoke_and_wait("main", "idle_seconds");
+  ASSERT_TRUE(reply);
+  EXPECT_FALSE(reply->ok);
+  EXPECT_FALSE(ran);
+}
+
+TEST(App, AsyncHandlerAnswersFromTheRuntime) {
+  Shell shell;
+  shell.open("main");
+  shell.app->set_command_handler([](CommandRequest&& request) {
+    spawn_task([request = std::move(request)]() -> Task<void> {
+      co_await sleep_for(std::chrono::milliseconds(5));
+      request.reply.resolve(Json{{"b", 2}, {"a", 1}});
+    });
+    return true;
+  });
+  auto reply = shell.backend->invoke_and_wait("main", "later");
+  ASSERT_TRUE(reply);
+  EXPECT_TRUE(reply->ok);
+  EXPECT_EQ(reply->json_text, R"({"a":1,"b":2})");
+}
+
+TEST(App, EventsReachOnlyListeningPagesAndStopAfterUnlisten) {
+  Shell shell;
+  shell.open("main");
+  shell.open("call-1");
+  auto listened = shell.backend->invoke_and_wait(
+      "main", "plugin:event|listen", Json{{"event", "teamloft-backgrounded"}, {"handler", 7}});
+  ASSERT_TRUE(listened && listened->ok);
+  EXPECT_EQ(listened->value(), 7);
+
+  ASSERT_TRUE(shell.app->emit_to_all_windows("teamloft-backgrounded", Json(nullptr)));
+  ASSERT_TRUE(shell.app->emit_to("call-1", "teamloft-backgrounded", Json(nullptr)));
+  shell.backend->pump();
+  const auto& events = shell.backend->window("main")->events;
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].event, "teamloft-backgrounded");
+  EXPECT_EQ(events[0].payload_json, "null");
+  EXPECT_EQ(events[0].handler_ids, std::vector<std::uint32_t>{7});
+  EXPECT_TRUE(shell.backend->window("call-1")->events.empty());
+
+  shell.backend->invoke_and_wait("main", "plugin:event|unlisten",
+                                 Json{{"event", "teamloft-backgrounded"}, {"eventId", 7}});
+  ASSERT_TRUE(shell.app->emit_to_all_windows("teamloft-backgrounded", Json(nullptr)));
+  shell.backend->pump();
+  EXPECT_EQ(shell.backend->window("main")->events.size(), 1u);
+}
+
+TEST(App, ChannelMessagesArriveInOrderFromAnyThread) {
+  Shell shell;
+  shell.open("call-1");
+  ByteChannel channel{"call-1", 3};
+  std::thread sender([&] {
+    for (int i = 0; i < 50; ++i) ASSERT_TRUE(shell.app->send_channel_message(channel, std::to_string(i)));
+    ASSERT_TRUE(shell.app->send_channel_message(channel, ""));
+  });
+  ASSERT_TRUE(shell.backend->run_until([&] {
+    auto& messages = shell.backend->window("call-1")->channel_messages[3];
+    return messages.size() == 51;
+  }));
+  sender.join();
+  const auto& messages = shell.backend->window("call-1")->channel_messages[3];
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(messages[i], std::to_string(i));
+  EXPECT_EQ(messages.back(), "");
+}
+
+TEST(App, ClosePreventedKeepsTheWindowOtherwiseDestroyedEventFollows) {
+  Shell shell;
+  shell.open("main");
+  shell.open("call-1");
+  std::vector<std::string> seen;
+  shell.app->add_window_event_handler([&](const Window& window, const WindowEvent& event) {
+    seen.push_back(window.label() + (event.kind == WindowEventKind::CloseRequested ? ":close"
+                                     : event.kind == WindowEventKind::Destroyed    ? ":destroyed"
+                                                                                   : ":other"));
+    if (event.kind == WindowEventKind::CloseRequested && window.label() == "main") event.prevent();
+  });
+  shell.backend->user_close("main");
+  shell.backend->user_close("call-1");
+  EXPECT_EQ(seen, (std::vector<std::string>{"main:close", "call-1:close", "call-1:destroyed"}));
+  EXPECT_TRUE(shell.app->find_window("main"));
+  EXPECT_FALSE(shell.app->find_window("call-1"));
+  EXPECT_FALSE(Window(*shell.app, "call-1").show());
+}
+
+TEST(App, DuplicateLabelsAndStatesAreRefused) {
+  Shell shell;
+  shell.open("main");
+  WindowOptions again;
+  again.label = "main";
+  EXPECT_FALSE(shell.app->create_window(again));
+  EXPECT_TRUE(shell.app->manage(std::make_shared<int>(1)));
+  EXPECT_FALSE(shell.app->manage(std::make_shared<int>(2)));
+  EXPECT_EQ(managed_state<int>(*shell.app), 1);
+}
+
+}  // namespace
+}  // namespace platform
