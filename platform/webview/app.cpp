@@ -232,6 +232,10 @@ void App::add_window_event_handler(WindowEventHandler handler) {
   window_event_handlers_.push_back(std::move(handler));
 }
 
+void App::add_window_listener(std::string label, WindowEventHandler handler) {
+  window_listeners_.emplace(std::move(label), std::move(handler));
+}
+
 void App::register_builtin(std::string key, BuiltinCommand command) {
   builtins_[std::move(key)] = std::move(command);
 }
@@ -318,6 +322,9 @@ void App::page_call(const std::string& label, std::string command, InvokeBody bo
 void App::fire_window_event(const std::string& label, WindowEvent event) {
   Window window(*this, label);
   for (auto& handler : window_event_handlers_) handler(window, event);
+  auto [first, last] = window_listeners_.equal_range(label);
+  for (auto it = first; it != last; ++it) it->second(window, event);
+  if (event.kind == WindowEventKind::Destroyed) window_listeners_.erase(label);
 }
 
 bool App::close_requested(const std::string& label) {

@@ -179,6 +179,8 @@ class App final : private BackendEvents {
   // --- hooks ------------------------------------------------------------------------------
   void set_command_handler(CommandHandler handler) { command_handler_ = std::move(handler); }
   void add_window_event_handler(WindowEventHandler handler);
+  // A listener on one window: it sees that window's events, after the global handlers.
+  void add_window_listener(std::string label, WindowEventHandler handler);
   void set_permission_callback(PermissionCallback callback) {
     permission_callback_ = std::move(callback);
   }
@@ -234,6 +236,7 @@ class App final : private BackendEvents {
   std::map<std::type_index, std::shared_ptr<void>> states_;
   CommandHandler command_handler_;
   std::vector<WindowEventHandler> window_event_handlers_;
+  std::multimap<std::string, WindowEventHandler, std::less<>> window_listeners_;
   PermissionCallback permission_callback_;
   SetupHook setup_hook_;
   std::map<std::string, BuiltinCommand, std::less<>> builtins_;
