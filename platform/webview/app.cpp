@@ -36,8 +36,10 @@ R Window::with_backend(F&& work) const {
   });
 }
 
-#define TL_WINDOW_OP(Type, name, call) \
-  Type Window::name const { return with_backend<Type>([&](WindowBackend& w) { return call; }); }
+#define TL_WINDOW_OP(Type, name, call)                                 \
+  Type Window::name const {                                            \
+    return with_backend<Type>([&](WindowBackend& w) { return call; }); \
+  }
 
 TL_WINDOW_OP(Result<std::string>, url(), w.url())
 TL_WINDOW_OP(Result<void>, show(), w.show())
@@ -58,7 +60,8 @@ TL_WINDOW_OP(Result<Theme>, theme(), w.theme())
 TL_WINDOW_OP(Result<void>, set_position(PhysicalPosition position), w.set_position(position))
 TL_WINDOW_OP(Result<void>, set_size(PhysicalSize size), w.set_size(size))
 TL_WINDOW_OP(Result<void>, set_always_on_top(bool on_top), w.set_always_on_top(on_top))
-TL_WINDOW_OP(Result<void>, set_ignore_cursor_events(bool ignore), w.set_ignore_cursor_events(ignore))
+TL_WINDOW_OP(Result<void>, set_ignore_cursor_events(bool ignore),
+             w.set_ignore_cursor_events(ignore))
 TL_WINDOW_OP(Result<PhysicalPosition>, outer_position(), w.outer_position())
 TL_WINDOW_OP(Result<PhysicalSize>, inner_size(), w.inner_size())
 TL_WINDOW_OP(Result<PhysicalSize>, outer_size(), w.outer_size())
@@ -108,7 +111,9 @@ int App::run() {
   return backend_->run_loop();
 }
 
-void App::exit(int code) { backend_->exit(code); }
+void App::exit(int code) {
+  backend_->exit(code);
+}
 
 Result<Window> App::create_window(const WindowOptions& options) {
   return run_on_main([this, &options]() -> Result<Window> {
@@ -218,9 +223,8 @@ Result<void> App::send_channel_message(const ByteChannel& channel, std::string b
     deliver();
     return success();
   }
-  const bool exists = run_on_main([this, &channel] {
-    return window_backend(channel.webview_label) != nullptr;
-  });
+  const bool exists =
+      run_on_main([this, &channel] { return window_backend(channel.webview_label) != nullptr; });
   if (!exists) return window_gone(channel.webview_label);
   backend_->post(std::move(deliver));
   return success();
@@ -366,6 +370,8 @@ Window calling_window(CommandRequest& request) {
   return Window(*request.app, request.webview_label);
 }
 
-Result<std::string> read_webview_url(const Window& window) { return window.url(); }
+Result<std::string> read_webview_url(const Window& window) {
+  return window.url();
+}
 
 }  // namespace platform

@@ -256,7 +256,9 @@ T& managed_state(const App& app) {
 
 Window calling_window(CommandRequest& request);
 Result<std::string> read_webview_url(const Window& window);
-inline void reply_to_command(const ReplyHandle& reply, const Json& value) { reply.resolve(value); }
+inline void reply_to_command(const ReplyHandle& reply, const Json& value) {
+  reply.resolve(value);
+}
 
 // --- template definitions -----------------------------------------------------------------
 

@@ -42,9 +42,12 @@ std::string with_policy(std::string html, std::string_view policy) {
   if (policy.empty()) return html;
   std::string meta = "<meta http-equiv=\"Content-Security-Policy\" content=\"";
   for (char c : policy) {
-    if (c == '"') meta += "&quot;";
-    else if (c == '&') meta += "&amp;";
-    else meta.push_back(c);
+    if (c == '"')
+      meta += "&quot;";
+    else if (c == '&')
+      meta += "&amp;";
+    else
+      meta.push_back(c);
   }
   meta += "\">";
   const auto head = html.find("<head");
@@ -122,9 +125,9 @@ std::optional<ServedAsset> serve_asset(const AssetProvider& assets, std::string_
     if (!bytes) continue;
     ServedAsset served{candidate, mime_type_for(candidate), std::move(*bytes)};
     if (ends_with(candidate, ".html")) {
-      served.bytes = with_policy(
-          std::move(served.bytes),
-          policy_with_hashes(content_security_policy, assets.script_hashes(candidate)));
+      served.bytes =
+          with_policy(std::move(served.bytes),
+                      policy_with_hashes(content_security_policy, assets.script_hashes(candidate)));
     }
     return served;
   }

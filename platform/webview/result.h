@@ -12,7 +12,9 @@ struct Error {
   std::string text;
 };
 
-inline Error error(std::string text) { return Error{std::move(text)}; }
+inline Error error(std::string text) {
+  return Error{std::move(text)};
+}
 
 template <class T>
 class [[nodiscard]] Result {
@@ -54,6 +56,8 @@ class [[nodiscard]] Result<void> {
   bool failed_ = false;
 };
 
-inline Result<void> success() { return {}; }
+inline Result<void> success() {
+  return {};
+}
 
 }  // namespace platform

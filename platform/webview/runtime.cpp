@@ -8,14 +8,14 @@
 #include <thread>
 #include <vector>
 
-#include <boost/asio/bind_cancellation_slot.hpp>
-#include <boost/asio/cancellation_signal.hpp>
-#include <boost/asio/executor_work_guard.hpp>
-#include <boost/asio/strand.hpp>
-#include <boost/asio/dispatch.hpp>
-#include <boost/asio/error.hpp>
 #include <boost/asio/associated_cancellation_slot.hpp>
 #include <boost/asio/associated_executor.hpp>
+#include <boost/asio/bind_cancellation_slot.hpp>
+#include <boost/asio/cancellation_signal.hpp>
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/error.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/strand.hpp>
 
 namespace platform {
 
@@ -100,7 +100,9 @@ struct WaitList : std::enable_shared_from_this<WaitList> {
 
 struct Notifier::State : WaitList {};
 
-std::shared_ptr<Notifier::State> Notifier::make_state() { return std::make_shared<State>(); }
+std::shared_ptr<Notifier::State> Notifier::make_state() {
+  return std::make_shared<State>();
+}
 
 namespace detail {
 struct TaskState {
@@ -138,10 +140,16 @@ Runtime& runtime() {
 
 }  // namespace
 
-Clock::time_point monotonic_now() { return Clock::now(); }
+Clock::time_point monotonic_now() {
+  return Clock::now();
+}
 
-asio::io_context& runtime_context() { return runtime().context; }
-asio::thread_pool& blocking_pool() { return runtime().blocking; }
+asio::io_context& runtime_context() {
+  return runtime().context;
+}
+asio::thread_pool& blocking_pool() {
+  return runtime().blocking;
+}
 
 bool TaskHandle::finished() const {
   if (!state_) return true;
@@ -207,7 +215,9 @@ void Notifier::notify_one() {
   complete(std::move(handler), {});
 }
 
-void Notifier::notify_all() { state_->wake_all(); }
+void Notifier::notify_all() {
+  state_->wake_all();
+}
 
 Task<void> Notifier::notified() {
   auto state = state_;

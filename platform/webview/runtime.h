@@ -3,9 +3,9 @@
 #pragma once
 
 #include <chrono>
-#include <list>
 #include <exception>
 #include <functional>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -70,8 +70,7 @@ Task<void> run_owned(F work) {
 // Starts the coroutine lambda `work` (captures included) as a task: the safe form for lambdas
 // with captures, whose closure would otherwise die before the coroutine resumes.
 template <class F>
-  requires std::is_invocable_r_v<Task<void>, F&>
-TaskHandle spawn_task(F work) {
+requires std::is_invocable_r_v<Task<void>, F&> TaskHandle spawn_task(F work) {
   return spawn_task(detail::run_owned(std::move(work)));
 }
 

@@ -102,7 +102,8 @@ TEST(App, ChannelMessagesArriveInOrderFromAnyThread) {
   shell.open("call-1");
   ByteChannel channel{"call-1", 3};
   std::thread sender([&] {
-    for (int i = 0; i < 50; ++i) ASSERT_TRUE(shell.app->send_channel_message(channel, std::to_string(i)));
+    for (int i = 0; i < 50; ++i)
+      ASSERT_TRUE(shell.app->send_channel_message(channel, std::to_string(i)));
     ASSERT_TRUE(shell.app->send_channel_message(channel, ""));
   });
   ASSERT_TRUE(shell.backend->run_until([&] {

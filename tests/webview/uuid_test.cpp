@@ -44,7 +44,7 @@ TEST(ParseUuid, RefusesNearMisses) {
            "urn:uuid:67e5504410b1426f9247bb680e5fe0c8",
            "urn:uid:67e55044-10b1-426f-9247-bb680e5fe0c8",
            "uri:uuid:67e55044-10b1-426f-9247-bb680e5fe0c8",
-           "g7e55044-10b1-426f-9247-bb680e5fe0c8",    // not hex
+           "g7e55044-10b1-426f-9247-bb680e5fe0c8",  // not hex
            "67e5504410b1426f9247bb680e5fe0cg",
            "+7e55044-10b1-426f-9247-bb680e5fe0c8",
        }) {

@@ -7,7 +7,9 @@ namespace platform::headless {
 namespace {
 constexpr char kOrigin[] = "app://localhost/";
 
-bool is_absolute(const std::string& url) { return url.find("://") != std::string::npos; }
+bool is_absolute(const std::string& url) {
+  return url.find("://") != std::string::npos;
+}
 }  // namespace
 
 class HeadlessWindowBackend final : public WindowBackend {
@@ -20,10 +22,18 @@ class HeadlessWindowBackend final : public WindowBackend {
     if (auto failure = failure_for("url")) return *failure;
     return record_->url;
   }
-  Result<void> show() override { return op("show", [&] { record_->visible = true; }); }
-  Result<void> hide() override { return op("hide", [&] { record_->visible = false; }); }
-  Result<void> set_focus() override { return op("set_focus", [&] { record_->focused = true; }); }
-  Result<void> minimize() override { return op("minimize", [&] { record_->minimized = true; }); }
+  Result<void> show() override {
+    return op("show", [&] { record_->visible = true; });
+  }
+  Result<void> hide() override {
+    return op("hide", [&] { record_->visible = false; });
+  }
+  Result<void> set_focus() override {
+    return op("set_focus", [&] { record_->focused = true; });
+  }
+  Result<void> minimize() override {
+    return op("minimize", [&] { record_->minimized = true; });
+  }
   Result<void> unminimize() override {
     return op("unminimize", [&] { record_->minimized = false; });
   }
@@ -51,7 +61,9 @@ class HeadlessWindowBackend final : public WindowBackend {
     });
     return result;
   }
-  Result<void> start_dragging() override { return op("start_dragging", [] {}); }
+  Result<void> start_dragging() override {
+    return op("start_dragging", [] {});
+  }
   Result<void> request_user_attention() override {
     return op("request_user_attention", [&] { record_->attention_requested = true; });
   }
@@ -163,7 +175,9 @@ void HeadlessBackend::post(std::function<void()> work) {
   wake_.notify_all();
 }
 
-bool HeadlessBackend::on_main_thread() const { return std::this_thread::get_id() == main_thread_; }
+bool HeadlessBackend::on_main_thread() const {
+  return std::this_thread::get_id() == main_thread_;
+}
 
 void HeadlessBackend::pump() {
   for (;;) {
@@ -313,7 +327,8 @@ void HeadlessBackend::navigate(const std::string& label, std::string url) {
 }
 
 void HeadlessBackend::click_tray(const std::string& id, TrayClick click) {
-  if (auto* record = tray(id); record && record->handlers.on_click) record->handlers.on_click(click);
+  if (auto* record = tray(id); record && record->handlers.on_click)
+    record->handlers.on_click(click);
 }
 
 void HeadlessBackend::choose_tray_item(const std::string& id, const std::string& item) {

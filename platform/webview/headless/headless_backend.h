@@ -101,10 +101,9 @@ class HeadlessBackend final : public Backend {
                                                          const std::string& command,
                                                          std::string bytes);
   // Invokes and pumps until answered; fails the process-side wait after `deadline`.
-  std::optional<PageReply> invoke_and_wait(const std::string& label, const std::string& command,
-                                           Json args = Json::object(),
-                                           std::chrono::milliseconds deadline =
-                                               std::chrono::seconds(10));
+  std::optional<PageReply> invoke_and_wait(
+      const std::string& label, const std::string& command, Json args = Json::object(),
+      std::chrono::milliseconds deadline = std::chrono::seconds(10));
   // The user closes the window (close request first; destroyed unless prevented).
   void user_close(const std::string& label);
   PermissionAnswer request_permission(const std::string& label, unsigned kind);

@@ -1,0 +1,118 @@
+// The program's 41 page commands, grouped by the length of their names for the dispatcher's
+// exact match. Each entry lists the values its body takes, in reading order.
+#include <array>
+#include <utility>
+
+#include "src/lib/dispatcher.h"
+
+namespace teamloft {
+namespace {
+
+constexpr std::array kCommands{
+    // 12
+    unavailable_sync<>("idle_seconds"),
+    // 14
+    unavailable_async<>("shared_restore"),
+    unavailable_async<Text<"method">, Text<"path">, OptionalJson<"body">>("shared_request"),
+    // 15
+    unavailable_sync<OptionalFlag<"enabled">>("desktop_startup"),
+    unavailable_sync<>("play_reply_ding"),
+    // 16
+    unavailable_sync<>("session_presence"),
+    unavailable_sync<Text<"session">>("screen_audio_ack"),
+    unavailable_async<Text<"org">, Text<"id">, OptionalText<"target">, Text<"theme">,
+                      Flag<"focus">>("open_call_window"),
+    unavailable_async<Text<"provider">>("shared_code_auth"),
+    // 17
+    unavailable_sync<Text<"session">>("screen_audio_stop"),
+    unavailable_sync<Text<"kind">>("desktop_attention"),
+    unavailable_sync<Flag<"ringing">, Text<"caller">>("direct_call_alert"),
+    unavailable_async<>("shared_disconnect"),
+    // 18
+    unavailable_sync<>("get_update_channel"),
+    unavailable_sync<Text<"channel">, OptionalText<"version">, OptionalText<"previous">>(
+        "set_update_channel"),
+    unavailable_sync<Text<"session">, Flag<"frame">>("screen_capture_ack"),
+    unavailable_async<Text<"session">, Channel<"frames">>("screen_audio_start"),
+    unavailable_sync<>("get_mention_notice"),
+    unavailable_async<Text<"baseUrl">, Text<"timeZone">>("shared_google_auth"),
+    // 19
+    unavailable_sync<OptionalText<"session">, OptionalText<"picker">>("screen_capture_stop"),
+    unavailable_sync<>("annotation_displays"),
+    unavailable_async<NoticeArg<"notice">>("show_mention_notice"),
+    unavailable_async<Text<"org">, Text<"channel">, Flag<"video">, Text<"id">,
+                      OptionalText<"theme">>("open_meeting_window"),
+    // 20
+    unavailable_async<>("list_update_channels"),
+    unavailable_async<Text<"channel">, Flag<"switching">>("check_channel_update"),
+    unavailable_async<Text<"picker">, Text<"source">, Text<"session">, Channel<"frames">>(
+        "screen_capture_start"),
+    unavailable_sync<Text<"userId">, OptionalTextMap<"names">>("desktop_device_names"),
+    unavailable_sync<>("clear_mention_notice"),
+    unavailable_sync<>("shared_google_cancel"),
+    // 21
+    unavailable_sync<Text<"message">, Flag<"open">>("finish_mention_notice"),
+    // 22
+    unavailable_async<>("resolve_update_channel"),
+    unavailable_sync<Text<"picker">>("screen_capture_sources"),
+    unavailable_sync<>("get_annotation_overlay"),
+    unavailable_async<Text<"org">, Text<"kind">>("shared_hosting_billing"),
+    // 23
+    unavailable_sync<>("subscribe_update_events"),
+    unavailable_async<Text<"shareId">, Unsigned<"display">>("show_annotation_overlay"),
+    unavailable_async<Text<"shareId">>("hide_annotation_overlay"),
+    // 24
+    unavailable_async<>("cleanup_update_downloads"),
+    // 25
+    unavailable_sync<Text<"shareId">, JsonValue<"marks">>("update_annotation_overlay"),
+    unavailable_sync<>("shared_leave_organization"),
+    // 26
+    unavailable_async<Text<"org">>("shared_select_organization"),
+};
+
+constexpr std::size_t kShortest = 12;
+constexpr std::size_t kLongest = 26;
+
+// For each name length, the range of the table that holds the names of that length.
+constexpr auto kRanges = [] {
+  std::array<std::pair<std::size_t, std::size_t>, kLongest + 1> ranges{};
+  for (std::size_t i = 0; i < kCommands.size(); ++i) {
+    auto& range = ranges[kCommands[i].name.size()];
+    if (range.first == range.second) range = {i, i};
+    range.second = i + 1;
+  }
+  return ranges;
+}();
+
+static_assert(kCommands.size() == 41);
+static_assert(kRanges[13].first == kRanges[13].second, "no command name has 13 bytes");
+static_assert([] {
+  for (std::size_t i = 1; i < kCommands.size(); ++i) {
+    if (kCommands[i - 1].name.size() > kCommands[i].name.size()) return false;
+  }
+  return kCommands.front().name.size() == kShortest && kCommands.back().name.size() == kLongest;
+}());
+
+}  // namespace
+
+const CommandEntry* find_command(std::string_view name) {
+  if (name.size() < kShortest || name.size() > kLongest) return nullptr;
+  const auto [first, last] = kRanges[name.size()];
+  for (std::size_t i = first; i < last; ++i) {
+    if (kCommands[i].name == name) return &kCommands[i];
+  }
+  return nullptr;
+}
+
+std::span<const CommandEntry> command_table() {
+  return kCommands;
+}
+
+bool dispatch_command(platform::CommandRequest&& request) {
+  const CommandEntry* entry = find_command(request.command);
+  if (!entry) return false;
+  entry->run(std::move(request));
+  return true;
+}
+
+}  // namespace teamloft

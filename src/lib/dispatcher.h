@@ -1,0 +1,122 @@
+// The command dispatcher: finds a page command among the program's own, reads its values in the
+// table's order and runs its body, on the main thread or as a task.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+#include "platform/webview/command.h"
+#include "platform/webview/runtime.h"
+#include "src/lib/command_args.h"
+#include "src/lib/command_reply.h"
+
+namespace teamloft {
+
+enum class CommandMode { Sync, Async };
+
+struct CommandEntry {
+  std::string_view name;
+  CommandMode mode;
+  void (*run)(platform::CommandRequest&& request);
+};
+
+// The program's command handler: false when the name is not one of its commands.
+bool dispatch_command(platform::CommandRequest&& request);
+// Finds a command by exact name, or nothing.
+const CommandEntry* find_command(std::string_view name);
+std::span<const CommandEntry> command_table();
+
+// --- adapters between the table and the bodies ------------------------------------------------
+
+namespace detail {
+
+// Reads the values in order; at the first failure the call is answered with its error and
+// nothing is returned. The braced list makes the reads run left to right.
+template <class... Specs>
+std::optional<std::tuple<typename Specs::type...>> read_values(platform::CommandRequest& request) {
+  std::optional<platform::Error> failure;
+  auto read_one = [&]<class Spec>(Spec*) -> std::optional<typename Spec::type> {
+    if (failure) return std::nullopt;
+    auto value = Spec::read(request);
+    if (!value) {
+      failure = value.error();
+      return std::nullopt;
+    }
+    return std::move(value).value();
+  };
+  (void)read_one;  // unused when a command takes no values
+  std::tuple<std::optional<typename Specs::type>...> values{
+      read_one(static_cast<Specs*>(nullptr))...};
+  if (failure) {
+    request.reply.reject(failure->text);
+    return std::nullopt;
+  }
+  return std::apply(
+      [](auto&&... value) { return std::tuple<typename Specs::type...>(std::move(*value)...); },
+      std::move(values));
+}
+
+template <class T>
+void answer(const platform::ReplyHandle& reply, const platform::Result<T>& result) {
+  if (result) {
+    reply.resolve_json_text(reply_text(result.value()));
+  } else {
+    reply.reject(result.error_text());
+  }
+}
+
+template <auto Body, class... Specs>
+void run_sync(platform::CommandRequest&& request) {
+  auto values = read_values<Specs...>(request);
+  if (!values) return;
+  answer(request.reply, std::apply(Body, std::move(*values)));
+}
+
+template <auto Body, class... Specs>
+void run_async(platform::CommandRequest&& request) {
+  platform::spawn_task([request = std::move(request)]() mutable -> platform::Task<void> {
+    auto values = read_values<Specs...>(request);
+    if (!values) co_return;
+    auto result = co_await std::apply(Body, std::move(*values));
+    answer(request.reply, result);
+  });
+}
+
+// A command whose body this build does not have: its values are read as for the real body,
+// then the call is refused with a sentence that says so.
+template <class... Specs>
+void run_unavailable(platform::CommandRequest&& request) {
+  if (!read_values<Specs...>(request)) return;
+  request.reply.reject("Command " + request.command + " is not available in this version.");
+}
+
+template <class... Specs>
+void run_unavailable_async(platform::CommandRequest&& request) {
+  platform::spawn_task([request = std::move(request)]() mutable -> platform::Task<void> {
+    run_unavailable<Specs...>(std::move(request));
+    co_return;
+  });
+}
+
+}  // namespace detail
+
+template <auto Body, class... Specs>
+constexpr CommandEntry sync_command(std::string_view name) {
+  return {name, CommandMode::Sync, &detail::run_sync<Body, Specs...>};
+}
+template <auto Body, class... Specs>
+constexpr CommandEntry async_command(std::string_view name) {
+  return {name, CommandMode::Async, &detail::run_async<Body, Specs...>};
+}
+template <class... Specs>
+constexpr CommandEntry unavailable_sync(std::string_view name) {
+  return {name, CommandMode::Sync, &detail::run_unavailable<Specs...>};
+}
+template <class... Specs>
+constexpr CommandEntry unavailable_async(std::string_view name) {
+  return {name, CommandMode::Async, &detail::run_unavailable_async<Specs...>};
+}
+
+}  // namespace teamloft

@@ -1,0 +1,223 @@
+#include "src/lib/dispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/webview/headless/headless_backend.h"
+
+namespace teamloft {
+namespace {
+
+using platform::CommandRequest;
+using platform::InvokeBody;
+using platform::ReplyHandle;
+
+struct Answer {
+  bool ok = false;
+  std::string text;
+};
+
+// Runs one synchronous entry on a request built from `args` (JSON text, or raw bytes).
+Answer call(void (*run)(CommandRequest&&), const std::string& name, InvokeBody body) {
+  Answer answer;
+  CommandRequest request;
+  request.command = name;
+  request.body = std::move(body);
+  request.webview_label = "main";
+  request.reply = ReplyHandle([&](bool ok, std::string text) { answer = {ok, std::move(text)}; });
+  run(std::move(request));
+  return answer;
+}
+
+Answer call_json(void (*run)(CommandRequest&&), const std::string& name, const std::string& args) {
+  return call(run, name, InvokeBody{Json::parse(args)});
+}
+
+// Bodies that echo what they received, so each kind's accepted value is visible.
+Result<Json> echo_text(std::string v) {
+  return Json(v);
+}
+Result<Json> echo_optional_text(std::optional<std::string> v) {
+  return v ? Json(*v) : Json("<absent>");
+}
+Result<Json> echo_flag(bool v) {
+  return Json(v);
+}
+Result<Json> echo_optional_flag(std::optional<bool> v) {
+  return v ? Json(*v) : Json("<absent>");
+}
+Result<std::uint64_t> echo_unsigned(std::uint64_t v) {
+  return v;
+}
+Result<Json> echo_json(Json v) {
+  return v;
+}
+Result<Json> echo_optional_json(std::optional<Json> v) {
+  return v ? *v : Json("<absent>");
+}
+Result<Json> echo_map(std::optional<TextMap> v) {
+  return v ? Json(*v) : Json("<absent>");
+}
+Result<Json> echo_notice(Notice v) {
+  return Json(v.message);
+}
+Result<Json> echo_channel(platform::ByteChannel v) {
+  return Json(v.id);
+}
+Result<Nothing> two_texts(std::string, std::string) {
+  return Nothing{};
+}
+Result<Nothing> no_values() {
+  return Nothing{};
+}
+
+struct Case {
+  const char* name;
+  void (*run)(CommandRequest&&);
+  const char* args;
+  bool ok;
+  const char* answer;
+};
+
+constexpr char kNotice[] =
+    R"({"org":"67e55044-10b1-426f-9247-bb680e5fe0c8","organizationName":"Acme","user":"67e55044-10b1-426f-9247-bb680e5fe0c9","channel":"general","message":"{67E55044-10B1-426F-9247-BB680E5FE0CA}","author":"Ann","channelName":"General","theme":""})";
+
+TEST(ArgumentExtraction, EveryKindAcceptsAndRefusesAsTheTableSays) {
+  const auto text = sync_command<echo_text, Text<"k">>("cmd_text").run;
+  const auto opt_text = sync_command<echo_optional_text, OptionalText<"k">>("cmd").run;
+  const auto flag = sync_command<echo_flag, Flag<"k">>("cmd").run;
+  const auto opt_flag = sync_command<echo_optional_flag, OptionalFlag<"k">>("cmd").run;
+  const auto number = sync_command<echo_unsigned, Unsigned<"k">>("cmd").run;
+  const auto value = sync_command<echo_json, JsonValue<"k">>("cmd").run;
+  const auto opt_value = sync_command<echo_optional_json, OptionalJson<"k">>("cmd").run;
+  const auto map = sync_command<echo_map, OptionalTextMap<"k">>("cmd").run;
+  const auto notice = sync_command<echo_notice, NoticeArg<"k">>("cmd").run;
+  const auto channel = sync_command<echo_channel, Channel<"k">>("cmd").run;
+
+  const std::string notice_args = std::string(R"({"k":)") + kNotice + "}";
+  const std::vector<Case> cases{
+      {"text", text, R"({"k":" a "})", true, R"(" a ")"},
+      {"text absent", text, R"({})", false, R"("command cmd_text missing required key k")"},
+      {"text null", text, R"({"k":null})", false,
+       R"("invalid args `k` for command `cmd_text`: invalid type: null, expected a string")"},
+      {"text number", text, R"({"k":1})", false,
+       R"("invalid args `k` for command `cmd_text`: invalid type: integer `1`, expected a string")"},
+      {"arguments not an object", text, R"([1])", false,
+       R"("command cmd_text missing required key k")"},
+      {"optional text", opt_text, R"({"k":"x"})", true, R"("x")"},
+      {"optional text absent", opt_text, R"({})", true, R"("<absent>")"},
+      {"optional text null", opt_text, R"({"k":null})", true, R"("<absent>")"},
+      {"optional text wrong", opt_text, R"({"k":false})", false, nullptr},
+      {"flag", flag, R"({"k":false})", true, "false"},
+      {"flag as text", flag, R"({"k":"true"})", false, nullptr},
+      {"flag null", flag, R"({"k":null})", false, nullptr},
+      {"optional flag null", opt_flag, R"({"k":null})", true, R"("<absent>")"},
+      {"optional flag", opt_flag, R"({"k":true})", true, "true"},
+      {"optional flag as number", opt_flag, R"({"k":1})", false, nullptr},
+      {"unsigned", number, R"({"k":2})", true, "2"},
+      {"unsigned zero", number, R"({"k":0})", true, "0"},
+      {"unsigned max", number, R"({"k":18446744073709551615})", true, "18446744073709551615"},
+      {"unsigned fraction", number, R"({"k":2.0})", false, nullptr},
+      {"unsigned exponent", number, R"({"k":2e0})", false, nullptr},
+      {"unsigned negative", number, R"({"k":-1})", false, nullptr},
+      {"unsigned beyond 64 bits", number, R"({"k":18446744073709551616})", false, nullptr},
+      {"unsigned as text", number, R"({"k":"2"})", false, nullptr},
+      {"json value null", value, R"({"k":null})", true, "null"},
+      {"json value object keys sorted", value, R"({"k":{"b":1,"a":2}})", true, R"({"a":2,"b":1})"},
+      {"json value absent", value, R"({})", false, nullptr},
+      {"optional json null", opt_value, R"({"k":null})", true, R"("<absent>")"},
+      {"optional json", opt_value, R"({"k":[1]})", true, "[1]"},
+      {"text map", map, R"({"k":{"b":"2","a":"1"}})", true, R"({"a":"1","b":"2"})"},
+      {"text map null", map, R"({"k":null})", true, R"("<absent>")"},
+      {"text map non-string member", map, R"({"k":{"a":1}})", false, nullptr},
+      {"text map not an object", map, R"({"k":["a"]})", false, nullptr},
+      {"notice object", notice, notice_args.c_str(), true,
+       R"("{67E55044-10B1-426F-9247-BB680E5FE0CA}")"},
+      {"notice null", notice, R"({"k":null})", false, nullptr},
+      {"notice text", notice, R"({"k":"x"})", false,
+       R"("invalid args `k` for command `cmd`: invalid type: string \"x\", expected struct Notice")"},
+      {"channel", channel, R"({"k":"__CHANNEL__:17"})", true, "17"},
+      {"channel not a reference", channel, R"({"k":"17"})", false,
+       R"("invalid channel value `17`, expected a string in the `__CHANNEL__:ID` format")"},
+      {"channel without id", channel, R"({"k":"__CHANNEL__:"})", false, nullptr},
+      {"channel id not a number", channel, R"({"k":"__CHANNEL__:x1"})", false, nullptr},
+      {"channel number", channel, R"({"k":17})", false, nullptr},
+      {"extra members ignored", text, R"({"k":"v","other":1})", true, R"("v")"},
+  };
+  for (const auto& c : cases) {
+    const std::string name = c.run == text ? "cmd_text" : "cmd";
+    const Answer answer = call_json(c.run, name, c.args);
+    EXPECT_EQ(answer.ok, c.ok) << c.name << ": " << answer.text;
+    if (c.answer) {
+      EXPECT_EQ(answer.text, c.answer) << c.name;
+    }
+    if (!c.ok) {
+      EXPECT_EQ(answer.text.rfind('"', 0), 0u) << c.name;  // failures are JSON strings
+    }
+  }
+}
+
+TEST(ArgumentExtraction, FirstMissingKeyIsNamedAndBytesAreRefusedPerKey) {
+  const auto run = sync_command<two_texts, Text<"first">, Text<"second">>("two").run;
+  EXPECT_EQ(call_json(run, "two", "{}").text, R"("command two missing required key first")");
+  EXPECT_EQ(call_json(run, "two", R"({"first":"x"})").text,
+            R"("command two missing required key second")");
+  EXPECT_EQ(call_json(run, "two", R"({"first":"x","second":"y"})").text, "null");
+
+  InvokeBody bytes;
+  bytes.value = std::string("\x01\x02", 2);
+  EXPECT_EQ(
+      call(run, "two", bytes).text,
+      R"("command two expected a value for key first but the IPC call used a bytes payload")");
+  // A command that reads no page argument does not care what the arguments are.
+  const auto none = sync_command<no_values>("none").run;
+  EXPECT_EQ(call(none, "none", bytes).text, "null");
+  EXPECT_EQ(call_json(none, "none", "[1,2]").text, "null");
+}
+
+TEST(CommandTable, NamesMatchExactlyByLength) {
+  for (const char* name : {"idle_seconds", "shared_select_organization", "shared_request",
+                           "desktop_startup", "cleanup_update_downloads"}) {
+    ASSERT_TRUE(find_command(name)) << name;
+    EXPECT_EQ(find_command(name)->name, name);
+  }
+  for (const char* name : {"idle_second", "idle_secondsX", "Idle_seconds", "IDLE_SECONDS",
+                           "shared_select_organizatio", "shared_select_organizationX",
+                           "abcdefghijklm", "shared_reques", "", "plugin:event|listen"}) {
+    EXPECT_FALSE(find_command(name)) << name;
+  }
+  EXPECT_EQ(command_table().size(), 41u);
+  std::size_t sync = 0;
+  for (const auto& entry : command_table()) sync += entry.mode == CommandMode::Sync;
+  EXPECT_EQ(sync, 23u);
+}
+
+TEST(Dispatcher, UnknownNamesReachTheShellsNotFoundAnswer) {
+  auto owned = std::make_unique<platform::headless::HeadlessBackend>();
+  auto* backend = owned.get();
+  platform::App app(platform::AppContext{}, std::move(owned));
+  app.set_command_handler(dispatch_command);
+  platform::WindowOptions options;
+  options.label = "main";
+  ASSERT_TRUE(app.create_window(options));
+
+  for (const char* name : {"idle_seconds_", "abcdefghijklm", "Idle_seconds"}) {
+    auto reply = backend->invoke_and_wait("main", name);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->value(), std::string("Command ") + name + " not found");
+  }
+  // An asynchronous command with a missing argument is handled, and rejected when it runs.
+  auto reply = backend->invoke_and_wait("main", "shared_request", Json{{"path", "/me"}});
+  ASSERT_TRUE(reply);
+  EXPECT_FALSE(reply->ok);
+  EXPECT_EQ(reply->value(), "command shared_request missing required key method");
+  // A command without a body in this version says so, after its arguments were read.
+  reply = backend->invoke_and_wait("main", "show_annotation_overlay",
+                                   Json{{"shareId", "x"}, {"display", 1.5}});
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->value(),
+            "invalid args `display` for command `show_annotation_overlay`: invalid type: floating "
+            "point `1.5`, expected u64");
+}
+
+}  // namespace
+}  // namespace teamloft
