@@ -208,6 +208,7 @@ bool HeadlessBackend::run_until(const std::function<bool()>& done,
 }
 
 int HeadlessBackend::run_loop() {
+  exit_code_.reset();
   run_until([this] { return exit_code_.has_value(); }, std::chrono::hours(24));
   return exit_code_.value_or(0);
 }

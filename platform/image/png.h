@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/webview/window_options.h"
+
+namespace platform {
+
+// Decodes a PNG file into an RGBA image; nothing when the bytes are not a readable PNG.
+std::optional<Icon> decode_png(std::string_view bytes);
+
+}  // namespace platform

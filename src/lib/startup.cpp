@@ -1,0 +1,148 @@
+#include "src/lib/startup.h"
+
+#include <pthread.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include "src/desktop/tray.h"
+#include "src/lib/dispatcher.h"
+#include "src/lib/shared_states.h"
+#include "src/lib/window_events.h"
+
+namespace teamloft {
+namespace {
+
+constexpr std::string_view kTestPrefix = "QuarryLight/Test/";
+constexpr std::size_t kConfigStackBytes = 8 * 1024 * 1024;
+
+bool is_valid_utf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    std::uint32_t code = 0;
+    if (byte < 0x80) {
+      ++i;
+      continue;
+    } else if ((byte & 0xE0) == 0xC0) {
+      length = 2;
+      code = byte & 0x1F;
+    } else if ((byte & 0xF0) == 0xE0) {
+      length = 3;
+      code = byte & 0x0F;
+    } else if ((byte & 0xF8) == 0xF0) {
+      length = 4;
+      code = byte & 0x07;
+    } else {
+      return false;
+    }
+    if (i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = code << 6 | (next & 0x3F);
+    }
+    const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+      return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+struct ConfigJob {
+  std::shared_ptr<const platform::AssetProvider> assets;
+  std::optional<platform::Result<config::ApplicationContext>> result;
+};
+
+void* config_thread_main(void* argument) {
+  auto* job = static_cast<ConfigJob*>(argument);
+  pthread_setname_np(pthread_self(), "create-context");
+  try {
+    job->result.emplace(config::build_generated_context(std::move(job->assets)));
+  } catch (const std::exception& failure) {
+    job->result.emplace(platform::error(failure.what()));
+  } catch (...) {
+    job->result.emplace(platform::error("unknown failure"));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool is_test_instance(const char* credential_target) {
+  if (!credential_target) return false;
+  const std::string_view value(credential_target);
+  return is_valid_utf8(value) && value.size() >= kTestPrefix.size() &&
+         value.substr(0, kTestPrefix.size()) == kTestPrefix;
+}
+
+bool is_test_instance() {
+  return is_test_instance(std::getenv("QUARRYLIGHT_CREDENTIAL_TARGET"));
+}
+
+platform::Result<config::ApplicationContext> build_context_on_config_thread(
+    std::shared_ptr<const platform::AssetProvider> assets) {
+  ConfigJob job{std::move(assets), std::nullopt};
+  pthread_attr_t attributes;
+  pthread_t thread;
+  if (pthread_attr_init(&attributes) != 0 ||
+      pthread_attr_setstacksize(&attributes, kConfigStackBytes) != 0 ||
+      pthread_create(&thread, &attributes, config_thread_main, &job) != 0) {
+    return platform::error("unable to create thread with 8MiB stack");
+  }
+  pthread_attr_destroy(&attributes);
+  pthread_join(thread, nullptr);
+  if (!job.result || !*job.result) {
+    return platform::error("failed to create the generated context" +
+                           (job.result ? ": " + job.result->error_text() : std::string()));
+  }
+  return std::move(*job.result);
+}
+
+platform::Result<void> setup_app(platform::App& app) {
+  if (auto tray = build_tray_menu(app); !tray) return tray;
+  return platform::success();
+}
+
+platform::Result<void> assemble(platform::App& app, int /*argc*/, const char* const* /*argv*/) {
+  if (auto states = register_shared_states(app); !states) return states;
+  app.set_setup_hook(setup_app);
+  app.add_window_event_handler(handle_window_event);
+  app.set_command_handler(dispatch_command);
+  return platform::success();
+}
+
+int run(StartOptions options) {
+  auto context = build_context_on_config_thread(std::move(options.assets));
+  if (!context) {
+    std::fprintf(stderr, "%s\n", context.error_text().c_str());
+    return kStartFailure;
+  }
+  if (started_in_tray(options.argc, options.argv)) {
+    for (auto& window : context->shell.windows) {
+      if (window.label == "main") {
+        window.visible = false;
+        break;
+      }
+    }
+  }
+
+  auto backend = options.make_backend(options.argc, options.argv, context->shell);
+  if (!backend) {
+    std::fprintf(stderr, "Unable to start Teamloft: the window system is not available\n");
+    return kStartFailure;
+  }
+  platform::App app(std::move(context->shell), std::move(backend));
+  if (auto assembled = assemble(app, options.argc, options.argv); !assembled) {
+    std::fprintf(stderr, "Unable to start Teamloft: %s\n", assembled.error_text().c_str());
+    return kStartFailure;
+  }
+  return app.run();
+}
+
+}  // namespace teamloft

@@ -1,0 +1,47 @@
+// Process start-up: the context on its own thread, the start-in-tray switch, plugins, shared
+// states and hooks, then the event loop until the process ends.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "config/generated_context.h"
+#include "platform/webview/app.h"
+#include "platform/webview/backend.h"
+
+namespace teamloft {
+
+inline constexpr int kStartFailure = 101;
+
+// Makes the shell's back end once the context is known (the browser switches of its windows
+// must be in place before the toolkit starts).
+using BackendFactory = std::function<std::unique_ptr<platform::Backend>(
+    int& argc, char** argv, const platform::AppContext& context)>;
+
+struct StartOptions {
+  int argc = 0;
+  char** argv = nullptr;
+  std::shared_ptr<const platform::AssetProvider> assets;
+  BackendFactory make_backend;
+};
+
+// Runs the program; returns the process's exit code (0, or 101 after a failed start).
+int run(StartOptions options);
+
+// A test instance: `QUARRYLIGHT_CREDENTIAL_TARGET` is set, valid UTF-8, at least 17 bytes, and
+// begins with exactly "QuarryLight/Test/".
+bool is_test_instance(const char* credential_target);
+bool is_test_instance();
+
+// Builds the context on a thread with an 8 MiB stack and waits for it.
+platform::Result<config::ApplicationContext> build_context_on_config_thread(
+    std::shared_ptr<const platform::AssetProvider> assets);
+
+platform::Result<void> setup_app(platform::App& app);
+
+// Everything `run` installs on a built shell before its loop starts; tests use it with the
+// in-memory back end.
+platform::Result<void> assemble(platform::App& app, int argc, const char* const* argv);
+
+}  // namespace teamloft

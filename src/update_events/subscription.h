@@ -1,0 +1,15 @@
+// The one release-announcement task of the process, once started.
+#pragma once
+
+#include <optional>
+
+#include "platform/webview/guard.h"
+#include "platform/webview/runtime.h"
+
+namespace teamloft {
+
+struct Subscription {
+  platform::BreakableMutex<std::optional<platform::TaskHandle>> task;
+};
+
+}  // namespace teamloft
