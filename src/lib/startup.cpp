@@ -10,6 +10,7 @@
 #include "src/desktop/tray.h"
 #include "src/lib/dispatcher.h"
 #include "src/lib/shared_states.h"
+#include "src/lib/trust.h"
 #include "src/lib/window_events.h"
 
 namespace teamloft {
@@ -110,6 +111,7 @@ platform::Result<void> setup_app(platform::App& app) {
 }
 
 platform::Result<void> assemble(platform::App& app, int /*argc*/, const char* const* /*argv*/) {
+  app.set_permission_callback(decide_webview_permission);
   if (auto states = register_shared_states(app); !states) return states;
   app.set_setup_hook(setup_app);
   app.add_window_event_handler(handle_window_event);
