@@ -1,6 +1,7 @@
 #include "config/generated_context.h"
 
 #include "config/main_window.h"
+#include "config/plugin_settings.h"
 #include "platform/image/png.h"
 
 extern const unsigned char teamloft_icon_32_png[];
@@ -22,6 +23,7 @@ platform::Result<ApplicationContext> build_generated_context(
   context.shell.identifier = std::string(kIdentifier);
   context.shell.windows.push_back(main_window_options());
   if (!parse_semantic_version(kVersion)) return platform::error("invalid version text");
+  context.shell.plugin_settings = plugin_settings();
   context.shell.assets = std::move(assets);
   context.shell.default_window_icon = default_window_icon();
   context.package_info = package_info();

@@ -46,7 +46,7 @@ struct AppContext {
   std::string content_security_policy;
   std::optional<Icon> default_window_icon;
   std::shared_ptr<const AccessAuthority> access;
-  Json plugin_settings = Json::object();
+  RecordJson plugin_settings = RecordJson::object();  // plugin name -> settings, in order
 };
 
 // A window by label. Operations from any thread: off the main thread they are posted to the

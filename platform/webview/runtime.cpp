@@ -23,8 +23,9 @@ namespace {
 
 using WaitHandler = asio::any_completion_handler<void(boost::system::error_code)>;
 
-void complete(WaitHandler handler, boost::system::error_code ec) {
-  asio::get_associated_cancellation_slot(handler).clear();
+// `from_cancellation`: called by the slot's own handler, which must not be cleared while it runs.
+void complete(WaitHandler handler, boost::system::error_code ec, bool from_cancellation = false) {
+  if (!from_cancellation) asio::get_associated_cancellation_slot(handler).clear();
   // Never resume the waiter inside the notifying call: post first, then enter the waiter's own
   // executor (a task's strand) to resume it there.
   asio::post(runtime_context(), [handler = std::move(handler), ec]() mutable {
@@ -61,7 +62,7 @@ struct WaitList : std::enable_shared_from_this<WaitList> {
           WaitHandler handler = std::move(it->handler);
           self->waiters.erase(it);
           lock.unlock();
-          complete(std::move(handler), asio::error::operation_aborted);
+          complete(std::move(handler), asio::error::operation_aborted, /*from_cancellation=*/true);
           return;
         }
       });

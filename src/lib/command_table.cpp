@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "src/lib/dispatcher.h"
+#include "src/lib/launch_at_startup.h"
 
 namespace teamloft {
 namespace {
@@ -15,7 +16,7 @@ constexpr std::array kCommands{
     unavailable_async<>("shared_restore"),
     unavailable_async<Text<"method">, Text<"path">, OptionalJson<"body">>("shared_request"),
     // 15
-    unavailable_sync<OptionalFlag<"enabled">>("desktop_startup"),
+    sync_command<desktop_startup, WindowArg, OptionalFlag<"enabled">>("desktop_startup"),
     unavailable_sync<>("play_reply_ding"),
     // 16
     unavailable_sync<>("session_presence"),

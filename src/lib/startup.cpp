@@ -7,8 +7,11 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/plugins/deep_link.h"
+#include "platform/plugins/single_instance.h"
 #include "src/desktop/tray.h"
 #include "src/lib/dispatcher.h"
+#include "src/lib/launch_at_startup.h"
 #include "src/lib/shared_states.h"
 #include "src/lib/trust.h"
 #include "src/lib/window_events.h"
@@ -110,13 +113,28 @@ platform::Result<void> setup_app(platform::App& app) {
   return platform::success();
 }
 
-platform::Result<void> assemble(platform::App& app, int /*argc*/, const char* const* /*argv*/) {
+platform::Result<Assembled> assemble(platform::App& app, int argc, const char* const* argv) {
+  const std::vector<std::string> args(argv, argv + argc);
+  if (auto added = app.add_plugin(autostart_config()); !added) return added.error();
+  if (!is_test_instance()) {
+    auto single = std::make_unique<platform::SingleInstancePlugin>(
+        app.context().identifier + ".instance", args, on_second_instance);
+    auto* plugin = single.get();
+    if (auto added = app.add_plugin(std::move(single)); !added) return added.error();
+    if (plugin->handed_off()) return Assembled::HandedOff;
+  }
+  const auto& settings = app.context().plugin_settings;
+  auto deep_link = std::make_unique<platform::DeepLinkPlugin>(
+      settings.contains("deep-link") ? settings["deep-link"] : platform::RecordJson());
+  deep_link->handle_cli_arguments(app, args);
+  if (auto added = app.add_plugin(std::move(deep_link)); !added) return added.error();
   app.set_permission_callback(decide_webview_permission);
-  if (auto states = register_shared_states(app); !states) return states;
+
+  if (auto states = register_shared_states(app); !states) return states.error();
   app.set_setup_hook(setup_app);
   app.add_window_event_handler(handle_window_event);
   app.set_command_handler(dispatch_command);
-  return platform::success();
+  return Assembled::Running;
 }
 
 int run(StartOptions options) {
@@ -140,10 +158,12 @@ int run(StartOptions options) {
     return kStartFailure;
   }
   platform::App app(std::move(context->shell), std::move(backend));
-  if (auto assembled = assemble(app, options.argc, options.argv); !assembled) {
+  auto assembled = assemble(app, options.argc, options.argv);
+  if (!assembled) {
     std::fprintf(stderr, "Unable to start Teamloft: %s\n", assembled.error_text().c_str());
     return kStartFailure;
   }
+  if (*assembled == Assembled::HandedOff) return 0;
   return app.run();
 }
 

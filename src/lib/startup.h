@@ -40,8 +40,11 @@ platform::Result<config::ApplicationContext> build_context_on_config_thread(
 
 platform::Result<void> setup_app(platform::App& app);
 
-// Everything `run` installs on a built shell before its loop starts; tests use it with the
-// in-memory back end.
-platform::Result<void> assemble(platform::App& app, int argc, const char* const* argv);
+enum class Assembled { Running, HandedOff };
+
+// Everything `run` installs on a built shell before its loop starts, in order: plugins, the
+// permission callback, shared states and hooks. HandedOff: a running instance took this start's
+// arguments, and the process ends with 0. Tests use it with the in-memory back end.
+platform::Result<Assembled> assemble(platform::App& app, int argc, const char* const* argv);
 
 }  // namespace teamloft

@@ -1,5 +1,6 @@
 #include "src/lib/window_events.h"
 
+#include "platform/plugins/deep_link.h"
 #include "src/desktop/tray.h"
 
 namespace teamloft {
@@ -37,6 +38,9 @@ void handle_window_event(const platform::Window& window, const platform::WindowE
 
 void on_second_instance(platform::App& app, const std::vector<std::string>& args,
                         const std::string& /*working_folder*/) {
+  if (auto* deep_link = dynamic_cast<platform::DeepLinkPlugin*>(app.find_plugin("deep-link"))) {
+    deep_link->handle_cli_arguments(app, args);
+  }
   if (!has_start_in_tray_arg(args)) show_main_window(app);
 }
 

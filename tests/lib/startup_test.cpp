@@ -21,6 +21,8 @@ using platform::headless::HeadlessBackend;
 // A started program on the in-memory shell: context, assembly and the loop's first turn.
 struct Program {
   explicit Program(bool with_icon = true, const std::vector<const char*>& args = {"teamloft"}) {
+    // A test instance: no single-instance socket shared between the programs of these tests.
+    setenv("QUARRYLIGHT_CREDENTIAL_TARGET", "QuarryLight/Test/unit", 1);
     auto context = build_context_on_config_thread(nullptr);
     EXPECT_TRUE(context);
     auto shell = std::move(context->shell);
@@ -30,7 +32,8 @@ struct Program {
     auto owned = std::make_unique<HeadlessBackend>();
     backend = owned.get();
     app = std::make_unique<platform::App>(std::move(shell), std::move(owned));
-    EXPECT_TRUE(assemble(*app, static_cast<int>(args.size()), args.data()));
+    auto assembled = assemble(*app, static_cast<int>(args.size()), args.data());
+    EXPECT_TRUE(assembled && *assembled == Assembled::Running);
   }
   // Runs the loop until the setup hook has run (or the start failed).
   void start() {
@@ -177,9 +180,12 @@ TEST(Tray, HandlersShowMainEmitAndQuit) {
   EXPECT_EQ(main->events[0].event, "teamloft-check-updates");
   EXPECT_EQ(main->events[0].payload_json, "null");
 
+  const std::size_t exits = backend->exit_requests().size();
   backend->choose_tray_item(kTrayId, "unknown");
+  EXPECT_EQ(backend->exit_requests().size(), exits);
   backend->choose_tray_item(kTrayId, "quit");
-  EXPECT_EQ(program.app->run(), 0);
+  ASSERT_EQ(backend->exit_requests().size(), exits + 1);
+  EXPECT_EQ(backend->exit_requests().back(), 0);
 }
 
 TEST(Tray, FocusingMainRestoresTheRunningState) {

@@ -214,6 +214,10 @@ int HeadlessBackend::run_loop() {
 }
 
 void HeadlessBackend::exit(int code) {
+  {
+    std::lock_guard lock(mutex_);
+    exit_requests_.push_back(code);
+  }
   post([this, code] {
     if (!exit_code_) exit_code_ = code;
   });

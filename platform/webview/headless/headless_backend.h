@@ -85,6 +85,8 @@ class HeadlessBackend final : public Backend {
   bool run_until(const std::function<bool()>& done,
                  std::chrono::milliseconds deadline = std::chrono::seconds(10));
   std::optional<int> exit_code() const { return exit_code_; }
+  // Every exit the program asked for, in order, whether or not a loop was running.
+  const std::vector<int>& exit_requests() const { return exit_requests_; }
 
   HeadlessWindow* window(const std::string& label);
   HeadlessTray* tray(const std::string& id);
@@ -120,6 +122,7 @@ class HeadlessBackend final : public Backend {
   std::condition_variable wake_;
   std::deque<std::function<void()>> queue_;
   std::optional<int> exit_code_;
+  std::vector<int> exit_requests_;
   BackendEvents* events_ = nullptr;
   std::map<std::string, std::shared_ptr<HeadlessWindow>> windows_;
   std::map<std::string, std::shared_ptr<HeadlessTray>> trays_;

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/plugins/autostart.h"
+#include "platform/plugins/deep_link.h"
+#include "platform/plugins/single_instance.h"
+#include "platform/webview/headless/headless_backend.h"
+#include "src/lib/launch_at_startup.h"
+#include "src/lib/window_events.h"
+
+namespace teamloft {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::headless::HeadlessBackend;
+
+// A private folder for config and runtime files, set as the XDG folders for one test.
+struct TempHome {
+  TempHome() {
+    char pattern[] = "/tmp/teamloft-plugins.XXXXXX";
+    root = mkdtemp(pattern);
+    fs::permissions(root, fs::perms::owner_all);
+    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", root.c_str(), 1);
+  }
+  ~TempHome() { fs::remove_all(root); }
+  fs::path root;
+};
+
+struct Shell {
+  Shell() {
+    auto owned = std::make_unique<HeadlessBackend>();
+    backend = owned.get();
+    platform::AppContext context;
+    context.identifier = "com.example.plugins";
+    app = std::make_unique<platform::App>(std::move(context), std::move(owned));
+    platform::WindowOptions main;
+    main.label = "main";
+    main.visible = false;
+    EXPECT_TRUE(app->create_window(main));
+    EXPECT_TRUE(backend->invoke_and_wait("main", "plugin:event|listen",
+                                         {{"event", platform::kDeepLinkEvent}, {"handler", 9}}));
+  }
+  HeadlessBackend* backend;
+  std::unique_ptr<platform::App> app;
+};
+
+platform::RecordJson deep_link_settings() {
+  platform::RecordJson settings;
+  settings["desktop"]["schemes"] = platform::RecordJson::array({"teamloft"});
+  return settings;
+}
+
+TEST(SingleInstance, SecondStartHandsItsArgumentsToTheRunningOne) {
+  TempHome home;
+  Shell running;
+  std::vector<std::string> received;
+  std::string folder;
+  auto first = std::make_unique<platform::SingleInstancePlugin>(
+      "test.instance", std::vector<std::string>{"teamloft"},
+      [&](platform::App&, const std::vector<std::string>& args, const std::string& cwd) {
+        received = args;
+        folder = cwd;
+      });
+  auto* first_plugin = first.get();
+  ASSERT_TRUE(running.app->add_plugin(std::move(first)));
+  EXPECT_FALSE(first_plugin->handed_off());
+
+  Shell second;
+  auto later = std::make_unique<platform::SingleInstancePlugin>(
+      "test.instance", std::vector<std::string>{"/usr/bin/teamloft", "teamloft://open?x=1"},
+      [](platform::App&, const std::vector<std::string>&, const std::string&) { FAIL(); });
+  auto* later_plugin = later.get();
+  ASSERT_TRUE(second.app->add_plugin(std::move(later)));
+  EXPECT_TRUE(later_plugin->handed_off());
+
+  ASSERT_TRUE(running.backend->run_until([&] { return !received.empty(); }));
+  EXPECT_EQ(received, (std::vector<std::string>{"/usr/bin/teamloft", "teamloft://open?x=1"}));
+  EXPECT_EQ(folder, fs::current_path().string());
+  EXPECT_EQ(fs::status(home.root / "test.instance").permissions() & fs::perms::others_all,
+            fs::perms::none);
+}
+
+TEST(DeepLink, SecondStartLinkIsAnnouncedThenMainShown) {
+  struct Case {
+    std::vector<std::string> args;
+    bool announced;
+    bool shown;
+  };
+  const std::vector<Case> cases{
+      {{"teamloft", "teamloft://org/1?x=y"}, true, true},
+      {{"teamloft", "TEAMLOFT:org"}, true, true},
+      {{"teamloft", "teamloft://org/1", "--start-in-tray"}, false, false},
+      {{"teamloft", "https://example.com/"}, false, true},
+      {{"teamloft", "--start-in-tray"}, false, false},
+      {{"teamloft"}, false, true},
+      {{"teamloft", "not a link"}, false, true},
+  };
+  for (const auto& c : cases) {
+    Shell shell;
+    ASSERT_TRUE(
+        shell.app->add_plugin(std::make_unique<platform::DeepLinkPlugin>(deep_link_settings())));
+    on_second_instance(*shell.app, c.args, "/");
+    shell.backend->pump();
+    auto* main = shell.backend->window("main");
+    EXPECT_EQ(main->events.size(), c.announced ? 1u : 0u) << c.args.back();
+    EXPECT_EQ(main->visible, c.shown) << c.args.back();
+    auto* plugin = dynamic_cast<platform::DeepLinkPlugin*>(shell.app->find_plugin("deep-link"));
+    EXPECT_EQ(plugin->current().has_value(), c.announced);
+    if (c.announced) {
+      EXPECT_EQ(main->events[0].event, "deep-link://new-url");
+      EXPECT_EQ(main->events[0].payload_json,
+                platform::write_json(platform::Json::array({plugin->current()->front()})));
+    }
+  }
+}
+
+TEST(LaunchAtStartup, TestInstanceNames) {
+  EXPECT_EQ(autostart_config(nullptr)->app_name(), "Teamloft");
+  EXPECT_EQ(autostart_config("QuarryLight/Test/")->app_name(), "Teamloft Test QuarryLightTest");
+  EXPECT_EQ(autostart_config("QuarryLight/Test/alpha beta_1")->app_name(),
+            "Teamloft Test QuarryLightTestalphabeta1");
+  EXPECT_EQ(autostart_config("QuarryLight/Test")->app_name(), "Teamloft");
+  EXPECT_EQ(autostart_config("quarrylight/Test/alpha")->app_name(), "Teamloft");
+  const std::string long_value = "QuarryLight/Test/" + std::string(200, 'x');
+  const std::string name = sanitize_test_instance_name(long_value);
+  EXPECT_EQ(name.size(), 100u);
+  EXPECT_EQ(name, "QuarryLightTest" + std::string(85, 'x'));
+  EXPECT_EQ(sanitize_test_instance_name("a/b c\xC3\xA9-9"), "abc-9");
+  EXPECT_EQ(autostart_config(nullptr)->args(), std::vector<std::string>{"--start-in-tray"});
+}
+
+TEST(LaunchAtStartup, DesktopStartupSwitchesTheEntryFromMainOnly) {
+  TempHome home;
+  Shell shell;
+  ASSERT_TRUE(shell.app->add_plugin(autostart_config("QuarryLight/Test/unit")));
+  platform::WindowOptions call;
+  call.label = "call-67e55044-10b1-426f-9247-bb680e5fe0c8";
+  ASSERT_TRUE(shell.app->create_window(call));
+  auto& manager = platform::managed_state<platform::AutostartManager>(*shell.app);
+  const fs::path entry = manager.entry_path();
+  EXPECT_EQ(entry, home.root / "config/autostart/Teamloft Test QuarryLightTestunit.desktop");
+
+  auto main = *shell.app->find_window("main");
+  auto status = desktop_startup(main, std::nullopt);
+  ASSERT_TRUE(status);
+  EXPECT_EQ(serialize_startup_status(*status), R"({"supported":true,"enabled":false})");
+
+  status = desktop_startup(main, true);
+  ASSERT_TRUE(status);
+  EXPECT_TRUE(status->enabled);
+  ASSERT_TRUE(fs::exists(entry));
+  std::ifstream in(entry);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(text.find("\" \"--start-in-tray\"\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Name=Teamloft Test QuarryLightTestunit\n"), std::string::npos);
+
+  EXPECT_TRUE(desktop_startup(main, true)->enabled);  // same state: nothing changes
+  auto refused = desktop_startup(*shell.app->find_window(call.label), false);
+  EXPECT_EQ(refused.error_text(), "Only the workspace can change Windows startup.");
+  EXPECT_TRUE(fs::exists(entry));
+
+  EXPECT_FALSE(desktop_startup(main, false)->enabled);
+  EXPECT_FALSE(fs::exists(entry));
+}
+
+TEST(LaunchAtStartup, ExecLineQuotesReservedCharacters) {
+  platform::AutostartManager manager("Teamloft", {"--start-in-tray"}, "/opt/my $app/te\"am%loft");
+  EXPECT_NE(
+      manager.entry_text().find("Exec=\"/opt/my \\\\$app/te\\\\\"am%%loft\" \"--start-in-tray\"\n"),
+      std::string::npos)
+      << manager.entry_text();
+}
+
+}  // namespace
+}  // namespace teamloft
