@@ -79,23 +79,25 @@ struct WaitList : std::enable_shared_from_this<WaitList> {
     for (auto& entry : woken) complete(std::move(entry.handler), {});
   }
 
-  // Waits unless `stored` is set; `consume` clears it when it lets a waiter through.
-  Task<void> wait(bool consume) {
-    auto self = shared_from_this();
-    co_await asio::async_initiate<decltype(asio::use_awaitable), void(boost::system::error_code)>(
-        [self, consume](auto handler) {
-          std::unique_lock lock(self->mutex);
-          if (self->stored) {
-            if (consume) self->stored = false;
-            lock.unlock();
-            complete(WaitHandler(std::move(handler)), {});
-            return;
-          }
-          self->add(WaitHandler(std::move(handler)));
-        },
-        asio::use_awaitable);
-  }
 };
+
+// Completes once `stored` is set (at once if it is); `consume` clears it for the waiter it lets
+// through. Not a coroutine: the initiation owns the list, so nothing lives in a frame of ours
+// across the wait.
+Task<void> wait_on(std::shared_ptr<WaitList> list, bool consume) {
+  return asio::async_initiate<decltype(asio::use_awaitable), void(boost::system::error_code)>(
+      [list = std::move(list), consume](auto handler) {
+        std::unique_lock lock(list->mutex);
+        if (list->stored) {
+          if (consume) list->stored = false;
+          lock.unlock();
+          complete(WaitHandler(std::move(handler)), {});
+          return;
+        }
+        list->add(WaitHandler(std::move(handler)));
+      },
+      asio::use_awaitable);
+}
 
 }  // namespace
 
@@ -189,8 +191,12 @@ void abort_task(const TaskHandle& task) {
 }
 
 Task<void> await_task(TaskHandle task) {
-  if (!task.state_) co_return;
-  co_await task.state_->ended_waiters->wait(/*consume=*/false);
+  if (!task.state_) {
+    auto done = std::make_shared<WaitList>();
+    done->stored = true;
+    return wait_on(std::move(done), /*consume=*/false);
+  }
+  return wait_on(task.state_->ended_waiters, /*consume=*/false);
 }
 
 void join_task_blocking(const TaskHandle& task) {
@@ -220,10 +226,7 @@ void Notifier::notify_all() {
   state_->wake_all();
 }
 
-Task<void> Notifier::notified() {
-  auto state = state_;
-  co_await state->wait(/*consume=*/true);
-}
+Task<void> Notifier::notified() { return wait_on(state_, /*consume=*/true); }
 
 bool Notifier::has_stored_wakeup() const {
   std::lock_guard lock(state_->mutex);
