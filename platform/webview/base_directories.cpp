@@ -121,9 +121,9 @@ std::optional<std::string> folder_for(BaseDirectory directory, const std::string
 
 }  // namespace
 
-Result<std::string> resolve_base_directory(int directory, const std::string& identifier) {
-  if (directory < static_cast<int>(BaseDirectory::Audio) ||
-      directory > static_cast<int>(BaseDirectory::Template)) {
+Result<std::string> resolve_base_directory(std::uint64_t directory, const std::string& identifier) {
+  if (directory < static_cast<std::uint64_t>(BaseDirectory::Audio) ||
+      directory > static_cast<std::uint64_t>(BaseDirectory::Template)) {
     return error("Unknown folder " + std::to_string(directory) + ".");
   }
   auto folder = folder_for(static_cast<BaseDirectory>(directory), identifier);

@@ -2,6 +2,7 @@
 // user-dirs.dirs file), under the numbers pages use to ask for them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/webview/result.h"
@@ -36,6 +37,6 @@ enum class BaseDirectory {
 
 // The folder for `directory` (a number from the list above); `identifier` names the
 // application's own folders. Only the text is computed: nothing is created or checked.
-Result<std::string> resolve_base_directory(int directory, const std::string& identifier);
+Result<std::string> resolve_base_directory(std::uint64_t directory, const std::string& identifier);
 
 }  // namespace platform

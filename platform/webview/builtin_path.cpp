@@ -100,8 +100,7 @@ void register_path_commands(App& app) {
     if (!directory) return;
     auto path = builtin::read_optional_text(request, "path");
     if (!path.ok) return;
-    const int number = *directory > 1000 ? 0 : static_cast<int>(*directory);
-    auto base = resolve_base_directory(number, app.context().identifier);
+    auto base = resolve_base_directory(*directory, app.context().identifier);
     if (!base || !path.value || path.value->empty()) return answer(request, base);
     answer(request, joined({*base, *path.value}));
   });
