@@ -59,10 +59,10 @@ TL_WINDOW_OP(Result<void>, set_theme(std::optional<Theme> theme), w.set_theme(th
 TL_WINDOW_OP(Result<Theme>, theme(), w.theme())
 TL_WINDOW_OP(Result<void>, set_position(PhysicalPosition position), w.set_position(position))
 TL_WINDOW_OP(Result<void>, set_size(PhysicalSize size), w.set_size(size))
-TL_WINDOW_OP(Result<void>, set_always_on_top(bool on_top), w.set_always_on_top(on_top))
 TL_WINDOW_OP(Result<void>, set_ignore_cursor_events(bool ignore),
              w.set_ignore_cursor_events(ignore))
 TL_WINDOW_OP(Result<PhysicalPosition>, outer_position(), w.outer_position())
+TL_WINDOW_OP(Result<PhysicalPosition>, inner_position(), w.inner_position())
 TL_WINDOW_OP(Result<PhysicalSize>, inner_size(), w.inner_size())
 TL_WINDOW_OP(Result<PhysicalSize>, outer_size(), w.outer_size())
 TL_WINDOW_OP(Result<double>, scale_factor(), w.scale_factor())
@@ -76,6 +76,23 @@ TL_WINDOW_OP(Result<std::optional<Monitor>>, current_monitor(), w.current_monito
 TL_WINDOW_OP(Result<std::uint64_t>, native_id(), w.native_id())
 
 #undef TL_WINDOW_OP
+
+Result<void> Window::set_always_on_top(bool on_top) const {
+  App& app = *app_;
+  const std::string& label = label_;
+  return with_backend<Result<void>>([&](WindowBackend& w) -> Result<void> {
+    auto done = w.set_always_on_top(on_top);
+    if (done) app.window_options_[label].always_on_top = on_top;
+    return done;
+  });
+}
+
+Result<WindowOptions> Window::options() const {
+  App& app = *app_;
+  const std::string& label = label_;
+  return with_backend<Result<WindowOptions>>(
+      [&](WindowBackend&) -> Result<WindowOptions> { return app.window_options_[label]; });
+}
 
 // --- App ------------------------------------------------------------------------------------
 
@@ -123,6 +140,7 @@ Result<Window> App::create_window(const WindowOptions& options) {
     auto created = backend_->create_window(options, *this);
     if (!created) return created.error();
     windows_.emplace(options.label, std::move(created.value()));
+    window_options_[options.label] = options;
     return Window(*this, options.label);
   });
 }
@@ -340,6 +358,7 @@ bool App::close_requested(const std::string& label) {
 void App::destroyed(const std::string& label) {
   // The handlers see the label; the window's own operations answer "window not found".
   auto node = windows_.extract(label);
+  window_options_.erase(label);
   listeners_.erase(label);
   fire_window_event(label, WindowEvent{WindowEventKind::Destroyed});
   // The back end object may be the caller of this notification: release it later.

@@ -79,6 +79,7 @@ class Window {
   Result<void> set_always_on_top(bool on_top) const;
   Result<void> set_ignore_cursor_events(bool ignore) const;
   Result<PhysicalPosition> outer_position() const;
+  Result<PhysicalPosition> inner_position() const;
   Result<PhysicalSize> inner_size() const;
   Result<PhysicalSize> outer_size() const;
   Result<double> scale_factor() const;
@@ -90,6 +91,8 @@ class Window {
   Result<bool> is_decorated() const;
   Result<std::optional<Monitor>> current_monitor() const;
   Result<std::uint64_t> native_id() const;
+  // The options the window was made with; `always_on_top` follows later changes.
+  Result<WindowOptions> options() const;
 
  private:
   template <class R, class F>
@@ -186,6 +189,7 @@ class App final : private BackendEvents {
   }
   void set_setup_hook(SetupHook hook) { setup_hook_ = std::move(hook); }
   void register_builtin(std::string key, BuiltinCommand command);
+  bool has_builtin(std::string_view key) const { return builtins_.count(key) != 0; }
   Result<void> add_plugin(std::unique_ptr<Plugin> plugin);
   Plugin* find_plugin(std::string_view name) const;
 
@@ -230,6 +234,7 @@ class App final : private BackendEvents {
   AppContext context_;
   std::unique_ptr<Backend> backend_;
   std::map<std::string, std::unique_ptr<WindowBackend>, std::less<>> windows_;  // main thread
+  std::map<std::string, WindowOptions, std::less<>> window_options_;            // main thread
   std::map<std::string, std::unique_ptr<TrayBackend>, std::less<>> trays_;      // main thread
   std::vector<std::unique_ptr<Plugin>> plugins_;
   mutable std::mutex states_mutex_;

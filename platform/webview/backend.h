@@ -51,6 +51,9 @@ class WindowBackend {
   virtual Result<void> set_always_on_top(bool on_top) = 0;
   virtual Result<void> set_ignore_cursor_events(bool ignore) = 0;
   virtual Result<PhysicalPosition> outer_position() const = 0;
+  // The client area's top-left corner. The program's windows have no native frame, so a back
+  // end that does not say otherwise puts it at the outer position.
+  virtual Result<PhysicalPosition> inner_position() const { return outer_position(); }
   virtual Result<PhysicalSize> inner_size() const = 0;
   virtual Result<PhysicalSize> outer_size() const = 0;
   virtual Result<double> scale_factor() const = 0;
