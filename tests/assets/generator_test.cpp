@@ -114,5 +114,18 @@ TEST(BrotliPack, CompressesToAStreamThatDecodesBack) {
   EXPECT_FALSE(empty->empty());
 }
 
+TEST(BrotliPack, CompressesManyFilesInTheirOrder) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 9; ++i) texts.push_back(std::string(1000 * i, static_cast<char>('a' + i)));
+  const std::vector<std::string_view> keys(9, "/k.txt");
+  const std::vector<std::string_view> files(texts.begin(), texts.end());
+  auto streams = compress_all(keys, files);
+  ASSERT_TRUE(streams) << streams.error_text();
+  ASSERT_EQ(streams->size(), texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(streams->at(i), compress("/k.txt", texts[i]).value()) << i;
+  }
+}
+
 }  // namespace
 }  // namespace asset_table_gen

@@ -3,7 +3,11 @@
 #include <brotli/decode.h>
 #include <brotli/encode.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <optional>
+#include <thread>
 
 namespace asset_table_gen {
 namespace {
@@ -58,6 +62,32 @@ platform::Result<std::string> compress(std::string_view key, std::string_view by
     return platform::error("compressed form of " + std::string(key) + " does not decode back");
   }
   return stream;
+}
+
+platform::Result<std::vector<std::string>> compress_all(
+    const std::vector<std::string_view>& keys, const std::vector<std::string_view>& files) {
+  // Quality 11 runs at about a megabyte a second, so a full web build is packed on all cores.
+  std::vector<std::optional<platform::Result<std::string>>> results(files.size());
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i = next++; i < files.size(); i = next++) {
+      results[i].emplace(compress(keys[i], files[i]));
+    }
+  };
+  const std::size_t workers =
+      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, files.size() + 1);
+  {
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+    work();
+  }
+  std::vector<std::string> streams;
+  streams.reserve(files.size());
+  for (auto& result : results) {
+    if (!*result) return result->error();
+    streams.push_back(std::move(*result).value());
+  }
+  return streams;
 }
 
 }  // namespace asset_table_gen

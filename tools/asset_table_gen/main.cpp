@@ -67,14 +67,20 @@ bool is_html(std::string_view key) {
 
 platform::Result<void> pack_assets(const std::vector<SourceFile>& files, PackedTable& table) {
   std::vector<std::string> keys;
-  for (const auto& file : files) keys.push_back(file.key);
+  std::vector<std::string_view> key_views;
+  std::vector<std::string_view> contents;
+  for (const auto& file : files) {
+    keys.push_back(file.key);
+    key_views.push_back(file.key);
+    contents.push_back(file.bytes);
+  }
   auto layout = lay_out(keys);
   if (!layout) return layout.error();
+  auto streams = compress_all(key_views, contents);
+  if (!streams) return streams.error();
   table.assets.resize(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) {
-    auto compressed = compress(files[i].key, files[i].bytes);
-    if (!compressed) return compressed.error();
-    table.assets[layout->slot_of_key[i]] = {files[i].key, std::move(compressed).value(),
+    table.assets[layout->slot_of_key[i]] = {files[i].key, std::move(streams->at(i)),
                                             files[i].bytes.size()};
   }
   table.asset_layout = std::move(layout).value();
