@@ -7,6 +7,7 @@
 #include "config/security/security_policy.h"
 #include "fixture_dist/embedded_assets.h"
 #include "tests/assets/fixture_files.h"
+#include "web_interface/embedded_assets.h"
 
 namespace platform {
 namespace {
@@ -130,6 +131,22 @@ TEST(ServeAsset, TheDocumentsScriptHashesGoIntoScriptSrc) {
                                kReadyHash + "; worker-src"),
             std::string::npos)
       << served->bytes;
+}
+
+TEST(ServeAsset, TheProductDocumentCarriesThePolicyAndItsImageDoesNot) {
+  const std::string policy = config::content_security_policy();
+  const auto& assets = web_interface::embedded_assets();
+  for (const std::string path : {"/", "/index.html", "/some/route"}) {
+    const auto served = serve_asset(assets, path, policy);
+    ASSERT_TRUE(served) << path;
+    EXPECT_EQ(served->key, "/index.html");
+    EXPECT_EQ(count_of(served->bytes, policy), 1u) << served->bytes;
+    EXPECT_EQ(count_of(served->bytes, "Content-Security-Policy"), 1u) << served->bytes;
+  }
+  const auto mark = serve_asset(assets, "/mark.svg", policy);
+  ASSERT_TRUE(mark);
+  EXPECT_EQ(mark->mime_type, "image/svg+xml");
+  EXPECT_EQ(mark->bytes, read_bytes(std::string(PRODUCT_DIST_DIR) + "/mark.svg"));
 }
 
 // Records the keys asked for, to see the key a path names before any fallback.
