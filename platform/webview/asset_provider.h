@@ -18,11 +18,14 @@ class AssetProvider {
   virtual std::vector<std::string> keys() const = 0;
 };
 
-// A served response: the bytes and their content type.
+// A served response: the bytes and their content type. An HTML document already carries its
+// policy inside; `content_security_policy` is the same text (for any other asset the plain
+// policy) for back ends that can send it as the response header as well.
 struct ServedAsset {
   std::string key;
   std::string mime_type;
   std::string bytes;
+  std::string content_security_policy;
 };
 
 }  // namespace platform

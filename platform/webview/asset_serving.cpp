@@ -1,7 +1,11 @@
 #include "platform/webview/asset_serving.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <utility>
+
+#include "platform/webview/utf8.h"
 
 namespace platform {
 namespace {
@@ -13,6 +17,7 @@ int hex_digit(char c) {
   return -1;
 }
 
+// "%" followed by two hexadecimal digits becomes that byte; any other "%" stays as it is.
 std::string percent_decode(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -35,99 +40,195 @@ bool ends_with(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
-// Adds the policy as the first element of the document's head: Qt WebEngine 6.4 cannot send
-// response headers from a scheme handler, and Chromium honours the meta form for every
-// directive this policy relies on.
-std::string with_policy(std::string html, std::string_view policy) {
-  if (policy.empty()) return html;
-  std::string meta = "<meta http-equiv=\"Content-Security-Policy\" content=\"";
-  for (char c : policy) {
-    if (c == '"')
-      meta += "&quot;";
-    else if (c == '&')
-      meta += "&amp;";
-    else
-      meta.push_back(c);
-  }
-  meta += "\">";
-  const auto head = html.find("<head");
-  if (head != std::string::npos) {
-    const auto close = html.find('>', head);
-    if (close != std::string::npos) {
-      html.insert(close + 1, meta);
-      return html;
-    }
-  }
-  return meta + html;
+char lower(char c) {
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
-std::string policy_with_hashes(std::string_view policy, const std::vector<std::string>& hashes) {
-  std::string text(policy);
-  if (hashes.empty()) return text;
-  std::string extra;
-  for (const auto& hash : hashes) extra += " " + hash;
-  const auto at = text.find("script-src");
-  if (at == std::string::npos) return text + "; script-src" + extra;
-  auto end = text.find(';', at);
-  if (end == std::string::npos) end = text.size();
-  text.insert(end, extra);
+bool starts_tag(std::string_view html, std::size_t at, std::string_view name) {
+  if (at + 1 + name.size() > html.size() || html[at] != '<') return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (lower(html[at + 1 + i]) != name[i]) return false;
+  }
+  if (at + 1 + name.size() == html.size()) return false;
+  const char next = html[at + 1 + name.size()];
+  return next == '>' || next == '/' || next == ' ' || next == '\t' || next == '\n' ||
+         next == '\r' || next == '\f';
+}
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
+}
+
+std::string_view directive_name(std::string_view directive) {
+  return directive.substr(0, directive.find(' '));
+}
+
+std::vector<std::string_view> split_directives(std::string_view policy) {
+  std::vector<std::string_view> directives;
+  while (!policy.empty()) {
+    const auto end = policy.find(';');
+    const auto directive = trim(policy.substr(0, end));
+    if (!directive.empty()) directives.push_back(directive);
+    if (end == std::string_view::npos) break;
+    policy.remove_prefix(end + 1);
+  }
+  return directives;
+}
+
+// Where the meta element goes: just after the head's start tag; failing that (the head is
+// implied), after the doctype and the html start tag, where the parser opens the implied head.
+std::size_t policy_position(std::string_view html) {
+  std::size_t fallback = 0;
+  std::size_t at = 0;
+  while ((at = html.find('<', at)) != std::string_view::npos) {
+    if (html.compare(at, 4, "<!--") == 0) {
+      const auto close = html.find("-->", at + 4);
+      if (close == std::string_view::npos) break;
+      at = close + 3;
+      continue;
+    }
+    const bool doctype = at + 2 < html.size() && html[at + 1] == '!';
+    if (!doctype && !starts_tag(html, at, "head") && !starts_tag(html, at, "html")) break;
+    const auto close = html.find('>', at);
+    if (close == std::string_view::npos) break;
+    if (starts_tag(html, at, "head")) return close + 1;
+    fallback = close + 1;
+    at = close + 1;
+  }
+  return fallback;
+}
+
+std::string attribute_text(std::string_view value) {
+  std::string out;
+  out.reserve(value.size());
+  for (const char c : value) {
+    if (c == '"')
+      out += "&quot;";
+    else if (c == '&')
+      out += "&amp;";
+    else
+      out.push_back(c);
+  }
+  return out;
 }
 
 }  // namespace
 
+std::string asset_key_for_path(std::string_view path) {
+  if (const auto query = path.find_first_of("?#"); query != std::string_view::npos) {
+    path = path.substr(0, query);
+  }
+  if (!path.empty() && path.back() == '/') path.remove_suffix(1);
+  std::string decoded = replace_invalid_utf8(percent_decode(path));
+  if (decoded.empty()) return "/index.html";
+  if (decoded.front() == '/') decoded.erase(0, 1);
+  return "/" + decoded;
+}
+
+std::string policy_with_script_hashes(std::string_view policy,
+                                      const std::vector<std::string>& hashes) {
+  if (hashes.empty()) return std::string(policy);
+  std::string extra;
+  for (const auto& hash : hashes) extra += " " + hash;
+  const auto directives = split_directives(policy);
+  const bool has_script_src = std::any_of(directives.begin(), directives.end(),
+                                          [](auto d) { return directive_name(d) == "script-src"; });
+  std::string text;
+  for (const auto directive : directives) {
+    if (!text.empty()) text += "; ";
+    text += directive;
+    if (directive_name(directive) == "script-src") text += extra;
+  }
+  if (!has_script_src) {
+    // Without its own directive, scripts fall back to "default-src"; a "script-src" holding the
+    // hashes alone would shut out the sources that "default-src" allows.
+    const auto fallback = std::find_if(directives.begin(), directives.end(),
+                                       [](auto d) { return directive_name(d) == "default-src"; });
+    std::string sources = fallback == directives.end()
+                              ? std::string()
+                              : std::string(fallback->substr(directive_name(*fallback).size()));
+    if (!text.empty()) text += "; ";
+    text += "script-src" + sources + extra;
+  }
+  return text;
+}
+
+// Qt WebEngine 6.4 cannot send response headers from a scheme handler, so the policy travels
+// in the document; as the head's first element it is in force before any script or style loads.
+std::string with_policy_element(std::string_view html, std::string_view policy) {
+  std::string out(html);
+  const std::string element =
+      "<meta http-equiv=\"Content-Security-Policy\" content=\"" + attribute_text(policy) + "\">";
+  out.insert(policy_position(html), element);
+  return out;
+}
+
 std::string mime_type_for(std::string_view key) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 22> kTypes{{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 34> kTypes{{
       {".html", "text/html"},
       {".js", "text/javascript"},
       {".mjs", "text/javascript"},
+      {".cjs", "text/javascript"},
       {".css", "text/css"},
       {".json", "application/json"},
+      {".map", "application/json"},
+      {".webmanifest", "application/manifest+json"},
       {".svg", "image/svg+xml"},
       {".png", "image/png"},
       {".jpg", "image/jpeg"},
+      {".jpeg", "image/jpeg"},
+      {".gif", "image/gif"},
+      {".webp", "image/webp"},
+      {".avif", "image/avif"},
       {".ico", "image/x-icon"},
       {".woff", "font/woff"},
       {".woff2", "font/woff2"},
       {".ttf", "font/ttf"},
+      {".otf", "font/otf"},
       {".pfb", "application/x-font-type1"},
       {".wasm", "application/wasm"},
       {".bcmap", "application/octet-stream"},
       {".tflite", "application/octet-stream"},
+      {".pdf", "application/pdf"},
       {".txt", "text/plain"},
       {".md", "text/markdown"},
-      {".map", "application/json"},
-      {".webp", "image/webp"},
-      {".gif", "image/gif"},
+      {".xml", "application/xml"},
       {".mp3", "audio/mpeg"},
+      {".wav", "audio/wav"},
+      {".ogg", "audio/ogg"},
+      {".mp4", "video/mp4"},
+      {".webm", "video/webm"},
+      {".csv", "text/csv"},
   }};
-  for (const auto& [extension, type] : kTypes) {
-    if (ends_with(key, extension)) return std::string(type);
+  const auto name = key.substr(key.rfind('/') + 1);
+  const auto dot = name.rfind('.');
+  if (dot == std::string_view::npos) return "application/octet-stream";
+  std::string extension(name.substr(dot));
+  std::transform(extension.begin(), extension.end(), extension.begin(), lower);
+  for (const auto& [known, type] : kTypes) {
+    if (extension == known) return std::string(type);
   }
   return "application/octet-stream";
 }
 
 std::optional<ServedAsset> serve_asset(const AssetProvider& assets, std::string_view path,
                                        std::string_view content_security_policy) {
-  if (const auto query = path.find_first_of("?#"); query != std::string_view::npos) {
-    path = path.substr(0, query);
-  }
-  if (!path.empty() && path.back() == '/') path.remove_suffix(1);
-  std::string decoded = percent_decode(path);
-  if (!decoded.empty() && decoded.front() == '/') decoded.erase(0, 1);
-  if (decoded.empty()) decoded = "index.html";
-  const std::string key = "/" + decoded;
-
+  const std::string key = asset_key_for_path(path);
   const std::array<std::string, 4> candidates{key, key + ".html", key + "/index.html",
                                               "/index.html"};
   for (const auto& candidate : candidates) {
     auto bytes = assets.get(candidate);
     if (!bytes) continue;
-    ServedAsset served{candidate, mime_type_for(candidate), std::move(*bytes)};
+    ServedAsset served{candidate, mime_type_for(candidate), std::move(*bytes),
+                       std::string(content_security_policy)};
     if (ends_with(candidate, ".html")) {
-      served.bytes =
-          with_policy(std::move(served.bytes),
-                      policy_with_hashes(content_security_policy, assets.script_hashes(candidate)));
+      served.bytes = replace_invalid_utf8(served.bytes);
+      if (content_security_policy.empty()) return served;
+      served.content_security_policy =
+          policy_with_script_hashes(content_security_policy, assets.script_hashes(candidate));
+      served.bytes = with_policy_element(served.bytes, served.content_security_policy);
     }
     return served;
   }

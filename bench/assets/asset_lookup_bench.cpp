@@ -1,0 +1,44 @@
+// Serving one asset from the embedded table: hash, one key comparison, fresh decompression.
+#include <benchmark/benchmark.h>
+
+#include "fixture_dist/embedded_assets.h"
+#include "platform/assets/embedded_asset_provider.h"
+#include "platform/webview/asset_serving.h"
+
+namespace {
+
+constexpr std::string_view kScript = "/assets/big-script-Q7x2Lm9P.js";
+
+void BM_LookupAndDecompressScript(benchmark::State& state) {
+  const auto& assets = fixture_dist::embedded_assets();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    auto script = assets.get(kScript);
+    bytes = script->size();
+    benchmark::DoNotOptimize(script);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_LookupAndDecompressScript)->Unit(benchmark::kMicrosecond);
+
+void BM_LookupOnly(benchmark::State& state) {
+  const auto& table = fixture_dist::asset_table();
+  for (auto _ : state) benchmark::DoNotOptimize(table.find(kScript));
+}
+BENCHMARK(BM_LookupOnly);
+
+void BM_LookupMiss(benchmark::State& state) {
+  const auto& table = fixture_dist::asset_table();
+  for (auto _ : state) benchmark::DoNotOptimize(table.find("/assets/big-script-Q7x2Lm9p.js"));
+}
+BENCHMARK(BM_LookupMiss);
+
+// The whole serving rule for the HTML document: fallback-free hit, UTF-8 check, policy element.
+void BM_ServeIndexHtml(benchmark::State& state) {
+  const auto& assets = fixture_dist::embedded_assets();
+  const std::string policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
+  for (auto _ : state) benchmark::DoNotOptimize(platform::serve_asset(assets, "/", policy));
+}
+BENCHMARK(BM_ServeIndexHtml)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

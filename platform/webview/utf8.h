@@ -1,0 +1,13 @@
+// UTF-8 text as a browser reads it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// `bytes` with every ill-formed sequence replaced by U+FFFD, one replacement per maximal
+// ill-formed subpart, the way a browser's decoder does it.
+std::string replace_invalid_utf8(std::string_view bytes);
+
+}  // namespace platform
