@@ -1,0 +1,213 @@
+"""End-to-end test of the Qt WebEngine shell through its test host.
+
+    /usr/bin/python3 shell_e2e.py <shell_host> <dist-folder>
+
+Needs an X display (scripts/with-test-services.sh). Exits non-zero on the first failed check.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cdp  # noqa: E402
+
+# A page-side race against a deadline, so a missing reply or event fails instead of hanging.
+WITHIN = """
+(promise, ms, what) => Promise.race([promise,
+  new Promise((_, reject) => setTimeout(() => reject(new Error("no " + what + " in time")), ms))])
+"""
+
+
+def with_deadline(expression):
+    """`expression` evaluated in a scope where within(promise, ms, what) exists."""
+    return f"((within) => ({expression}))({WITHIN})"
+
+CHECKS = []
+
+
+def check(function):
+    CHECKS.append(function)
+    return function
+
+
+def expect(actual, expected, what):
+    if actual != expected:
+        raise AssertionError(f"{what}: expected {expected!r}, got {actual!r}")
+
+
+@check
+def invoke_resolves_with_reply(session):
+    reply = session.evaluate(
+        'window.desktop.invoke("test_echo", {text: "hé", n: 3, list: [true, null]})')
+    expect(reply, {"text": "hé", "n": 3, "list": [True, None]}, "echo reply")
+    expect(session.evaluate('window.desktop.invoke("test_echo")'), {}, "default arguments")
+
+
+@check
+def invoke_passes_raw_bytes(session):
+    reply = session.evaluate(
+        'window.desktop.invoke("test_echo", new Uint8Array([0, 1, 254, 255]).subarray(1))')
+    expect(reply, {"byteLength": 3, "bytes": [1, 254, 255]}, "bytes reply")
+
+
+@check
+def invoke_rejects_with_error_text(session):
+    for command, text in [("test_fail", "the test command failed on purpose"),
+                          ("no_such_command", "Command no_such_command not found")]:
+        reply = session.evaluate(
+            f'window.desktop.invoke("{command}").then(v => ({{resolved: v}}), '
+            'e => ({rejected: e, type: typeof e}))')
+        expect(reply, {"rejected": text, "type": "string"}, command)
+
+
+@check
+def listen_receives_events_until_unlisten(session):
+    reply = session.evaluate(with_deadline("""
+    (async () => {
+      const seen = [];
+      const unlisten = await window.desktop.listen("e2e-first", (e) => seen.push(e));
+      await window.desktop.invoke("test_emit", {event: "e2e-first", payload: {n: 7}});
+      const first = await within(new Promise(async (resolve) => {
+        const stop = await window.desktop.listen("e2e-mark", () => { stop(); resolve(); });
+        await window.desktop.emit("e2e-mark", null);
+      }), 10000, "mark event");
+      await unlisten();
+      await window.desktop.invoke("test_emit", {event: "e2e-first", payload: {n: 8}});
+      // Events arrive in order: once a later one is here, the unlistened one would be too.
+      await within(new Promise(async (resolve) => {
+        await window.desktop.listen("e2e-last", () => resolve());
+        await window.desktop.emitTo("main", "e2e-last", {});
+      }), 10000, "last event");
+      return seen;
+    })()
+    """))
+    expect(reply, [{"event": "e2e-first", "payload": {"n": 7}}], "events seen")
+
+
+@check
+def channel_delivers_bytes_in_order(session):
+    sizes = [5, 1048576, 1, 70000, 3]
+    reply = session.evaluate(with_deadline("""
+    within(new Promise((resolve, reject) => {
+      const got = [];
+      const channel = new window.desktop.Channel((buffer) => {
+        const bytes = new Uint8Array(buffer);
+        const index = got.length;
+        let intact = true;
+        for (let j = 0; j < bytes.length; ++j) {
+          if (bytes[j] !== (index * 7 + j) % 251) { intact = false; break; }
+        }
+        got.push({size: bytes.length, intact, isArrayBuffer: buffer instanceof ArrayBuffer});
+        if (bytes.length === 0) resolve(got);
+      });
+      window.desktop.invoke("test_channel", {channel, sizes: SIZES}).catch(reject);
+    }), 20000, "channel end")
+    """.replace("SIZES", str(sizes))))
+    expected = [{"size": size, "intact": True, "isArrayBuffer": True} for size in sizes]
+    expected.append({"size": 0, "intact": True, "isArrayBuffer": True})
+    expect(reply, expected, "channel messages")
+
+
+@check
+def channel_fetch_needs_the_window_token(session):
+    # Message paths carry a secret of their window: a guessed path reaches nothing.
+    reply = session.evaluate(with_deadline("""
+    within(new Promise((resolve) => {
+      const channel = new window.desktop.Channel((buffer) => {
+        if (buffer.byteLength !== 0) return;
+        const request = new XMLHttpRequest();
+        request.open("GET", "app://localhost/__channel__/not-a-token/" + channel.id + "/0");
+        request.onload = () => resolve("status " + request.status);
+        request.onerror = () => resolve("refused");
+        request.send();
+      });
+      window.desktop.invoke("test_channel", {channel, sizes: [10]});
+    }), 10000, "refetch")
+    """))
+    expect(reply, "refused", "fetch of an unknown channel message")
+
+
+@check
+def page_renders_the_stand_in(session):
+    reply = session.evaluate(
+        '({title: document.title, heading: document.querySelector("h1").textContent, '
+        'mark: document.querySelector("img").naturalWidth})')
+    expect(reply, {"title": "Teamloft", "heading": "Teamloft", "mark": 32}, "stand-in page")
+
+
+def x_window_geometry(window_id):
+    info = subprocess.run(["xwininfo", "-id", str(window_id)], capture_output=True, text=True,
+                          timeout=10, check=True).stdout
+    width = int(re.search(r"Width:\s+(\d+)", info).group(1))
+    height = int(re.search(r"Height:\s+(\d+)", info).group(1))
+    return width, height
+
+
+def motif_decorations(window_id):
+    """The decorations field of _MOTIF_WM_HINTS, or None when the hint is absent."""
+    text = subprocess.run(["xprop", "-id", str(window_id), "_MOTIF_WM_HINTS"],
+                          capture_output=True, text=True, timeout=10, check=True).stdout
+    match = re.search(r"=\s*(.*)$", text.strip())
+    if not match:
+        return None
+    fields = [int(value, 16) for value in match.group(1).split(",")]
+    flags, decorations = fields[0], fields[2]
+    return decorations if flags & 0x2 else None
+
+
+@check
+def window_is_frameless_at_configured_size(session):
+    state = session.evaluate('window.desktop.invoke("test_window")')
+    expect({k: state[k] for k in ("label", "decorated", "width", "height")},
+           {"label": "main", "decorated": False, "width": 800, "height": 600}, "window state")
+    expect(x_window_geometry(state["nativeId"]), (800, 600), "X window size")
+    expect(motif_decorations(state["nativeId"]), 0, "Motif decorations hint")
+
+
+@check
+def screen_shows_the_page(session):
+    with tempfile.TemporaryDirectory() as folder:
+        shot = os.path.join(folder, "screen.png")
+        subprocess.run(["import", "-window", "root", shot], check=True, timeout=30)
+        colours = subprocess.run(["identify", "-format", "%k", shot], capture_output=True,
+                                 text=True, timeout=30, check=True).stdout
+        if int(colours) < 2:
+            raise AssertionError("the screenshot is a single colour: nothing rendered")
+
+
+def main():
+    host, dist = sys.argv[1], sys.argv[2]
+    session = cdp.ShellSession([host, dist])
+    failures = 0
+    try:
+        for function in CHECKS:
+            try:
+                function(session)
+                print(f"ok   {function.__name__}")
+            except Exception as error:
+                failures += 1
+                print(f"FAIL {function.__name__}: {error}")
+        try:
+            session.evaluate('window.desktop.invoke("test_exit").then(() => 0, () => 0)', 10)
+        except Exception:
+            pass  # the host may end before the reply travels back
+        try:
+            code = session.process.wait(15)
+            if code != 0:
+                failures += 1
+                print(f"FAIL exit: host exited with {code}")
+        except Exception as error:
+            failures += 1
+            print(f"FAIL exit: host did not exit: {error}")
+    finally:
+        if failures:
+            print("--- host log ---\n" + session.host_log())
+        session.close()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
