@@ -167,6 +167,94 @@ def window_is_frameless_at_configured_size(session):
     expect(motif_decorations(state["nativeId"]), 0, "Motif decorations hint")
 
 
+def window_log(session):
+    return session.evaluate('window.desktop.invoke("test_window_log")')
+
+
+def x_map_state(window_id):
+    """The X window's map state, or "Gone" once the window no longer exists."""
+    info = subprocess.run(["xwininfo", "-id", str(window_id)], capture_output=True, text=True,
+                          timeout=10)
+    if info.returncode != 0:
+        return "Gone"
+    return re.search(r"Map State:\s+(\w+)", info.stdout).group(1)
+
+
+@check
+def close_request_can_be_prevented_then_closes(session):
+    invoke = 'window.desktop.invoke("{}", {})'.format
+    window_id = session.evaluate(invoke("test_open_window", '{label: "second"}'))
+    cdp.wait_for("the second window on screen", lambda: x_map_state(window_id) == "IsViewable", 10)
+
+    session.evaluate(invoke("test_keep_open", '{label: "second", keep: true}'))
+    session.evaluate(invoke("test_close", '{label: "second"}'))
+    log = cdp.wait_for("the close request",
+                       lambda: "second:CloseRequested" in window_log(session)["entries"] and
+                       window_log(session), 10)
+    expect("second" in log["labels"], True, "prevented window still listed")
+    expect(x_map_state(window_id), "IsViewable", "prevented window on screen")
+
+    session.evaluate(invoke("test_keep_open", '{label: "second", keep: false}'))
+    session.evaluate(invoke("test_close", '{label: "second"}'))
+    log = cdp.wait_for("the destroyed event",
+                       lambda: "second:Destroyed" in window_log(session)["entries"] and
+                       window_log(session), 10)
+    second = [entry for entry in log["entries"] if entry.startswith("second:") and
+              entry.split(":")[1] in ("CloseRequested", "Destroyed")]
+    expect(second, ["second:CloseRequested", "second:CloseRequested", "second:Destroyed"],
+           "close events of the second window")
+    expect(log["labels"], ["main"], "windows left")
+    expect(x_map_state(window_id) in ("IsUnMapped", "Gone"), True, "closed window off screen")
+    expect(session.evaluate(invoke("test_close", '{label: "second"}') +
+                            '.then(() => "closed again", e => e)'),
+           "no window second", "closing a gone window")
+
+
+@check
+def destroy_skips_the_close_request(session):
+    invoke = 'window.desktop.invoke("{}", {})'.format
+    window_id = session.evaluate(invoke("test_open_window", '{label: "third"}'))
+    session.evaluate(invoke("test_keep_open", '{label: "third", keep: true}'))
+    session.evaluate(invoke("test_destroy", '{label: "third"}'))
+    log = cdp.wait_for("the destroyed event",
+                       lambda: "third:Destroyed" in window_log(session)["entries"] and
+                       window_log(session), 10)
+    expect("third:CloseRequested" in log["entries"], False, "close request on destroy")
+    expect(x_map_state(window_id) in ("IsUnMapped", "Gone"), True, "destroyed window off screen")
+
+
+@check
+def browser_arguments_are_appended(session):
+    flags = session.evaluate('window.desktop.invoke("test_flags")').split()
+    for flag in ("--disable-gpu", "--use-fake-device-for-media-stream"):
+        expect(flag in flags, True, f"{flag} in {flags}")
+
+
+@check
+def media_permissions_follow_the_shell(session):
+    reply = session.evaluate(with_deadline("""
+    within((async () => {
+      const answers = {};
+      const asks = [["audio", {audio: true}], ["video", {video: true}],
+                    ["both", {audio: true, video: true}]];
+      for (const [name, constraints] of asks) {
+        try {
+          const stream = await navigator.mediaDevices.getUserMedia(constraints);
+          stream.getTracks().forEach((track) => track.stop());
+          answers[name] = "granted";
+        } catch (error) {
+          answers[name] = error.name;
+        }
+      }
+      return answers;
+    })(), 20000, "media answers")
+    """), 30)
+    expect(reply, {"audio": "granted", "video": "NotAllowedError", "both": "NotAllowedError"},
+           "media permission answers")
+    asked = [entry for entry in window_log(session)["entries"] if ":permission:" in entry]
+    expect(sorted(set(asked)), ["main:permission:0", "main:permission:1"], "kinds asked")
+
+
 @check
 def screen_shows_the_page(session):
     with tempfile.TemporaryDirectory() as folder:

@@ -3,10 +3,12 @@
 //
 //   shell_host <dist-folder>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -90,7 +92,78 @@ Json window_state(CommandRequest& request) {
               {"nativeId", id ? Json(*id) : Json(nullptr)}};
 }
 
-bool handle(App& app, CommandRequest&& request) {
+// What the host saw of its windows, for the driver to read back. Main thread only.
+struct HostLog {
+  std::vector<std::string> entries;
+  std::set<std::string> keep_open;
+};
+
+std::string event_name(platform::WindowEventKind kind) {
+  switch (kind) {
+    case platform::WindowEventKind::CloseRequested:
+      return "CloseRequested";
+    case platform::WindowEventKind::Destroyed:
+      return "Destroyed";
+    case platform::WindowEventKind::Focused:
+      return "Focused";
+    case platform::WindowEventKind::Unfocused:
+      return "Unfocused";
+  }
+  return "?";
+}
+
+std::string label_argument(const CommandRequest& request) {
+  if (request.body.is_bytes()) return {};
+  return request.body.json().value("label", std::string());
+}
+
+// Window lifecycle commands: open a second window, keep it from closing, close or destroy it.
+bool handle_windows(App& app, HostLog& log, CommandRequest& request) {
+  const std::string& command = request.command;
+  const std::string label = label_argument(request);
+  if (command == "test_open_window") {
+    platform::WindowOptions options;
+    options.label = label;
+    options.title = "Teamloft " + label;
+    options.inner_size = platform::LogicalSize{320, 240};
+    options.position = platform::PhysicalPosition{1000, 100};
+    auto created = app.create_window(options);
+    if (!created) return request.reply.reject(created.error_text()), true;
+    auto id = created->native_id();
+    request.reply.resolve(id ? Json(*id) : Json(nullptr));
+    return true;
+  }
+  if (command == "test_keep_open") {
+    if (request.body.json().value("keep", false)) {
+      log.keep_open.insert(label);
+    } else {
+      log.keep_open.erase(label);
+    }
+    request.reply.resolve(Json(nullptr));
+    return true;
+  }
+  if (command == "test_close" || command == "test_destroy") {
+    auto window = app.find_window(label);
+    if (!window) return request.reply.reject("no window " + label), true;
+    auto done = command == "test_close" ? window->close() : window->destroy();
+    if (!done) return request.reply.reject(done.error_text()), true;
+    request.reply.resolve(Json(nullptr));
+    return true;
+  }
+  if (command == "test_window_log") {
+    request.reply.resolve(Json{{"entries", log.entries}, {"labels", app.window_labels()}});
+    return true;
+  }
+  if (command == "test_flags") {
+    const char* flags = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    request.reply.resolve(Json(flags ? flags : ""));
+    return true;
+  }
+  return false;
+}
+
+bool handle(App& app, HostLog& log, CommandRequest&& request) {
+  if (handle_windows(app, log, request)) return true;
   const std::string& command = request.command;
   if (command == "test_echo") {
     if (request.body.is_bytes()) {
@@ -147,6 +220,8 @@ platform::AppContext test_context(const std::string& dist) {
   main.position = platform::PhysicalPosition{64, 48};
   main.decorations = false;
   main.incognito = true;
+  // Lets the permission check run without real devices; the driver checks it was appended.
+  main.additional_browser_args = "--use-fake-device-for-media-stream";
 
   platform::AppContext context;
   context.product_name = "Teamloft";
@@ -169,7 +244,23 @@ int main(int argc, char** argv) {
   auto context = test_context(argv[1]);
   auto backend = platform::qt::make_qt_backend(argc, argv, context);
   App app(context, std::move(backend));
+  HostLog log;
   app.set_command_handler(
-      [&app](CommandRequest&& request) { return handle(app, std::move(request)); });
+      [&app, &log](CommandRequest&& request) { return handle(app, log, std::move(request)); });
+  app.add_window_event_handler(
+      [&log](const platform::Window& window, const platform::WindowEvent& event) {
+        log.entries.push_back(window.label() + ":" + event_name(event.kind));
+        if (event.kind == platform::WindowEventKind::CloseRequested &&
+            log.keep_open.count(window.label())) {
+          event.prevent();
+        }
+      });
+  // Microphone yes, camera no, the rest to the browser's default.
+  app.set_permission_callback([&log](const platform::Window& window, unsigned kind) {
+    log.entries.push_back(window.label() + ":permission:" + std::to_string(kind));
+    if (kind == platform::kMicrophone) return platform::PermissionAnswer::Allow;
+    if (kind == platform::kCamera) return platform::PermissionAnswer::Deny;
+    return platform::PermissionAnswer::Default;
+  });
   return app.run();
 }
