@@ -185,6 +185,10 @@ def close_request_can_be_prevented_then_closes(session):
     invoke = 'window.desktop.invoke("{}", {})'.format
     window_id = session.evaluate(invoke("test_open_window", '{label: "second"}'))
     cdp.wait_for("the second window on screen", lambda: x_map_state(window_id) == "IsViewable", 10)
+    # A new window takes the focus from the main one, and both hear of it.
+    cdp.wait_for("the focus change",
+                 lambda: {"second:Focused", "main:Unfocused"} <= set(window_log(session)["entries"]),
+                 10)
 
     session.evaluate(invoke("test_keep_open", '{label: "second", keep: true}'))
     session.evaluate(invoke("test_close", '{label: "second"}'))
