@@ -18,6 +18,7 @@ TEST(PageOrigin, OnlyTheApplicationOriginCounts) {
       {"app://localhost/", true},
       {"app://localhost/a/b?x=1#y", true},
       {"app://localhost:8080/index.html", false},
+      {"app://user@localhost/index.html", false},
       {"app://localhost.evil.example/index.html", false},
       {"app://other/index.html", false},
       {"https://localhost/index.html", false},

@@ -10,9 +10,13 @@
   const pendingCalls = new Map();
   const eventHandlers = new Map();
   const channels = new Map();
-  let nextCallId = 1;
-  let nextHandlerId = 1;
-  let nextChannelId = 1;
+  // Ids start at a random point for each document: replies, events and channel messages meant
+  // for a document that has since navigated away then find no match here instead of the wrong
+  // one (the native side and running commands outlive a navigation).
+  const randomStart = () => (crypto.getRandomValues(new Uint32Array(1))[0] & 0x3fffffff) + 1;
+  let nextCallId = randomStart();
+  let nextHandlerId = randomStart();
+  let nextChannelId = randomStart();
 
   function parseReply(text) {
     try {
@@ -60,9 +64,20 @@
     });
   }
 
+  // A message for no live channel (its document is gone, or it came after the end) is
+  // released natively without transferring it.
+  function releaseBytes(path) {
+    const request = new XMLHttpRequest();
+    request.open("GET", "app://localhost" + path + "?release");
+    request.send();
+  }
+
   function onChannelMessage(channelId, path, size) {
     const channel = channels.get(channelId);
-    if (!channel) return;
+    if (!channel) {
+      if (size !== 0) releaseBytes(path);
+      return;
+    }
     const bytes = size === 0 ? Promise.resolve(new ArrayBuffer(0)) : fetchBytes(path);
     channel.enqueue(bytes);
   }

@@ -10,7 +10,7 @@ namespace platform::qt {
 
 bool is_app_origin(const QUrl& url) {
   return url.scheme() == QLatin1String("app") && url.host() == QLatin1String("localhost") &&
-         url.port() == -1;
+         url.port() == -1 && url.userInfo().isEmpty();
 }
 
 PageBridge::PageBridge(std::string label, BackendEvents& events, std::function<QUrl()> current_url,
@@ -26,8 +26,11 @@ PageBridge::~PageBridge() = default;
 ReplyHandle PageBridge::reply_handle(int call_id) {
   std::weak_ptr<PageBridge*> route = self_;
   return ReplyHandle([route, call_id](bool ok, std::string json_text) {
+    // No application object: the loop and the page are gone, and so is anyone to tell.
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) return;
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
+        application,
         [route, call_id, ok, text = std::move(json_text)] {
           if (auto bridge = route.lock()) {
             emit(*bridge)->replied(call_id, ok, QString::fromStdString(text));

@@ -102,7 +102,7 @@ QtWindowBackend::QtWindowBackend(const WindowOptions& options, BackendEvents& ev
   auto* channel = new QWebChannel(page);
   bridge_ = new PageBridge(
       label_, events_, [page] { return page->url(); }, channel);
-  channel->registerObject(QString::fromLatin1(kBridgeObjectName), bridge_);
+  channel->registerObject(QString::fromLatin1(kBridgeObjectName), bridge_.data());
   page->setWebChannel(channel, QWebEngineScript::MainWorld);
   route_permission_requests(*page, label_, events_);
   view_->setPage(page);
@@ -354,10 +354,11 @@ Result<std::uint64_t> QtWindowBackend::native_id() const {
 
 void QtWindowBackend::deliver_event(const std::string& event, const std::string& payload_json,
                                     const std::vector<std::uint32_t>& handler_ids) {
-  bridge_->deliver_event(event, payload_json, handler_ids);
+  if (bridge_) bridge_->deliver_event(event, payload_json, handler_ids);
 }
 
 void QtWindowBackend::deliver_channel_message(std::uint32_t channel_id, std::string bytes) {
+  if (!bridge_) return;
   const std::size_t size = bytes.size();
   // The end of the stream carries no bytes, so the page needs no fetch for it.
   const std::string path =

@@ -6,16 +6,16 @@
 #include <optional>
 #include <string>
 
+#include <QPointer>
 #include <QWebEngineView>
 
 #include "platform/webview/backend.h"
 #include "platform/webview/qt/channel_store.h"
+#include "platform/webview/qt/page_bridge.h"
 
 class QWebEngineProfile;
 
 namespace platform::qt {
-
-class PageBridge;
 
 // The view as a top-level window; hands close and activation changes to the back end.
 class BrowserWindow final : public QWebEngineView {
@@ -90,7 +90,9 @@ class QtWindowBackend final : public WindowBackend {
   // Unguessable part of this window's channel-fetch paths, so no other page can read them.
   std::string channel_token_;
   std::unique_ptr<BrowserWindow> view_;
-  PageBridge* bridge_ = nullptr;  // owned by the view's page
+  // Owned by the page's web channel; guarded, since the page can ask a published object to
+  // delete itself.
+  QPointer<PageBridge> bridge_;
   std::optional<Theme> theme_;
   bool gone_ = false;
 };

@@ -45,8 +45,10 @@ void AppSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
   const std::string path = path_with_query(url);
   // The channel fetch is the shell's own: always admitted, answered from the store.
   if (path.rfind(kChannelPathPrefix, 0) == 0) {
-    auto bytes = channels_.take(path);
+    const bool release_only = url.query() == QLatin1String("release");
+    auto bytes = channels_.take(url.path(QUrl::FullyEncoded).toStdString());
     if (!bytes) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    if (release_only) bytes->clear();
     return reply_with(job, "application/octet-stream", std::move(*bytes));
   }
   auto served = events_ ? events_->serve(path) : std::nullopt;
