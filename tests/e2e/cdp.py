@@ -43,43 +43,14 @@ def wait_for(what, check, deadline_s, interval_s=0.05):
     raise DriverError(f"timed out waiting for {what} (last error: {last_error})")
 
 
-class ShellSession:
-    """One host process and a DevTools connection to its application page."""
+class Page:
+    """A DevTools connection to one page target."""
 
-    def __init__(self, command, extra_env=None, start_deadline_s=40):
-        self.port = free_port()
-        env = dict(os.environ)
-        env.update(extra_env or {})
-        env["QTWEBENGINE_REMOTE_DEBUGGING"] = f"127.0.0.1:{self.port}"
-        self.log = tempfile.NamedTemporaryFile(prefix="shell-host-", suffix=".log", delete=False)
-        self.process = subprocess.Popen(command, env=env, stdout=self.log,
-                                        stderr=subprocess.STDOUT)
+    def __init__(self, target):
+        self.url = target.get("url", "")
+        self.socket = websocket.create_connection(
+            target["webSocketDebuggerUrl"], timeout=30, suppress_origin=True)
         self.next_id = 0
-        try:
-            target = wait_for("the application page", self._find_target, start_deadline_s)
-            self.socket = websocket.create_connection(
-                target["webSocketDebuggerUrl"], timeout=30, suppress_origin=True)
-            wait_for("window.desktop",
-                     lambda: self.evaluate("document.readyState === 'complete' && "
-                                           "typeof window.desktop === 'object'", 5),
-                     start_deadline_s)
-        except Exception:
-            self.close()
-            raise
-
-    def _find_target(self):
-        if self.process.poll() is not None:
-            raise DriverError(f"host exited with {self.process.returncode}: {self.host_log()}")
-        with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json", timeout=2) as reply:
-            targets = json.load(reply)
-        for target in targets:
-            if target.get("type") == "page" and target.get("url", "").startswith(APP_ORIGIN):
-                return target
-        return None
-
-    def host_log(self):
-        with open(self.log.name, "r", errors="replace") as file:
-            return file.read()[-4000:]
 
     def evaluate(self, expression, deadline_s=15):
         """The value of `expression` (promises awaited); raises on a thrown exception."""
@@ -107,13 +78,64 @@ class ShellSession:
             return result["result"].get("value")
         raise DriverError(f"timed out evaluating {expression[:80]}")
 
+    def close(self):
+        try:
+            self.socket.close()
+        except Exception:
+            pass
+
+
+class ShellSession:
+    """One host process and a DevTools connection to its application page."""
+
+    def __init__(self, command, extra_env=None, start_deadline_s=40):
+        self.port = free_port()
+        env = dict(os.environ)
+        env.update(extra_env or {})
+        env["QTWEBENGINE_REMOTE_DEBUGGING"] = f"127.0.0.1:{self.port}"
+        self.log = tempfile.NamedTemporaryFile(prefix="shell-host-", suffix=".log", delete=False)
+        self.process = subprocess.Popen(command, env=env, stdout=self.log,
+                                        stderr=subprocess.STDOUT)
+        self.page = None
+        try:
+            target = wait_for("the application page",
+                              lambda: self.find_target(APP_ORIGIN), start_deadline_s)
+            self.page = Page(target)
+            wait_for("window.desktop",
+                     lambda: self.evaluate("document.readyState === 'complete' && "
+                                           "typeof window.desktop === 'object'", 5),
+                     start_deadline_s)
+        except Exception:
+            self.close()
+            raise
+
+    def find_target(self, url_prefix):
+        """The first page target whose URL starts with `url_prefix`, or None."""
+        if self.process.poll() is not None:
+            raise DriverError(f"host exited with {self.process.returncode}: {self.host_log()}")
+        with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json", timeout=2) as reply:
+            targets = json.load(reply)
+        for target in targets:
+            if target.get("type") == "page" and target.get("url", "").startswith(url_prefix):
+                return target
+        return None
+
+    def open_page(self, url_prefix, deadline_s=15):
+        """A connection to another page of the host, once it exists."""
+        return Page(wait_for(f"a page at {url_prefix}", lambda: self.find_target(url_prefix),
+                             deadline_s))
+
+    def evaluate(self, expression, deadline_s=15):
+        """Evaluates in the application page."""
+        return self.page.evaluate(expression, deadline_s)
+
+    def host_log(self):
+        with open(self.log.name, "r", errors="replace") as file:
+            return file.read()[-4000:]
+
     def close(self, deadline_s=10):
-        sock = getattr(self, "socket", None)
-        if sock is not None:
-            try:
-                sock.close()
-            except Exception:
-                pass
+        if self.page is not None:
+            self.page.close()
         if self.process.poll() is None:
             self.process.terminate()
             try:

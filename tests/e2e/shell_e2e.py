@@ -227,6 +227,50 @@ def destroy_skips_the_close_request(session):
     expect(x_map_state(window_id) in ("IsUnMapped", "Gone"), True, "destroyed window off screen")
 
 
+# Speaks the web channel protocol by hand, as a hostile page could: init, connect to the reply
+# signal, call invoke. Answers what came back, or that there is no transport at all.
+RAW_CHANNEL_CALL = """
+new Promise((resolve) => {
+  if (typeof qt === "undefined" || !qt.webChannelTransport) return resolve({transport: false});
+  const transport = qt.webChannelTransport;
+  const name = "desktopBridge";
+  transport.onmessage = (message) => {
+    const data = typeof message.data === "string" ? JSON.parse(message.data) : message.data;
+    if (data.type === 10 && data.id === 1) {
+      const bridge = data.data[name];
+      const invoke = bridge.methods.find((m) => m[0] === "invoke")[1];
+      const replied = bridge.signals.find((s) => s[0] === "replied")[1];
+      transport.send(JSON.stringify({type: 7, object: name, signal: replied}));
+      transport.send(JSON.stringify({type: 6, object: name, method: invoke, id: 2,
+                                     args: [5, "test_echo", "{}", false]}));
+    } else if (data.type === 1 && data.object === name) {
+      resolve({transport: true, args: data.args});
+    }
+  };
+  transport.send(JSON.stringify({type: 3, id: 1}));
+})
+"""
+
+
+@check
+def other_origins_get_no_bridge(session):
+    url = "data:text/html,<title>elsewhere</title><p>elsewhere</p>"
+    session.evaluate(f'window.desktop.invoke("test_open_window", {{label: "foreign", url: "{url}"}})')
+    page = session.open_page("data:")
+    try:
+        cdp.wait_for("the foreign page", lambda: page.evaluate("document.readyState") == "complete",
+                     10)
+        expect(page.evaluate("typeof window.desktop"), "undefined", "desktop object elsewhere")
+        reply = page.evaluate(RAW_CHANNEL_CALL, 10)
+        if reply != {"transport": False}:
+            expect(reply, {"transport": True,
+                           "args": [5, False, '"Command test_echo not allowed by ACL"']},
+                   "raw call from another origin")
+    finally:
+        page.close()
+    session.evaluate('window.desktop.invoke("test_destroy", {label: "foreign"})')
+
+
 @check
 def browser_arguments_are_appended(session):
     flags = session.evaluate('window.desktop.invoke("test_flags")').split()
