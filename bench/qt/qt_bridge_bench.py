@@ -17,12 +17,15 @@ import cdp  # noqa: E402
 INVOKE_LOOP = """
 (async () => {
   const times = [];
+  let begin = 0;
   for (let i = 0; i < WARMUP + COUNT; ++i) {
+    if (i === WARMUP) begin = performance.now();
     const start = performance.now();
     await window.desktop.invoke("test_echo", {i});
     if (i >= WARMUP) times.push(performance.now() - start);
   }
-  return times;
+  // The page's clock is coarse (0.1 ms): the whole run's mean is the finer figure.
+  return {times, mean: (performance.now() - begin) / COUNT};
 })()
 """
 
@@ -45,7 +48,7 @@ CHANNEL_LOOP = """
     });
     if (i >= WARMUP) times.push(elapsed);
   }
-  return times;
+  return {times, mean: times.reduce((a, b) => a + b, 0) / times.length};
 })()
 """
 
@@ -57,11 +60,13 @@ def loop(template, count, **values):
     return text
 
 
-def report(name, times, size=None):
+def report(name, run, size=None):
+    times = run["times"]
     median = statistics.median(times)
     ordered = sorted(times)
     p90 = ordered[int(len(ordered) * 0.9) - 1]
-    line = f"{name:<28} n={len(times):<4} median {median:8.3f} ms   p90 {p90:8.3f} ms"
+    line = (f"{name:<24} n={len(times):<4} median {median:7.3f} ms  p90 {p90:7.3f} ms  "
+            f"mean {run['mean']:7.3f} ms")
     if size:
         line += f"   {size / (median / 1000) / 1e6:7.1f} MB/s at the median"
     print(line)
