@@ -303,6 +303,54 @@ def media_permissions_follow_the_shell(session):
     expect(sorted(set(asked)), ["main:permission:0", "main:permission:1"], "kinds asked")
 
 
+def tray_icon_centre():
+    """Centre of the host's icon inside the tray panel, or None while it is not there."""
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True,
+                          timeout=10).stdout
+    panel = tree.find('"panel": ("panel" "trayer")')
+    if panel < 0:
+        return None
+    match = re.search(r'"Teamloft": \("shell_host" "Teamloft"\)\s+(\d+)x(\d+)\S*\s+\+(-?\d+)\+(-?\d+)',
+                      tree[panel:])
+    if not match:
+        return None
+    width, height, x, y = map(int, match.groups())
+    return x + width // 2, y + height // 2
+
+
+def visible_host_windows():
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", "shell_host"],
+                           capture_output=True, text=True, timeout=10).stdout
+    return set(found.split())
+
+
+@check
+def tray_reports_clicks_and_menu_choices(session):
+    tray_host = subprocess.Popen(["trayer", "--edge", "bottom", "--align", "right", "--widthtype",
+                                  "pixel", "--width", "200", "--height", "32", "--transparent",
+                                  "false"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        cdp.wait_for("the tray host", lambda: "panel" in subprocess.run(
+            ["xwininfo", "-root", "-tree"], capture_output=True, text=True, timeout=10).stdout, 10)
+        session.evaluate('window.desktop.invoke("test_tray")')
+        x, y = cdp.wait_for("the tray icon", tray_icon_centre, 10)
+        tray_entries = lambda: [e for e in window_log(session)["entries"] if e.startswith("tray:")]
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True, timeout=10)
+        # TrayClick values: 1 is LeftRelease (Qt reports a whole left click), 2 RightRelease.
+        cdp.wait_for("the left click", lambda: "tray:click:1" in tray_entries(), 10)
+        shown = visible_host_windows()
+        subprocess.run(["xdotool", "click", "3"], check=True, timeout=10)
+        cdp.wait_for("the right click", lambda: "tray:click:2" in tray_entries(), 10)
+        # Keys go to the context menu only once it is on screen: wait for its window.
+        cdp.wait_for("the tray menu", lambda: len(visible_host_windows() - shown) == 1, 10)
+        subprocess.run(["xdotool", "key", "Down", "Down", "Return"], check=True, timeout=10)
+        cdp.wait_for("the menu choice", lambda: "tray:menu:second" in tray_entries(), 10)
+        expect(tray_entries(), ["tray:click:1", "tray:click:2", "tray:menu:second"], "tray log")
+    finally:
+        tray_host.terminate()
+        tray_host.wait(10)
+
+
 @check
 def screen_shows_the_page(session):
     with tempfile.TemporaryDirectory() as folder:

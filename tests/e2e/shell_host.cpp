@@ -155,6 +155,30 @@ bool handle_windows(App& app, HostLog& log, CommandRequest& request) {
     request.reply.resolve(Json{{"entries", log.entries}, {"labels", app.window_labels()}});
     return true;
   }
+  if (command == "test_tray") {
+    platform::TrayOptions options;
+    options.id = "main-tray";
+    options.tooltip = "Teamloft";
+    options.icon = platform::Icon{std::string(16 * 16 * 4, '\0'), 16, 16};
+    for (std::size_t i = 0; i < options.icon.rgba.size(); i += 4) {
+      options.icon.rgba[i] = '\x2f';
+      options.icon.rgba[i + 1] = '\x5b';
+      options.icon.rgba[i + 2] = '\xea';
+      options.icon.rgba[i + 3] = '\xff';
+    }
+    options.menu = {{"first", "First item"}, {"second", "Second item"}};
+    platform::TrayHandlers handlers;
+    handlers.on_menu_item = [&log](const std::string& id) {
+      log.entries.push_back("tray:menu:" + id);
+    };
+    handlers.on_click = [&log](platform::TrayClick click) {
+      log.entries.push_back("tray:click:" + std::to_string(static_cast<int>(click)));
+    };
+    auto created = app.create_tray(options, std::move(handlers));
+    if (!created) return request.reply.reject(created.error_text()), true;
+    request.reply.resolve(Json(nullptr));
+    return true;
+  }
   if (command == "test_flags") {
     const char* flags = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS");
     request.reply.resolve(Json(flags ? flags : ""));

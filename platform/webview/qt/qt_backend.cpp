@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QThread>
 #include <QWebEngineProfile>
@@ -28,9 +29,19 @@ void add_browser_arguments(const AppContext& context) {
 
 class QtBackend final : public Backend {
  public:
-  QtBackend(int& argc, char** argv) : application_(std::make_unique<QApplication>(argc, argv)) {
+  QtBackend(int& argc, char** argv, const AppContext& context)
+      : application_(std::make_unique<QApplication>(argc, argv)) {
     // Windows close under the core's control; the loop ends only when the program says so.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The name becomes the windows' X class, so window managers and task bars group them.
+    QApplication::setApplicationName(QString::fromStdString(context.product_name));
+    QApplication::setApplicationVersion(QString::fromStdString(context.version));
+    if (!context.identifier.empty()) {
+      QGuiApplication::setDesktopFileName(QString::fromStdString(context.identifier));
+    }
+    if (context.default_window_icon) {
+      QApplication::setWindowIcon(icon_from_rgba(*context.default_window_icon));
+    }
     // No storage name: off the record. Every window uses it, so nothing is written under $HOME
     // and private windows need no second profile.
     profile_ = std::make_unique<QWebEngineProfile>();
@@ -95,7 +106,7 @@ class QtBackend final : public Backend {
 std::unique_ptr<Backend> make_qt_backend(int& argc, char** argv, const AppContext& context) {
   add_browser_arguments(context);
   register_app_scheme();
-  return std::make_unique<QtBackend>(argc, argv);
+  return std::make_unique<QtBackend>(argc, argv, context);
 }
 
 }  // namespace platform::qt
