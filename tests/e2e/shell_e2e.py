@@ -271,6 +271,38 @@ def other_origins_get_no_bridge(session):
     session.evaluate('window.desktop.invoke("test_destroy", {label: "foreign"})')
 
 
+def x_window_origin(window_id):
+    info = subprocess.run(["xwininfo", "-id", str(window_id)], capture_output=True, text=True,
+                          timeout=10, check=True).stdout
+    return (int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1)),
+            int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1)))
+
+
+@check
+def windows_move_and_resize_in_physical_pixels(session):
+    window_id = session.evaluate(
+        'window.desktop.invoke("test_open_window", {label: "geometry"})')
+    try:
+        session.evaluate('window.desktop.invoke("test_geometry", '
+                         '{label: "geometry", x: 2100, y: 150, width: 400, height: 300})')
+        cdp.wait_for("the new geometry",
+                     lambda: x_window_geometry(window_id) == (400, 300) and
+                     x_window_origin(window_id) == (2100, 150), 10)
+        seen = session.evaluate(
+            'window.desktop.invoke("test_window_geometry", {label: "geometry"})')
+        expect({k: seen[k] for k in ("x", "y", "width", "height")},
+               {"x": 2100, "y": 150, "width": 400, "height": 300}, "geometry the shell reports")
+        # Qt 6.4 lists RandR outputs (one here), not the monitors set on top of them.
+        monitors = seen["monitors"]
+        expect(len(monitors) >= 1, True, "at least one monitor")
+        expect(seen["primary"] in [m["name"] for m in monitors], True, "primary among them")
+        holder = [m["name"] for m in monitors
+                  if m["x"] <= 2100 < m["x"] + m["width"] and m["y"] <= 150 < m["y"] + m["height"]]
+        expect([seen["monitor"]], holder, "the window's current monitor")
+    finally:
+        session.evaluate('window.desktop.invoke("test_destroy", {label: "geometry"})')
+
+
 @check
 def browser_arguments_are_appended(session):
     flags = session.evaluate('window.desktop.invoke("test_flags")').split()

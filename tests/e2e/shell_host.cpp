@@ -179,6 +179,43 @@ bool handle_windows(App& app, HostLog& log, CommandRequest& request) {
     request.reply.resolve(Json(nullptr));
     return true;
   }
+  if (command == "test_geometry") {
+    // Moves and sizes a window, then reports what the shell sees of it and of the screens.
+    auto window = app.find_window(label);
+    if (!window) return request.reply.reject("no window " + label), true;
+    const Json& args = request.body.json();
+    auto moved = window->set_position({args.value("x", 0), args.value("y", 0)});
+    auto sized = window->set_size({args.value("width", 0u), args.value("height", 0u)});
+    if (!moved || !sized) return request.reply.reject("unable to place the window"), true;
+    request.reply.resolve(Json(nullptr));
+    return true;
+  }
+  if (command == "test_window_geometry") {
+    auto window = app.find_window(label);
+    if (!window) return request.reply.reject("no window " + label), true;
+    auto position = window->outer_position();
+    auto size = window->inner_size();
+    auto monitor = window->current_monitor();
+    Json monitors = Json::array();
+    for (const auto& m : app.monitors()) {
+      monitors.push_back({{"name", m.name},
+                          {"x", m.position.x},
+                          {"y", m.position.y},
+                          {"width", m.size.width},
+                          {"height", m.size.height},
+                          {"scale", m.scale_factor}});
+    }
+    auto primary = app.primary_monitor();
+    request.reply.resolve(
+        Json{{"x", position ? Json(position->x) : Json(nullptr)},
+             {"y", position ? Json(position->y) : Json(nullptr)},
+             {"width", size ? Json(size->width) : Json(nullptr)},
+             {"height", size ? Json(size->height) : Json(nullptr)},
+             {"monitor", monitor && *monitor ? Json((*monitor)->name) : Json(nullptr)},
+             {"primary", primary ? Json(primary->name) : Json(nullptr)},
+             {"monitors", monitors}});
+    return true;
+  }
   if (command == "test_flags") {
     const char* flags = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS");
     request.reply.resolve(Json(flags ? flags : ""));
