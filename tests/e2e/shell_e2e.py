@@ -187,7 +187,8 @@ def close_request_can_be_prevented_then_closes(session):
     cdp.wait_for("the second window on screen", lambda: x_map_state(window_id) == "IsViewable", 10)
     # A new window takes the focus from the main one, and both hear of it.
     cdp.wait_for("the focus change",
-                 lambda: {"second:Focused", "main:Unfocused"} <= set(window_log(session)["entries"]),
+                 lambda: {"second:Focused", "main:Unfocused"} <=
+                 set(window_log(session)["entries"]),
                  10)
 
     session.evaluate(invoke("test_keep_open", '{label: "second", keep: true}'))
@@ -255,7 +256,8 @@ new Promise((resolve) => {
 @check
 def other_origins_get_no_bridge(session):
     url = "data:text/html,<title>elsewhere</title><p>elsewhere</p>"
-    session.evaluate(f'window.desktop.invoke("test_open_window", {{label: "foreign", url: "{url}"}})')
+    session.evaluate(
+        f'window.desktop.invoke("test_open_window", {{label: "foreign", url: "{url}"}})')
     page = session.open_page("data:")
     try:
         cdp.wait_for("the foreign page", lambda: page.evaluate("document.readyState") == "complete",
@@ -342,8 +344,8 @@ def tray_icon_centre():
     panel = tree.find('"panel": ("panel" "trayer")')
     if panel < 0:
         return None
-    match = re.search(r'"Teamloft": \("shell_host" "Teamloft"\)\s+(\d+)x(\d+)\S*\s+\+(-?\d+)\+(-?\d+)',
-                      tree[panel:])
+    icon = r'"Teamloft": \("shell_host" "Teamloft"\)\s+(\d+)x(\d+)\S*\s+\+(-?\d+)\+(-?\d+)'
+    match = re.search(icon, tree[panel:])
     if not match:
         return None
     width, height, x, y = map(int, match.groups())
@@ -367,7 +369,8 @@ def tray_reports_clicks_and_menu_choices(session):
         session.evaluate('window.desktop.invoke("test_tray")')
         x, y = cdp.wait_for("the tray icon", tray_icon_centre, 10)
         tray_entries = lambda: [e for e in window_log(session)["entries"] if e.startswith("tray:")]
-        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True, timeout=10)
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True,
+                       timeout=10)
         # TrayClick values: 1 is LeftRelease (Qt reports a whole left click), 2 RightRelease.
         cdp.wait_for("the left click", lambda: "tray:click:1" in tray_entries(), 10)
         shown = visible_host_windows()
