@@ -1,0 +1,177 @@
+// The page side of the shell: `window.desktop`. Runs at document creation, after
+// qwebchannel.js and in the same function scope, so `QWebChannel` is local here.
+"use strict";
+
+(function installDesktop() {
+  // Only the application's own pages get the object; the native side refuses other origins too.
+  if (location.protocol !== "app:" || location.host !== "localhost") return;
+  if (typeof qt === "undefined" || !qt.webChannelTransport) return;
+
+  const pendingCalls = new Map();
+  const eventHandlers = new Map();
+  const channels = new Map();
+  // Ids start at a random point for each document: replies, events and channel messages meant
+  // for a document that has since navigated away then find no match here instead of the wrong
+  // one (the native side and running commands outlive a navigation).
+  const randomStart = () => (crypto.getRandomValues(new Uint32Array(1))[0] & 0x3fffffff) + 1;
+  let nextCallId = randomStart();
+  let nextHandlerId = randomStart();
+  let nextChannelId = randomStart();
+
+  function parseReply(text) {
+    try {
+      return JSON.parse(text);
+    } catch (error) {
+      return text;
+    }
+  }
+
+  function onReply(callId, ok, text) {
+    const call = pendingCalls.get(callId);
+    if (!call) return;
+    pendingCalls.delete(callId);
+    const value = parseReply(text);
+    if (ok) call.resolve(value);
+    else call.reject(value);
+  }
+
+  function onEvent(text) {
+    const message = JSON.parse(text);
+    for (const id of message.handlers) {
+      const handler = eventHandlers.get(id);
+      if (!handler) continue;
+      try {
+        handler({ event: message.event, payload: message.payload });
+      } catch (error) {
+        console.error(error);
+      }
+    }
+  }
+
+  // Message bytes come by XMLHttpRequest (fetch cannot reach a custom scheme here); requests
+  // start at once, deliveries wait their turn so the page sees messages in order.
+  function fetchBytes(path) {
+    return new Promise((resolve, reject) => {
+      const request = new XMLHttpRequest();
+      request.open("GET", "app://localhost" + path);
+      request.responseType = "arraybuffer";
+      request.onload = () => {
+        if (request.response instanceof ArrayBuffer) resolve(request.response);
+        else reject(new Error("channel message missing: " + path));
+      };
+      request.onerror = () => reject(new Error("channel message unreachable: " + path));
+      request.send();
+    });
+  }
+
+  // A message for no live channel (its document is gone, or it came after the end) is
+  // released natively without transferring it.
+  function releaseBytes(path) {
+    const request = new XMLHttpRequest();
+    request.open("GET", "app://localhost" + path + "?release");
+    request.send();
+  }
+
+  function onChannelMessage(channelId, path, size) {
+    const channel = channels.get(channelId);
+    if (!channel) {
+      if (size !== 0) releaseBytes(path);
+      return;
+    }
+    const bytes = size === 0 ? Promise.resolve(new ArrayBuffer(0)) : fetchBytes(path);
+    channel.enqueue(bytes);
+  }
+
+  const bridge = new Promise((resolve) => {
+    new QWebChannel(qt.webChannelTransport, (webChannel) => {
+      const native = webChannel.objects.desktopBridge;
+      native.replied.connect(onReply);
+      native.eventArrived.connect(onEvent);
+      native.channelMessage.connect(onChannelMessage);
+      resolve(native);
+    });
+  });
+
+  function base64Of(bytes) {
+    let text = "";
+    const step = 0x8000;
+    for (let at = 0; at < bytes.length; at += step) {
+      text += String.fromCharCode.apply(null, bytes.subarray(at, at + step));
+    }
+    return btoa(text);
+  }
+
+  function encodeArgs(args) {
+    if (args instanceof ArrayBuffer) return { text: base64Of(new Uint8Array(args)), bytes: true };
+    if (ArrayBuffer.isView(args)) {
+      const view = new Uint8Array(args.buffer, args.byteOffset, args.byteLength);
+      return { text: base64Of(view), bytes: true };
+    }
+    return { text: JSON.stringify(args === undefined ? {} : args), bytes: false };
+  }
+
+  async function invoke(command, args = {}) {
+    const encoded = encodeArgs(args);
+    const native = await bridge;
+    return new Promise((resolve, reject) => {
+      const callId = nextCallId++;
+      pendingCalls.set(callId, { resolve, reject });
+      native.invoke(callId, String(command), encoded.text, encoded.bytes);
+    });
+  }
+
+  async function listen(event, handler) {
+    const id = nextHandlerId++;
+    eventHandlers.set(id, handler);
+    try {
+      await invoke("plugin:event|listen", { event, handler: id });
+    } catch (error) {
+      eventHandlers.delete(id);
+      throw error;
+    }
+    return async function unlisten() {
+      eventHandlers.delete(id);
+      await invoke("plugin:event|unlisten", { event, eventId: id });
+    };
+  }
+
+  function emit(event, payload) {
+    return invoke("plugin:event|emit", { event, payload });
+  }
+
+  function emitTo(label, event, payload) {
+    return invoke("plugin:event|emit_to", { target: label, event, payload });
+  }
+
+  class Channel {
+    #tail = Promise.resolve();
+
+    constructor(onmessage) {
+      this.id = nextChannelId++;
+      this.onmessage = typeof onmessage === "function" ? onmessage : () => {};
+      channels.set(this.id, this);
+    }
+
+    enqueue(bytes) {
+      this.#tail = this.#tail
+        .then(() => bytes)
+        .then(
+          (buffer) => {
+            if (buffer.byteLength === 0) channels.delete(this.id);
+            this.onmessage(buffer);
+          },
+          (error) => console.error(error),
+        )
+        .catch((error) => console.error(error));
+    }
+
+    toJSON() {
+      return "__CHANNEL__:" + this.id;
+    }
+  }
+
+  Object.defineProperty(window, "desktop", {
+    value: Object.freeze({ invoke, listen, emit, emitTo, Channel }),
+    enumerable: true,
+  });
+})();

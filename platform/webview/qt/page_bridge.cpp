@@ -1,0 +1,82 @@
+#include "platform/webview/qt/page_bridge.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include "platform/webview/json.h"
+
+namespace platform::qt {
+
+bool is_app_origin(const QUrl& url) {
+  return url.scheme() == QLatin1String("app") && url.host() == QLatin1String("localhost") &&
+         url.port() == -1 && url.userInfo().isEmpty();
+}
+
+PageBridge::PageBridge(std::string label, BackendEvents& events, std::function<QUrl()> current_url,
+                       QObject* parent)
+    : QObject(parent),
+      label_(std::move(label)),
+      events_(events),
+      current_url_(std::move(current_url)),
+      self_(std::make_shared<PageBridge*>(this)) {}
+
+PageBridge::~PageBridge() = default;
+
+ReplyHandle PageBridge::reply_handle(int call_id) {
+  std::weak_ptr<PageBridge*> route = self_;
+  return ReplyHandle([route, call_id](bool ok, std::string json_text) {
+    // No application object: the loop and the page are gone, and so is anyone to tell.
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) return;
+    QMetaObject::invokeMethod(
+        application,
+        [route, call_id, ok, text = std::move(json_text)] {
+          if (auto bridge = route.lock()) {
+            emit(*bridge)->replied(call_id, ok, QString::fromStdString(text));
+          }
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void PageBridge::invoke(int callId, const QString& command, const QString& args, bool bytes) {
+  ReplyHandle reply = reply_handle(callId);
+  const std::string name = command.toStdString();
+  // Same rule as the core: only the application's own pages reach commands. The page script
+  // is not injected elsewhere, but the channel transport outlives a navigation.
+  if (!is_app_origin(current_url_())) {
+    reply.reject("Command " + name + " not allowed by ACL");
+    return;
+  }
+  InvokeBody body;
+  if (bytes) {
+    const QByteArray raw = QByteArray::fromBase64(args.toLatin1());
+    body.value = std::string(raw.constData(), static_cast<std::size_t>(raw.size()));
+  } else {
+    auto parsed = parse_json(args.toStdString());
+    if (!parsed) {
+      reply.reject("invalid arguments of command " + name);
+      return;
+    }
+    body.value = std::move(*parsed);
+  }
+  events_.page_call(label_, name, std::move(body), std::move(reply));
+}
+
+void PageBridge::deliver_event(const std::string& event, const std::string& payload_json,
+                               const std::vector<std::uint32_t>& handler_ids) {
+  // The payload is JSON text already; splice it in rather than parse and write it again.
+  const std::string& payload = payload_json.empty() ? std::string("null") : payload_json;
+  std::string text = "{\"event\":" + write_json(Json(event)) + ",\"payload\":" + payload +
+                     ",\"handlers\":" + write_json(Json(handler_ids)) + "}";
+  emit eventArrived(QString::fromStdString(text));
+}
+
+void PageBridge::announce_channel_message(std::uint32_t channel, const std::string& path,
+                                          std::size_t size) {
+  emit channelMessage(static_cast<double>(channel), QString::fromStdString(path),
+                      static_cast<double>(size));
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,369 @@
+#include "platform/webview/qt/qt_window.h"
+
+#include <cmath>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QPalette>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QWebChannel>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScriptCollection>
+#include <QWindow>
+
+#include "platform/webview/qt/page_bridge.h"
+#include "platform/webview/qt/page_scripts.h"
+#include "platform/webview/qt/permissions.h"
+#include "platform/webview/qt/qt_monitors.h"
+#include "platform/webview/qt/scheme_handler.h"
+
+namespace platform::qt {
+namespace {
+
+std::string random_token() {
+  quint32 words[4];
+  QRandomGenerator::system()->fillRange(words);
+  return QByteArray(reinterpret_cast<const char*>(words), sizeof(words)).toHex().toStdString();
+}
+
+// Relative paths are pages of the application's origin; absolute URLs load as given.
+QUrl page_url(const std::string& url) {
+  const QUrl given = QUrl(QString::fromStdString(url));
+  if (url.find("://") != std::string::npos) return given;
+  return QUrl(QStringLiteral("app://localhost/")).resolved(given);
+}
+
+QColor qt_color(const Color& color) {
+  return QColor(color.red, color.green, color.blue, color.alpha);
+}
+
+int logical(double physical, double scale) {
+  return static_cast<int>(std::lround(physical / scale));
+}
+
+PhysicalSize physical_size(QSize size, double scale) {
+  return {static_cast<std::uint32_t>(std::lround(std::max(0, size.width()) * scale)),
+          static_cast<std::uint32_t>(std::lround(std::max(0, size.height()) * scale))};
+}
+
+Qt::WindowFlags flags_for(const WindowOptions& options) {
+  Qt::WindowFlags flags = Qt::Window;
+  if (!options.decorations) flags |= Qt::FramelessWindowHint;
+  if (options.always_on_top) flags |= Qt::WindowStaysOnTopHint;
+  // A tool window is what X11 window managers leave out of the task bar.
+  if (options.skip_taskbar) flags |= Qt::Tool;
+  if (!options.focusable) flags |= Qt::WindowDoesNotAcceptFocus;
+  if (options.ignore_cursor_events) flags |= Qt::WindowTransparentForInput;
+  if (options.decorations && !options.maximizable) {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+  }
+  return flags;
+}
+
+}  // namespace
+
+// --- BrowserWindow ---------------------------------------------------------------------------
+
+void BrowserWindow::closeEvent(QCloseEvent* event) {
+  if (on_close_request && on_close_request()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  if (on_closed) on_closed();
+}
+
+void BrowserWindow::changeEvent(QEvent* event) {
+  QWebEngineView::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange) return;
+  const bool active = isActiveWindow();
+  if (active == active_) return;
+  active_ = active;
+  if (on_activation) on_activation(active);
+}
+
+// --- QtWindowBackend -------------------------------------------------------------------------
+
+QtWindowBackend::QtWindowBackend(const WindowOptions& options, BackendEvents& events,
+                                 QWebEngineProfile& profile, ChannelStore& channels)
+    : label_(options.label),
+      events_(events),
+      channels_(channels),
+      channel_token_(random_token()),
+      view_(std::make_unique<BrowserWindow>()),
+      theme_(options.theme) {
+  auto* page = new QWebEnginePage(&profile, view_.get());
+  page->scripts().insert(desktop_page_script());
+  auto* channel = new QWebChannel(page);
+  bridge_ = new PageBridge(
+      label_, events_, [page] { return page->url(); }, channel);
+  channel->registerObject(QString::fromLatin1(kBridgeObjectName), bridge_.data());
+  page->setWebChannel(channel, QWebEngineScript::MainWorld);
+  route_permission_requests(*page, label_, events_);
+  view_->setPage(page);
+
+  view_->on_close_request = [this] { return !gone_ && events_.close_requested(label_); };
+  view_->on_closed = [this] { report_gone(); };
+  view_->on_activation = [this](bool active) {
+    if (!gone_) events_.focus_changed(label_, active);
+  };
+
+  apply_options(options);
+  page->load(page_url(options.url));
+  if (options.visible) {
+    if (options.focus) {
+      view_->show();
+      view_->activateWindow();
+      view_->raise();
+    } else {
+      view_->setAttribute(Qt::WA_ShowWithoutActivating);
+      view_->show();
+    }
+  }
+}
+
+QtWindowBackend::~QtWindowBackend() {
+  channels_.drop_window(channel_token_);
+}
+
+void QtWindowBackend::apply_options(const WindowOptions& options) {
+  view_->setWindowFlags(flags_for(options));
+  view_->setWindowTitle(QString::fromStdString(options.title));
+  // File drops: Qt WebEngine hands them to the page by default, which is what a window with
+  // drag_drop_enabled=false wants; the shell has no native drop events to take them instead.
+  if (options.transparent) {
+    view_->setAttribute(Qt::WA_TranslucentBackground);
+    view_->page()->setBackgroundColor(Qt::transparent);
+  } else if (options.background_color) {
+    view_->page()->setBackgroundColor(qt_color(*options.background_color));
+  }
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double ratio = screen ? screen->devicePixelRatio() : 1.0;
+  if (options.inner_size) {
+    view_->resize(static_cast<int>(std::lround(options.inner_size->width)),
+                  static_cast<int>(std::lround(options.inner_size->height)));
+  }
+  if (options.physical_size) {
+    view_->resize(logical(options.physical_size->width, ratio),
+                  logical(options.physical_size->height, ratio));
+  }
+  if (options.min_inner_size) {
+    view_->setMinimumSize(static_cast<int>(std::lround(options.min_inner_size->width)),
+                          static_cast<int>(std::lround(options.min_inner_size->height)));
+  }
+  if (!options.resizable) view_->setFixedSize(view_->size());
+  if (options.position) {
+    view_->move(logical(options.position->x, ratio), logical(options.position->y, ratio));
+  } else if (options.center && screen) {
+    QRect frame(QPoint(0, 0), view_->size());
+    frame.moveCenter(screen->availableGeometry().center());
+    view_->move(frame.topLeft());
+  }
+}
+
+double QtWindowBackend::scale() const {
+  return view_->devicePixelRatioF();
+}
+
+void QtWindowBackend::set_window_flag(Qt::WindowType flag, bool on) {
+  // Changing a flag re-creates the native window, which hides it.
+  const bool visible = view_->isVisible();
+  view_->setWindowFlag(flag, on);
+  if (visible) view_->show();
+}
+
+void QtWindowBackend::report_gone() {
+  if (gone_) return;
+  gone_ = true;
+  view_->hide();
+  BackendEvents* events = &events_;
+  std::string label = label_;
+  // Queued: the close or destroy that led here finishes first, so the core (which releases
+  // this object) is told only once the window is off the screen.
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(), [events, label] { events->destroyed(label); },
+      Qt::QueuedConnection);
+}
+
+Result<std::string> QtWindowBackend::url() const {
+  return view_->page()->url().toString(QUrl::FullyEncoded).toStdString();
+}
+
+Result<void> QtWindowBackend::show() {
+  view_->show();
+  return success();
+}
+
+Result<void> QtWindowBackend::hide() {
+  view_->hide();
+  return success();
+}
+
+Result<void> QtWindowBackend::set_focus() {
+  view_->show();
+  view_->raise();
+  view_->activateWindow();
+  view_->setFocus();
+  return success();
+}
+
+Result<void> QtWindowBackend::minimize() {
+  view_->showMinimized();
+  return success();
+}
+
+Result<void> QtWindowBackend::unminimize() {
+  view_->setWindowState(view_->windowState() & ~Qt::WindowMinimized);
+  view_->show();
+  return success();
+}
+
+Result<void> QtWindowBackend::toggle_maximize() {
+  if (view_->isMaximized()) {
+    view_->showNormal();
+  } else {
+    view_->showMaximized();
+  }
+  return success();
+}
+
+Result<void> QtWindowBackend::set_fullscreen(bool fullscreen) {
+  if (fullscreen) {
+    view_->showFullScreen();
+  } else {
+    view_->setWindowState(view_->windowState() & ~Qt::WindowFullScreen);
+  }
+  return success();
+}
+
+Result<void> QtWindowBackend::close() {
+  // Through the widget, so the close request is asked exactly as for the user's close.
+  view_->close();
+  return success();
+}
+
+Result<void> QtWindowBackend::destroy() {
+  report_gone();
+  return success();
+}
+
+Result<void> QtWindowBackend::start_dragging() {
+  QWindow* window = view_->windowHandle();
+  if (!window || !window->startSystemMove()) {
+    return error("the window manager does not support moving the window");
+  }
+  return success();
+}
+
+Result<void> QtWindowBackend::request_user_attention() {
+  QApplication::alert(view_.get());
+  return success();
+}
+
+Result<void> QtWindowBackend::set_title(const std::string& title) {
+  view_->setWindowTitle(QString::fromStdString(title));
+  return success();
+}
+
+Result<std::string> QtWindowBackend::title() const {
+  return view_->windowTitle().toStdString();
+}
+
+Result<void> QtWindowBackend::set_theme(std::optional<Theme> theme) {
+  theme_ = theme;
+  return success();
+}
+
+Result<Theme> QtWindowBackend::theme() const {
+  if (theme_) return *theme_;
+  // Qt 6.4 has no colour-scheme query; the palette's window colour tells light from dark.
+  return view_->palette().color(QPalette::Window).lightness() < 128 ? Theme::Dark : Theme::Light;
+}
+
+Result<void> QtWindowBackend::set_position(PhysicalPosition position) {
+  view_->move(logical(position.x, scale()), logical(position.y, scale()));
+  return success();
+}
+
+Result<void> QtWindowBackend::set_size(PhysicalSize size) {
+  view_->resize(logical(size.width, scale()), logical(size.height, scale()));
+  return success();
+}
+
+Result<void> QtWindowBackend::set_always_on_top(bool on_top) {
+  set_window_flag(Qt::WindowStaysOnTopHint, on_top);
+  return success();
+}
+
+Result<void> QtWindowBackend::set_ignore_cursor_events(bool ignore) {
+  set_window_flag(Qt::WindowTransparentForInput, ignore);
+  return success();
+}
+
+Result<PhysicalPosition> QtWindowBackend::outer_position() const {
+  const QPoint at = view_->frameGeometry().topLeft();
+  return PhysicalPosition{static_cast<std::int32_t>(std::lround(at.x() * scale())),
+                          static_cast<std::int32_t>(std::lround(at.y() * scale()))};
+}
+
+Result<PhysicalSize> QtWindowBackend::inner_size() const {
+  return physical_size(view_->size(), scale());
+}
+
+Result<PhysicalSize> QtWindowBackend::outer_size() const {
+  return physical_size(view_->frameGeometry().size(), scale());
+}
+
+Result<double> QtWindowBackend::scale_factor() const {
+  return scale();
+}
+Result<bool> QtWindowBackend::is_visible() const {
+  return view_->isVisible();
+}
+Result<bool> QtWindowBackend::is_minimized() const {
+  return view_->isMinimized();
+}
+Result<bool> QtWindowBackend::is_maximized() const {
+  return view_->isMaximized();
+}
+Result<bool> QtWindowBackend::is_fullscreen() const {
+  return view_->isFullScreen();
+}
+Result<bool> QtWindowBackend::is_focused() const {
+  return view_->isActiveWindow();
+}
+
+Result<bool> QtWindowBackend::is_decorated() const {
+  return !view_->windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+Result<std::optional<Monitor>> QtWindowBackend::current_monitor() const {
+  const QScreen* screen = view_->screen();
+  if (!screen) return std::optional<Monitor>();
+  return std::optional<Monitor>(monitor_of(*screen));
+}
+
+Result<std::uint64_t> QtWindowBackend::native_id() const {
+  return static_cast<std::uint64_t>(view_->winId());
+}
+
+void QtWindowBackend::deliver_event(const std::string& event, const std::string& payload_json,
+                                    const std::vector<std::uint32_t>& handler_ids) {
+  if (bridge_) bridge_->deliver_event(event, payload_json, handler_ids);
+}
+
+void QtWindowBackend::deliver_channel_message(std::uint32_t channel_id, std::string bytes) {
+  if (!bridge_) return;
+  const std::size_t size = bytes.size();
+  // The end of the stream carries no bytes, so the page needs no fetch for it.
+  const std::string path =
+      size == 0 ? std::string() : channels_.put(channel_token_, channel_id, std::move(bytes));
+  bridge_->announce_channel_message(channel_id, path, size);
+}
+
+}  // namespace platform::qt

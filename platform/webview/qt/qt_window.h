@@ -1,0 +1,100 @@
+// One shell window: a top-level QWebEngineView with the page bridge, and its WindowBackend.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QPointer>
+#include <QWebEngineView>
+
+#include "platform/webview/backend.h"
+#include "platform/webview/qt/channel_store.h"
+#include "platform/webview/qt/page_bridge.h"
+
+class QWebEngineProfile;
+
+namespace platform::qt {
+
+// The view as a top-level window; hands close and activation changes to the back end.
+class BrowserWindow final : public QWebEngineView {
+ public:
+  using QWebEngineView::QWebEngineView;
+  // True when the close must be prevented.
+  std::function<bool()> on_close_request;
+  std::function<void()> on_closed;
+  std::function<void(bool)> on_activation;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  bool active_ = false;
+};
+
+class QtWindowBackend final : public WindowBackend {
+ public:
+  QtWindowBackend(const WindowOptions& options, BackendEvents& events, QWebEngineProfile& profile,
+                  ChannelStore& channels);
+  ~QtWindowBackend() override;
+
+  Result<std::string> url() const override;
+  Result<void> show() override;
+  Result<void> hide() override;
+  Result<void> set_focus() override;
+  Result<void> minimize() override;
+  Result<void> unminimize() override;
+  Result<void> toggle_maximize() override;
+  Result<void> set_fullscreen(bool fullscreen) override;
+  Result<void> close() override;
+  Result<void> destroy() override;
+  Result<void> start_dragging() override;
+  Result<void> request_user_attention() override;
+  Result<void> set_title(const std::string& title) override;
+  Result<std::string> title() const override;
+  Result<void> set_theme(std::optional<Theme> theme) override;
+  Result<Theme> theme() const override;
+  Result<void> set_position(PhysicalPosition position) override;
+  Result<void> set_size(PhysicalSize size) override;
+  Result<void> set_always_on_top(bool on_top) override;
+  Result<void> set_ignore_cursor_events(bool ignore) override;
+  Result<PhysicalPosition> outer_position() const override;
+  Result<PhysicalSize> inner_size() const override;
+  Result<PhysicalSize> outer_size() const override;
+  Result<double> scale_factor() const override;
+  Result<bool> is_visible() const override;
+  Result<bool> is_minimized() const override;
+  Result<bool> is_maximized() const override;
+  Result<bool> is_fullscreen() const override;
+  Result<bool> is_focused() const override;
+  Result<bool> is_decorated() const override;
+  Result<std::optional<Monitor>> current_monitor() const override;
+  Result<std::uint64_t> native_id() const override;
+
+  void deliver_event(const std::string& event, const std::string& payload_json,
+                     const std::vector<std::uint32_t>& handler_ids) override;
+  void deliver_channel_message(std::uint32_t channel_id, std::string bytes) override;
+
+ private:
+  void apply_options(const WindowOptions& options);
+  void set_window_flag(Qt::WindowType flag, bool on);
+  // The window left the screen for good: tell the core once, after the hide has happened.
+  void report_gone();
+  double scale() const;
+
+  std::string label_;
+  BackendEvents& events_;
+  ChannelStore& channels_;
+  // Unguessable part of this window's channel-fetch paths, so no other page can read them.
+  std::string channel_token_;
+  std::unique_ptr<BrowserWindow> view_;
+  // Owned by the page's web channel; guarded, since the page can ask a published object to
+  // delete itself.
+  QPointer<PageBridge> bridge_;
+  std::optional<Theme> theme_;
+  bool gone_ = false;
+};
+
+}  // namespace platform::qt

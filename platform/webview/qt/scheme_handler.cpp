@@ -1,0 +1,59 @@
+#include "platform/webview/qt/scheme_handler.h"
+
+#include <QBuffer>
+#include <QUrl>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+
+namespace platform::qt {
+namespace {
+
+void reply_with(QWebEngineUrlRequestJob* job, const std::string& mime_type, std::string bytes) {
+  // The job owns the buffer, so it lives exactly as long as Chromium may read from it.
+  auto* buffer = new QBuffer(job);
+  buffer->setData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  buffer->open(QIODevice::ReadOnly);
+  job->reply(QByteArray::fromStdString(mime_type), buffer);
+}
+
+// Path and query exactly as the page asked for them (still percent-encoded): the core decodes.
+std::string path_with_query(const QUrl& url) {
+  std::string path = url.path(QUrl::FullyEncoded).toStdString();
+  if (path.empty()) path = "/";
+  if (url.hasQuery()) path += "?" + url.query(QUrl::FullyEncoded).toStdString();
+  return path;
+}
+
+}  // namespace
+
+void register_app_scheme() {
+  QWebEngineUrlScheme scheme(kAppScheme);
+  scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+  // Secure so the pages count as a secure context (media devices, crypto.subtle); CORS-enabled
+  // and local so XMLHttpRequest to the same origin works (the byte-channel fetch needs it).
+  scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalAccessAllowed |
+                  QWebEngineUrlScheme::CorsEnabled);
+  QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+void AppSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
+  const QUrl url = job->requestUrl();
+  if (url.host() != QLatin1String(kAppHost)) {
+    job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    return;
+  }
+  const std::string path = path_with_query(url);
+  // The channel fetch is the shell's own: always admitted, answered from the store.
+  if (path.rfind(kChannelPathPrefix, 0) == 0) {
+    const bool release_only = url.query() == QLatin1String("release");
+    auto bytes = channels_.take(url.path(QUrl::FullyEncoded).toStdString());
+    if (!bytes) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    if (release_only) bytes->clear();
+    return reply_with(job, "application/octet-stream", std::move(*bytes));
+  }
+  auto served = events_ ? events_->serve(path) : std::nullopt;
+  if (!served) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+  reply_with(job, served->mime_type, std::move(served->bytes));
+}
+
+}  // namespace platform::qt

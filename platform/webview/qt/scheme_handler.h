@@ -1,0 +1,33 @@
+// Serves app://localhost: the web interface through the shell core, and the bytes of byte
+// channel messages waiting for their page.
+#pragma once
+
+#include <QByteArray>
+#include <QWebEngineUrlSchemeHandler>
+
+#include "platform/webview/backend.h"
+#include "platform/webview/qt/channel_store.h"
+
+namespace platform::qt {
+
+inline constexpr char kAppScheme[] = "app";
+inline constexpr char kAppHost[] = "localhost";
+
+// Registers the `app` scheme with Chromium; must run before the application object exists.
+void register_app_scheme();
+
+class AppSchemeHandler final : public QWebEngineUrlSchemeHandler {
+ public:
+  AppSchemeHandler(ChannelStore& channels, QObject* parent)
+      : QWebEngineUrlSchemeHandler(parent), channels_(channels) {}
+
+  // The core that serves documents; set once the first window exists.
+  void set_events(BackendEvents* events) { events_ = events; }
+  void requestStarted(QWebEngineUrlRequestJob* job) override;
+
+ private:
+  ChannelStore& channels_;
+  BackendEvents* events_ = nullptr;
+};
+
+}  // namespace platform::qt

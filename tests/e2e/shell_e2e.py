@@ -1,0 +1,432 @@
+"""End-to-end test of the Qt WebEngine shell through its test host.
+
+    /usr/bin/python3 shell_e2e.py <shell_host> <dist-folder>
+
+Needs an X display (scripts/with-test-services.sh). Exits non-zero on the first failed check.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cdp  # noqa: E402
+
+# A page-side race against a deadline, so a missing reply or event fails instead of hanging.
+WITHIN = """
+(promise, ms, what) => Promise.race([promise,
+  new Promise((_, reject) => setTimeout(() => reject(new Error("no " + what + " in time")), ms))])
+"""
+
+
+def with_deadline(expression):
+    """`expression` evaluated in a scope where within(promise, ms, what) exists."""
+    return f"((within) => ({expression}))({WITHIN})"
+
+CHECKS = []
+
+
+def check(function):
+    CHECKS.append(function)
+    return function
+
+
+def expect(actual, expected, what):
+    if actual != expected:
+        raise AssertionError(f"{what}: expected {expected!r}, got {actual!r}")
+
+
+@check
+def invoke_resolves_with_reply(session):
+    reply = session.evaluate(
+        'window.desktop.invoke("test_echo", {text: "hé", n: 3, list: [true, null]})')
+    expect(reply, {"text": "hé", "n": 3, "list": [True, None]}, "echo reply")
+    expect(session.evaluate('window.desktop.invoke("test_echo")'), {}, "default arguments")
+
+
+@check
+def invoke_passes_raw_bytes(session):
+    reply = session.evaluate(
+        'window.desktop.invoke("test_echo", new Uint8Array([0, 1, 254, 255]).subarray(1))')
+    expect(reply, {"byteLength": 3, "bytes": [1, 254, 255]}, "bytes reply")
+
+
+@check
+def invoke_rejects_with_error_text(session):
+    for command, text in [("test_fail", "the test command failed on purpose"),
+                          ("no_such_command", "Command no_such_command not found")]:
+        reply = session.evaluate(
+            f'window.desktop.invoke("{command}").then(v => ({{resolved: v}}), '
+            'e => ({rejected: e, type: typeof e}))')
+        expect(reply, {"rejected": text, "type": "string"}, command)
+
+
+@check
+def listen_receives_events_until_unlisten(session):
+    reply = session.evaluate(with_deadline("""
+    (async () => {
+      const seen = [];
+      const unlisten = await window.desktop.listen("e2e-first", (e) => seen.push(e));
+      await window.desktop.invoke("test_emit", {event: "e2e-first", payload: {n: 7}});
+      const first = await within(new Promise(async (resolve) => {
+        const stop = await window.desktop.listen("e2e-mark", () => { stop(); resolve(); });
+        await window.desktop.emit("e2e-mark", null);
+      }), 10000, "mark event");
+      await unlisten();
+      await window.desktop.invoke("test_emit", {event: "e2e-first", payload: {n: 8}});
+      // Events arrive in order: once a later one is here, the unlistened one would be too.
+      await within(new Promise(async (resolve) => {
+        await window.desktop.listen("e2e-last", () => resolve());
+        await window.desktop.emitTo("main", "e2e-last", {});
+      }), 10000, "last event");
+      return seen;
+    })()
+    """))
+    expect(reply, [{"event": "e2e-first", "payload": {"n": 7}}], "events seen")
+
+
+@check
+def channel_delivers_bytes_in_order(session):
+    sizes = [5, 1048576, 1, 70000, 3]
+    reply = session.evaluate(with_deadline("""
+    within(new Promise((resolve, reject) => {
+      const got = [];
+      const channel = new window.desktop.Channel((buffer) => {
+        const bytes = new Uint8Array(buffer);
+        const index = got.length;
+        let intact = true;
+        for (let j = 0; j < bytes.length; ++j) {
+          if (bytes[j] !== (index * 7 + j) % 251) { intact = false; break; }
+        }
+        got.push({size: bytes.length, intact, isArrayBuffer: buffer instanceof ArrayBuffer});
+        if (bytes.length === 0) resolve(got);
+      });
+      window.desktop.invoke("test_channel", {channel, sizes: SIZES}).catch(reject);
+    }), 20000, "channel end")
+    """.replace("SIZES", str(sizes))))
+    expected = [{"size": size, "intact": True, "isArrayBuffer": True} for size in sizes]
+    expected.append({"size": 0, "intact": True, "isArrayBuffer": True})
+    expect(reply, expected, "channel messages")
+
+
+@check
+def channel_fetch_needs_the_window_token(session):
+    # Message paths carry a secret of their window: a guessed path reaches nothing.
+    reply = session.evaluate(with_deadline("""
+    within(new Promise((resolve) => {
+      const channel = new window.desktop.Channel((buffer) => {
+        if (buffer.byteLength !== 0) return;
+        const request = new XMLHttpRequest();
+        request.open("GET", "app://localhost/__channel__/not-a-token/" + channel.id + "/0");
+        request.onload = () => resolve("status " + request.status);
+        request.onerror = () => resolve("refused");
+        request.send();
+      });
+      window.desktop.invoke("test_channel", {channel, sizes: [10]});
+    }), 10000, "refetch")
+    """))
+    expect(reply, "refused", "fetch of an unknown channel message")
+
+
+@check
+def page_renders_the_stand_in(session):
+    reply = session.evaluate(
+        '({title: document.title, heading: document.querySelector("h1").textContent, '
+        'mark: document.querySelector("img").naturalWidth})')
+    expect(reply, {"title": "Teamloft", "heading": "Teamloft", "mark": 32}, "stand-in page")
+
+
+def x_window_geometry(window_id):
+    info = subprocess.run(["xwininfo", "-id", str(window_id)], capture_output=True, text=True,
+                          timeout=10, check=True).stdout
+    width = int(re.search(r"Width:\s+(\d+)", info).group(1))
+    height = int(re.search(r"Height:\s+(\d+)", info).group(1))
+    return width, height
+
+
+def motif_decorations(window_id):
+    """The decorations field of _MOTIF_WM_HINTS, or None when the hint is absent."""
+    text = subprocess.run(["xprop", "-id", str(window_id), "_MOTIF_WM_HINTS"],
+                          capture_output=True, text=True, timeout=10, check=True).stdout
+    match = re.search(r"=\s*(.*)$", text.strip())
+    if not match:
+        return None
+    fields = [int(value, 16) for value in match.group(1).split(",")]
+    flags, decorations = fields[0], fields[2]
+    return decorations if flags & 0x2 else None
+
+
+@check
+def window_is_frameless_at_configured_size(session):
+    state = session.evaluate('window.desktop.invoke("test_window")')
+    expect({k: state[k] for k in ("label", "decorated", "width", "height")},
+           {"label": "main", "decorated": False, "width": 800, "height": 600}, "window state")
+    expect(x_window_geometry(state["nativeId"]), (800, 600), "X window size")
+    expect(motif_decorations(state["nativeId"]), 0, "Motif decorations hint")
+
+
+def window_log(session):
+    return session.evaluate('window.desktop.invoke("test_window_log")')
+
+
+def x_map_state(window_id):
+    """The X window's map state, or "Gone" once the window no longer exists."""
+    info = subprocess.run(["xwininfo", "-id", str(window_id)], capture_output=True, text=True,
+                          timeout=10)
+    if info.returncode != 0:
+        return "Gone"
+    return re.search(r"Map State:\s+(\w+)", info.stdout).group(1)
+
+
+@check
+def close_request_can_be_prevented_then_closes(session):
+    invoke = 'window.desktop.invoke("{}", {})'.format
+    window_id = session.evaluate(invoke("test_open_window", '{label: "second"}'))
+    cdp.wait_for("the second window on screen", lambda: x_map_state(window_id) == "IsViewable", 10)
+    # A new window takes the focus from the main one, and both hear of it.
+    cdp.wait_for("the focus change",
+                 lambda: {"second:Focused", "main:Unfocused"} <=
+                 set(window_log(session)["entries"]),
+                 10)
+
+    session.evaluate(invoke("test_keep_open", '{label: "second", keep: true}'))
+    session.evaluate(invoke("test_close", '{label: "second"}'))
+    log = cdp.wait_for("the close request",
+                       lambda: "second:CloseRequested" in window_log(session)["entries"] and
+                       window_log(session), 10)
+    expect("second" in log["labels"], True, "prevented window still listed")
+    expect(x_map_state(window_id), "IsViewable", "prevented window on screen")
+
+    session.evaluate(invoke("test_keep_open", '{label: "second", keep: false}'))
+    session.evaluate(invoke("test_close", '{label: "second"}'))
+    log = cdp.wait_for("the destroyed event",
+                       lambda: "second:Destroyed" in window_log(session)["entries"] and
+                       window_log(session), 10)
+    second = [entry for entry in log["entries"] if entry.startswith("second:") and
+              entry.split(":")[1] in ("CloseRequested", "Destroyed")]
+    expect(second, ["second:CloseRequested", "second:CloseRequested", "second:Destroyed"],
+           "close events of the second window")
+    expect(log["labels"], ["main"], "windows left")
+    expect(x_map_state(window_id) in ("IsUnMapped", "Gone"), True, "closed window off screen")
+    expect(session.evaluate(invoke("test_close", '{label: "second"}') +
+                            '.then(() => "closed again", e => e)'),
+           "no window second", "closing a gone window")
+
+
+@check
+def destroy_skips_the_close_request(session):
+    invoke = 'window.desktop.invoke("{}", {})'.format
+    window_id = session.evaluate(invoke("test_open_window", '{label: "third"}'))
+    session.evaluate(invoke("test_keep_open", '{label: "third", keep: true}'))
+    session.evaluate(invoke("test_destroy", '{label: "third"}'))
+    log = cdp.wait_for("the destroyed event",
+                       lambda: "third:Destroyed" in window_log(session)["entries"] and
+                       window_log(session), 10)
+    expect("third:CloseRequested" in log["entries"], False, "close request on destroy")
+    expect(x_map_state(window_id) in ("IsUnMapped", "Gone"), True, "destroyed window off screen")
+
+
+# Speaks the web channel protocol by hand, as a hostile page could: init, connect to the reply
+# signal, call invoke. Answers what came back, or that there is no transport at all.
+RAW_CHANNEL_CALL = """
+new Promise((resolve) => {
+  if (typeof qt === "undefined" || !qt.webChannelTransport) return resolve({transport: false});
+  const transport = qt.webChannelTransport;
+  const name = "desktopBridge";
+  transport.onmessage = (message) => {
+    const data = typeof message.data === "string" ? JSON.parse(message.data) : message.data;
+    if (data.type === 10 && data.id === 1) {
+      const bridge = data.data[name];
+      const invoke = bridge.methods.find((m) => m[0] === "invoke")[1];
+      const replied = bridge.signals.find((s) => s[0] === "replied")[1];
+      transport.send(JSON.stringify({type: 7, object: name, signal: replied}));
+      transport.send(JSON.stringify({type: 6, object: name, method: invoke, id: 2,
+                                     args: [5, "test_echo", "{}", false]}));
+    } else if (data.type === 1 && data.object === name) {
+      resolve({transport: true, args: data.args});
+    }
+  };
+  transport.send(JSON.stringify({type: 3, id: 1}));
+})
+"""
+
+
+@check
+def other_origins_get_no_bridge(session):
+    url = "data:text/html,<title>elsewhere</title><p>elsewhere</p>"
+    session.evaluate(
+        f'window.desktop.invoke("test_open_window", {{label: "foreign", url: "{url}"}})')
+    page = session.open_page("data:")
+    try:
+        cdp.wait_for("the foreign page", lambda: page.evaluate("document.readyState") == "complete",
+                     10)
+        expect(page.evaluate("typeof window.desktop"), "undefined", "desktop object elsewhere")
+        reply = page.evaluate(RAW_CHANNEL_CALL, 10)
+        if reply != {"transport": False}:
+            expect(reply, {"transport": True,
+                           "args": [5, False, '"Command test_echo not allowed by ACL"']},
+                   "raw call from another origin")
+    finally:
+        page.close()
+    session.evaluate('window.desktop.invoke("test_destroy", {label: "foreign"})')
+
+
+def x_window_origin(window_id):
+    info = subprocess.run(["xwininfo", "-id", str(window_id)], capture_output=True, text=True,
+                          timeout=10, check=True).stdout
+    return (int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1)),
+            int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1)))
+
+
+@check
+def windows_move_and_resize_in_physical_pixels(session):
+    window_id = session.evaluate(
+        'window.desktop.invoke("test_open_window", {label: "geometry"})')
+    try:
+        session.evaluate('window.desktop.invoke("test_geometry", '
+                         '{label: "geometry", x: 2100, y: 150, width: 400, height: 300})')
+        cdp.wait_for("the new geometry",
+                     lambda: x_window_geometry(window_id) == (400, 300) and
+                     x_window_origin(window_id) == (2100, 150), 10)
+        seen = session.evaluate(
+            'window.desktop.invoke("test_window_geometry", {label: "geometry"})')
+        expect({k: seen[k] for k in ("x", "y", "width", "height")},
+               {"x": 2100, "y": 150, "width": 400, "height": 300}, "geometry the shell reports")
+        # Qt 6.4 lists RandR outputs (one here), not the monitors set on top of them.
+        monitors = seen["monitors"]
+        expect(len(monitors) >= 1, True, "at least one monitor")
+        expect(seen["primary"] in [m["name"] for m in monitors], True, "primary among them")
+        holder = [m["name"] for m in monitors
+                  if m["x"] <= 2100 < m["x"] + m["width"] and m["y"] <= 150 < m["y"] + m["height"]]
+        expect([seen["monitor"]], holder, "the window's current monitor")
+    finally:
+        session.evaluate('window.desktop.invoke("test_destroy", {label: "geometry"})')
+
+
+@check
+def browser_arguments_are_appended(session):
+    flags = session.evaluate('window.desktop.invoke("test_flags")').split()
+    for flag in ("--disable-gpu", "--use-fake-device-for-media-stream"):
+        expect(flag in flags, True, f"{flag} in {flags}")
+
+
+@check
+def media_permissions_follow_the_shell(session):
+    reply = session.evaluate(with_deadline("""
+    within((async () => {
+      const answers = {};
+      const asks = [["audio", {audio: true}], ["video", {video: true}],
+                    ["both", {audio: true, video: true}]];
+      for (const [name, constraints] of asks) {
+        try {
+          const stream = await navigator.mediaDevices.getUserMedia(constraints);
+          stream.getTracks().forEach((track) => track.stop());
+          answers[name] = "granted";
+        } catch (error) {
+          answers[name] = error.name;
+        }
+      }
+      return answers;
+    })(), 20000, "media answers")
+    """), 30)
+    expect(reply, {"audio": "granted", "video": "NotAllowedError", "both": "NotAllowedError"},
+           "media permission answers")
+    asked = [entry for entry in window_log(session)["entries"] if ":permission:" in entry]
+    expect(sorted(set(asked)), ["main:permission:0", "main:permission:1"], "kinds asked")
+
+
+def tray_icon_centre():
+    """Centre of the host's icon inside the tray panel, or None while it is not there."""
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True,
+                          timeout=10).stdout
+    panel = tree.find('"panel": ("panel" "trayer")')
+    if panel < 0:
+        return None
+    icon = r'"Teamloft": \("shell_host" "Teamloft"\)\s+(\d+)x(\d+)\S*\s+\+(-?\d+)\+(-?\d+)'
+    match = re.search(icon, tree[panel:])
+    if not match:
+        return None
+    width, height, x, y = map(int, match.groups())
+    return x + width // 2, y + height // 2
+
+
+def visible_host_windows():
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", "shell_host"],
+                           capture_output=True, text=True, timeout=10).stdout
+    return set(found.split())
+
+
+@check
+def tray_reports_clicks_and_menu_choices(session):
+    tray_host = subprocess.Popen(["trayer", "--edge", "bottom", "--align", "right", "--widthtype",
+                                  "pixel", "--width", "200", "--height", "32", "--transparent",
+                                  "false"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        cdp.wait_for("the tray host", lambda: "panel" in subprocess.run(
+            ["xwininfo", "-root", "-tree"], capture_output=True, text=True, timeout=10).stdout, 10)
+        session.evaluate('window.desktop.invoke("test_tray")')
+        x, y = cdp.wait_for("the tray icon", tray_icon_centre, 10)
+        tray_entries = lambda: [e for e in window_log(session)["entries"] if e.startswith("tray:")]
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True,
+                       timeout=10)
+        # TrayClick values: 1 is LeftRelease (Qt reports a whole left click), 2 RightRelease.
+        cdp.wait_for("the left click", lambda: "tray:click:1" in tray_entries(), 10)
+        shown = visible_host_windows()
+        subprocess.run(["xdotool", "click", "3"], check=True, timeout=10)
+        cdp.wait_for("the right click", lambda: "tray:click:2" in tray_entries(), 10)
+        # Keys go to the context menu only once it is on screen: wait for its window.
+        cdp.wait_for("the tray menu", lambda: len(visible_host_windows() - shown) == 1, 10)
+        subprocess.run(["xdotool", "key", "Down", "Down", "Return"], check=True, timeout=10)
+        cdp.wait_for("the menu choice", lambda: "tray:menu:second" in tray_entries(), 10)
+        expect(tray_entries(), ["tray:click:1", "tray:click:2", "tray:menu:second"], "tray log")
+    finally:
+        tray_host.terminate()
+        tray_host.wait(10)
+
+
+@check
+def screen_shows_the_page(session):
+    with tempfile.TemporaryDirectory() as folder:
+        shot = os.path.join(folder, "screen.png")
+        subprocess.run(["import", "-window", "root", shot], check=True, timeout=30)
+        colours = subprocess.run(["identify", "-format", "%k", shot], capture_output=True,
+                                 text=True, timeout=30, check=True).stdout
+        if int(colours) < 2:
+            raise AssertionError("the screenshot is a single colour: nothing rendered")
+
+
+def main():
+    host, dist = sys.argv[1], sys.argv[2]
+    session = cdp.ShellSession([host, dist])
+    failures = 0
+    try:
+        for function in CHECKS:
+            try:
+                function(session)
+                print(f"ok   {function.__name__}")
+            except Exception as error:
+                failures += 1
+                print(f"FAIL {function.__name__}: {error}")
+        try:
+            session.evaluate('window.desktop.invoke("test_exit").then(() => 0, () => 0)', 10)
+        except Exception:
+            pass  # the host may end before the reply travels back
+        try:
+            code = session.process.wait(15)
+            if code != 0:
+                failures += 1
+                print(f"FAIL exit: host exited with {code}")
+        except Exception as error:
+            failures += 1
+            print(f"FAIL exit: host did not exit: {error}")
+    finally:
+        if failures:
+            print("--- host log ---\n" + session.host_log())
+        session.close()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
