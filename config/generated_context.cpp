@@ -1,7 +1,9 @@
 #include "config/generated_context.h"
 
+#include "config/acl/command_grants.h"
 #include "config/main_window.h"
 #include "config/plugin_settings.h"
+#include "config/security/security_policy.h"
 #include "platform/image/png.h"
 
 extern const unsigned char teamloft_icon_32_png[];
@@ -24,7 +26,9 @@ platform::Result<ApplicationContext> build_generated_context(
   context.shell.windows.push_back(main_window_options());
   if (!parse_semantic_version(kVersion)) return platform::error("invalid version text");
   context.shell.plugin_settings = plugin_settings();
+  context.shell.content_security_policy = content_security_policy();
   context.shell.assets = std::move(assets);
+  context.shell.access = make_command_access_authority();
   context.shell.default_window_icon = default_window_icon();
   context.package_info = package_info();
   return context;

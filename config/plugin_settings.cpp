@@ -1,6 +1,6 @@
 #include "config/plugin_settings.h"
 
-#include "config/service_origins.h"
+#include "config/security/security_policy.h"
 
 namespace teamloft::config {
 
@@ -9,7 +9,7 @@ platform::RecordJson plugin_settings() {
   settings["deep-link"]["desktop"]["schemes"] = platform::RecordJson::array({kDeepLinkScheme});
   platform::RecordJson updater;
   updater["endpoints"] =
-      platform::RecordJson::array({std::string(kUpdateServiceOrigin) + "/updates/latest.json"});
+      platform::RecordJson::array({vendor_service_origin("https") + "/updates/latest.json"});
   updater["pubkey"] = kUpdaterPublicKey;
   updater["windows"]["installMode"] = "passive";
   settings["updater"] = std::move(updater);

@@ -8,7 +8,7 @@
 namespace {
 
 const platform::GrantAccessAuthority& authority() {
-  static const platform::GrantAccessAuthority built(config::build_access_configuration());
+  static const platform::GrantAccessAuthority built(teamloft::config::build_access_configuration());
   return built;
 }
 
@@ -29,7 +29,7 @@ void BM_RefusedInNotice(benchmark::State& state) {
 }
 void BM_BuildConfiguration(benchmark::State& state) {
   for (auto _ : state) {
-    platform::GrantAccessAuthority built(config::build_access_configuration());
+    platform::GrantAccessAuthority built(teamloft::config::build_access_configuration());
     benchmark::DoNotOptimize(&built);
   }
 }

@@ -7,7 +7,7 @@
 #include "config/acl/permission_catalogue.h"
 #include "platform/webview/access_authority.h"
 
-namespace config {
+namespace teamloft::config {
 namespace {
 
 using Names = std::string_view;
@@ -186,4 +186,4 @@ std::shared_ptr<const platform::AccessAuthority> make_command_access_authority()
   return std::make_shared<const platform::GrantAccessAuthority>(build_access_configuration());
 }
 
-}  // namespace config
+}  // namespace teamloft::config

@@ -9,7 +9,7 @@
 #include "platform/webview/acl.h"
 #include "platform/webview/app.h"
 
-namespace config {
+namespace teamloft::config {
 
 // The 106 granted keys with their records, in the records' fixed order.
 platform::CommandGrantTable build_command_grants();
@@ -21,4 +21,4 @@ platform::AccessConfiguration build_access_configuration();
 // The authority for `AppContext::access`, made from the configuration above.
 std::shared_ptr<const platform::AccessAuthority> make_command_access_authority();
 
-}  // namespace config
+}  // namespace teamloft::config

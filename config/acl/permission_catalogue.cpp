@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace config {
+namespace teamloft::config {
 namespace {
 
 using Names = std::string_view;
@@ -260,4 +260,4 @@ platform::PermissionCatalogue build_permission_catalogue() {
   return catalogue;
 }
 
-}  // namespace config
+}  // namespace teamloft::config

@@ -9,7 +9,7 @@
 
 #include "platform/webview/acl.h"
 
-namespace config {
+namespace teamloft::config {
 
 // One group as written down: the commands of its default set in the set's order, then the
 // commands outside it. A group's commands are the two lists together.
@@ -29,4 +29,4 @@ std::string deny_permission(std::string_view command);
 // The whole catalogue: 14 groups, 386 permissions.
 platform::PermissionCatalogue build_permission_catalogue();
 
-}  // namespace config
+}  // namespace teamloft::config

@@ -1,6 +1,6 @@
 #include "config/security/security_policy.h"
 
-namespace config {
+namespace teamloft::config {
 namespace {
 
 struct Directive {
@@ -61,4 +61,4 @@ SecuritySettings security_settings() {
   return settings;
 }
 
-}  // namespace config
+}  // namespace teamloft::config

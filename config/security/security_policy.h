@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace config {
+namespace teamloft::config {
 
 // The vendor's service host: the pages reach it over https and wss, frames come from it, and it
 // serves the release channels, manifests and announcements of the updater.
@@ -47,4 +47,4 @@ struct SecuritySettings {
 
 SecuritySettings security_settings();
 
-}  // namespace config
+}  // namespace teamloft::config

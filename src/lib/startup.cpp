@@ -9,6 +9,7 @@
 
 #include "platform/plugins/deep_link.h"
 #include "platform/plugins/single_instance.h"
+#include "platform/webview/builtin_commands.h"
 #include "src/desktop/tray.h"
 #include "src/lib/dispatcher.h"
 #include "src/lib/launch_at_startup.h"
@@ -127,13 +128,20 @@ platform::Result<Assembled> assemble(platform::App& app, int argc, const char* c
   auto deep_link = std::make_unique<platform::DeepLinkPlugin>(
       settings.contains("deep-link") ? settings["deep-link"] : platform::RecordJson());
   deep_link->handle_cli_arguments(app, args);
+  auto* deep_link_plugin = deep_link.get();
   if (auto added = app.add_plugin(std::move(deep_link)); !added) return added.error();
+  platform::set_current_deep_link_source(app, [deep_link_plugin]() -> std::optional<std::string> {
+    auto current = deep_link_plugin->current();
+    if (!current) return std::nullopt;
+    return current->front();
+  });
   app.set_permission_callback(decide_webview_permission);
 
   if (auto states = register_shared_states(app); !states) return states.error();
   app.set_setup_hook(setup_app);
   app.add_window_event_handler(handle_window_event);
   app.set_command_handler(dispatch_command);
+  platform::register_builtin_commands(app);
   return Assembled::Running;
 }
 

@@ -4,7 +4,7 @@
 #include "config/acl/permission_catalogue.h"
 #include "platform/webview/access_authority.h"
 
-namespace config {
+namespace teamloft::config {
 namespace {
 
 using platform::CallOrigin;
@@ -213,4 +213,4 @@ TEST(CommandKey, CoreGroupsLoseTheirPrefix) {
 }
 
 }  // namespace
-}  // namespace config
+}  // namespace teamloft::config

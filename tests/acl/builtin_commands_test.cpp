@@ -33,7 +33,7 @@ struct Shell {
     context.product_name = "Teamloft";
     context.version = "0.1.228";
     context.identifier = "com.example.teamloft";
-    context.access = config::make_command_access_authority();
+    context.access = teamloft::config::make_command_access_authority();
     app = std::make_unique<App>(std::move(context), std::move(owned));
     register_builtin_commands(*app);
   }
@@ -256,7 +256,7 @@ TEST(BuiltinCommands, OfferedButUnavailableCommandsSaySo) {
 }
 
 TEST(BuiltinCommands, EveryGrantedKeyHasABody) {
-  for (const auto& [key, records] : config::build_command_grants()) {
+  for (const auto& [key, records] : teamloft::config::build_command_grants()) {
     Shell shell;
     shell.open("main");
     shell.open(kCall);
@@ -276,7 +276,7 @@ TEST(BuiltinCommands, PluginsKeepTheirOwnCommands) {
   auto owned = std::make_unique<HeadlessBackend>();
   HeadlessBackend* backend = owned.get();
   AppContext context;
-  context.access = config::make_command_access_authority();
+  context.access = teamloft::config::make_command_access_authority();
   App app(std::move(context), std::move(owned));
   app.register_builtin("plugin:updater|check", [](App&, CommandRequest&& request) {
     request.reply.resolve(Json("from the plugin"));

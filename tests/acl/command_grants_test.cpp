@@ -7,7 +7,7 @@
 
 #include "config/acl/permission_catalogue.h"
 
-namespace config {
+namespace teamloft::config {
 namespace {
 
 using Patterns = std::vector<std::vector<std::string>>;
@@ -129,4 +129,4 @@ TEST(AccessConfiguration, BesideTheGrantsEverythingIsEmptyAndTheGateIsClear) {
 }
 
 }  // namespace
-}  // namespace config
+}  // namespace teamloft::config

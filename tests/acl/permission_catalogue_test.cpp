@@ -4,7 +4,7 @@
 
 #include <set>
 
-namespace config {
+namespace teamloft::config {
 namespace {
 
 using platform::PermissionCatalogue;
@@ -175,4 +175,4 @@ TEST(PermissionCatalogue, RecurringIdentifiersNameDifferentPermissionsPerGroup) 
 }
 
 }  // namespace
-}  // namespace config
+}  // namespace teamloft::config

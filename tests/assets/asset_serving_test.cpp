@@ -53,7 +53,7 @@ TEST(ServeAsset, ResolvesEveryRequestToOneKey) {
       {"/assets/nested", "/index.html"},  // a folder without an index.html
       {"/empty.txt", "/empty.txt"},
   };
-  const std::string policy = config::content_security_policy();
+  const std::string policy = teamloft::config::content_security_policy();
   for (const auto& route : routes) {
     const auto served = serve_asset(fixture_dist::embedded_assets(), route.path, policy);
     ASSERT_TRUE(served) << route.path;
@@ -62,7 +62,7 @@ TEST(ServeAsset, ResolvesEveryRequestToOneKey) {
 }
 
 TEST(ServeAsset, PercentEncodedPathGivesTheSameBytes) {
-  const std::string policy = config::content_security_policy();
+  const std::string policy = teamloft::config::content_security_policy();
   const auto& assets = fixture_dist::embedded_assets();
   const auto plain = serve_asset(assets, "/assets/big-script-Q7x2Lm9P.js", policy);
   const auto encoded = serve_asset(assets, "/%61ssets%2Fbig%2Dscript%2DQ7x2Lm9P%2ejs", policy);
@@ -72,7 +72,7 @@ TEST(ServeAsset, PercentEncodedPathGivesTheSameBytes) {
 }
 
 TEST(ServeAsset, NonHtmlAssetsAreServedAsStored) {
-  const std::string policy = config::content_security_policy();
+  const std::string policy = teamloft::config::content_security_policy();
   const std::map<std::string, std::string> files = {
       {"/mark.svg", "image/svg+xml"},
       {"/assets/big-script-Q7x2Lm9P.js", "text/javascript"},
@@ -91,7 +91,7 @@ TEST(ServeAsset, NonHtmlAssetsAreServedAsStored) {
 }
 
 TEST(ServeAsset, HtmlCarriesThePolicyOnceAsTheHeadsFirstElement) {
-  const std::string policy = config::content_security_policy();
+  const std::string policy = teamloft::config::content_security_policy();
   const std::string with_hashes = policy_with_script_hashes(policy, {kBootHash, kReadyHash});
   struct Page {
     std::string path;
@@ -124,7 +124,7 @@ TEST(ServeAsset, HtmlCarriesThePolicyOnceAsTheHeadsFirstElement) {
 }
 
 TEST(ServeAsset, TheDocumentsScriptHashesGoIntoScriptSrc) {
-  const std::string policy = config::content_security_policy();
+  const std::string policy = teamloft::config::content_security_policy();
   const auto served = serve_asset(fixture_dist::embedded_assets(), "/index.html", policy);
   ASSERT_TRUE(served);
   EXPECT_NE(served->bytes.find("; script-src 'self' 'wasm-unsafe-eval' " + kBootHash + " " +
@@ -134,7 +134,7 @@ TEST(ServeAsset, TheDocumentsScriptHashesGoIntoScriptSrc) {
 }
 
 TEST(ServeAsset, TheProductDocumentCarriesThePolicyAndItsImageDoesNot) {
-  const std::string policy = config::content_security_policy();
+  const std::string policy = teamloft::config::content_security_policy();
   const auto& assets = web_interface::embedded_assets();
   for (const std::string path : {"/", "/index.html", "/some/route"}) {
     const auto served = serve_asset(assets, path, policy);

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-namespace config {
+namespace teamloft::config {
 namespace {
 
 constexpr std::string_view kPolicy =
@@ -71,4 +71,4 @@ TEST(SecuritySettings, KeepTheShellDefaults) {
 }
 
 }  // namespace
-}  // namespace config
+}  // namespace teamloft::config
