@@ -1,7 +1,7 @@
 // The application/x-www-form-urlencoded parser, for query strings and form bodies.
+#include "platform/text/utf8.h"
 #include "platform/url/percent_encoding.h"
 #include "platform/url/url.h"
-#include "platform/url/utf8.h"
 
 namespace platform {
 namespace {
@@ -12,7 +12,7 @@ std::string decode_form_component(std::string_view input) {
   for (char& c : plus_replaced) {
     if (c == '+') c = ' ';
   }
-  return url_detail::utf8_scrub(url_detail::percent_decode(plus_replaced));
+  return replace_invalid_utf8(url_detail::percent_decode(plus_replaced));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The host parser: bracketed IPv6, opaque hosts of non-special URLs, and domains, which become
 // IPv4 addresses when their last label is a number.
+#include "platform/text/utf8.h"
 #include "platform/url/idna.h"
 #include "platform/url/ip_address.h"
 #include "platform/url/percent_encoding.h"
 #include "platform/url/url.h"
-#include "platform/url/utf8.h"
 
 namespace platform {
 namespace {
@@ -35,7 +35,7 @@ std::optional<std::string> parse_opaque_host(std::string_view input) {
 }
 
 std::optional<std::string> parse_domain(std::string_view input) {
-  const std::string domain = utf8_scrub(percent_decode(input));
+  const std::string domain = replace_invalid_utf8(percent_decode(input));
   std::optional<std::string> ascii = domain_to_ascii(domain);
   if (!ascii || contains_any(*ascii, is_forbidden_domain_code_point)) return std::nullopt;
   if (ends_in_a_number(*ascii)) {

@@ -1,16 +1,10 @@
 // The IPv6 half of ip_address.h: pieces of up to four hex digits, one "::" compression, and an
 // optional dotted IPv4 tail.
+#include "platform/text/hex.h"
 #include "platform/url/ip_address.h"
 
 namespace platform::url_detail {
 namespace {
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
@@ -55,8 +49,8 @@ class Ipv6Reader {
   bool read_piece() {
     unsigned value = 0;
     std::size_t length = 0;
-    while (length < 4 && hex_value(peek()) >= 0) {
-      value = value * 16 + hex_value(peek());
+    while (length < 4 && hex_digit_value(peek()) >= 0) {
+      value = value * 16 + hex_digit_value(peek());
       ++pos_;
       ++length;
     }

@@ -1,6 +1,8 @@
 // Percent-encoding and -decoding with the URL Standard's encode sets.
 #pragma once
 
+#include "platform/text/percent_decode.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -93,7 +95,6 @@ inline void append_percent_encoded(std::string& out, unsigned char c, EncodeSet 
 
 std::string percent_encode(std::string_view input, EncodeSet set);
 
-// Replaces each "%XX" with its byte; a "%" without two hex digits stays as it is.
-std::string percent_decode(std::string_view input);
+using platform::percent_decode;
 
 }  // namespace platform::url_detail

@@ -14,7 +14,7 @@ struct Url {
   std::string scheme;    // lower-case, without ":"
   std::string username;  // percent-encoded as serialised
   std::string password;
-  std::optional<std::string> host;  // serialised host: domain, "1.2.3.4", "[::1]", opaque, or ""
+  std::optional<std::string> host;    // serialised host: domain, "1.2.3.4", "[::1]", opaque, or ""
   std::optional<std::uint16_t> port;  // none when absent or the scheme's default
   // A special or hierarchical URL has path segments; a URL with an opaque path has one string.
   bool opaque_path = false;

@@ -3,10 +3,10 @@
 // percent-encoded byte by byte, which is what encoding the code point as UTF-8 gives.
 #include <string>
 
+#include "platform/text/utf8.h"
 #include "platform/url/percent_encoding.h"
 #include "platform/url/scheme.h"
 #include "platform/url/url.h"
-#include "platform/url/utf8.h"
 
 namespace platform {
 namespace {
@@ -89,7 +89,7 @@ std::string clean_input(std::string_view input) {
   }
   std::string out(input);
   std::erase_if(out, [](char c) { return c == '\t' || c == '\n' || c == '\r'; });
-  return is_well_formed(out) ? out : utf8_scrub(out);
+  return replace_invalid_utf8(out);
 }
 
 class Parser {

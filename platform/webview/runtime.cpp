@@ -78,7 +78,6 @@ struct WaitList : std::enable_shared_from_this<WaitList> {
     }
     for (auto& entry : woken) complete(std::move(entry.handler), {});
   }
-
 };
 
 // Completes once `stored` is set (at once if it is); `consume` clears it for the waiter it lets
@@ -226,7 +225,9 @@ void Notifier::notify_all() {
   state_->wake_all();
 }
 
-Task<void> Notifier::notified() { return wait_on(state_, /*consume=*/true); }
+Task<void> Notifier::notified() {
+  return wait_on(state_, /*consume=*/true);
+}
 
 bool Notifier::has_stored_wakeup() const {
   std::lock_guard lock(state_->mutex);

@@ -1,4 +1,5 @@
 #include "platform/webview/uuid.h"
+#include "platform/text/hex.h"
 
 #include <sys/random.h>
 
@@ -7,13 +8,6 @@
 
 namespace platform {
 namespace {
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 // Reads 32 hex digits from `text`, allowing hyphens exactly at the hyphenated positions when
 // `hyphenated` is set.
@@ -25,8 +19,8 @@ std::optional<Uuid> parse_digits(std::string_view text, bool hyphenated) {
       if (text[pos] != '-') return std::nullopt;
       ++pos;
     }
-    const int high = hex_value(text[pos]);
-    const int low = hex_value(text[pos + 1]);
+    const int high = hex_digit_value(text[pos]);
+    const int low = hex_digit_value(text[pos + 1]);
     if (high < 0 || low < 0) return std::nullopt;
     uuid.bytes[i] = static_cast<std::uint8_t>(high << 4 | low);
     pos += 2;

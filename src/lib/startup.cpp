@@ -9,6 +9,7 @@
 
 #include "platform/plugins/deep_link.h"
 #include "platform/plugins/single_instance.h"
+#include "platform/text/utf8.h"
 #include "platform/webview/builtin_commands.h"
 #include "src/desktop/tray.h"
 #include "src/lib/dispatcher.h"
@@ -22,42 +23,6 @@ namespace {
 
 constexpr std::string_view kTestPrefix = "QuarryLight/Test/";
 constexpr std::size_t kConfigStackBytes = 8 * 1024 * 1024;
-
-bool is_valid_utf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    std::uint32_t code = 0;
-    if (byte < 0x80) {
-      ++i;
-      continue;
-    } else if ((byte & 0xE0) == 0xC0) {
-      length = 2;
-      code = byte & 0x1F;
-    } else if ((byte & 0xF0) == 0xE0) {
-      length = 3;
-      code = byte & 0x0F;
-    } else if ((byte & 0xF8) == 0xF0) {
-      length = 4;
-      code = byte & 0x07;
-    } else {
-      return false;
-    }
-    if (i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = code << 6 | (next & 0x3F);
-    }
-    const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-      return false;
-    }
-    i += length;
-  }
-  return true;
-}
 
 struct ConfigJob {
   std::shared_ptr<const platform::AssetProvider> assets;
@@ -82,7 +47,7 @@ void* config_thread_main(void* argument) {
 bool is_test_instance(const char* credential_target) {
   if (!credential_target) return false;
   const std::string_view value(credential_target);
-  return is_valid_utf8(value) && value.size() >= kTestPrefix.size() &&
+  return platform::is_valid_utf8(value) && value.size() >= kTestPrefix.size() &&
          value.substr(0, kTestPrefix.size()) == kTestPrefix;
 }
 

@@ -14,9 +14,8 @@ bool is_absolute(const std::string& url) {
 
 class HeadlessWindowBackend final : public WindowBackend {
  public:
-  HeadlessWindowBackend(HeadlessBackend& backend, std::shared_ptr<HeadlessWindow> record,
-                        BackendEvents& events)
-      : backend_(backend), record_(std::move(record)), events_(events) {}
+  HeadlessWindowBackend(HeadlessBackend& backend, std::shared_ptr<HeadlessWindow> record)
+      : backend_(backend), record_(std::move(record)) {}
 
   Result<std::string> url() const override {
     if (auto failure = failure_for("url")) return *failure;
@@ -136,7 +135,6 @@ class HeadlessWindowBackend final : public WindowBackend {
 
   HeadlessBackend& backend_;
   std::shared_ptr<HeadlessWindow> record_;
-  BackendEvents& events_;
 };
 
 class HeadlessTrayBackend final : public TrayBackend {
@@ -247,8 +245,7 @@ Result<std::unique_ptr<WindowBackend>> HeadlessBackend::create_window(const Wind
   record->always_on_top = options.always_on_top;
   record->theme = options.theme;
   windows_[options.label] = record;
-  return std::unique_ptr<WindowBackend>(
-      std::make_unique<HeadlessWindowBackend>(*this, record, events));
+  return std::unique_ptr<WindowBackend>(std::make_unique<HeadlessWindowBackend>(*this, record));
 }
 
 std::optional<Monitor> HeadlessBackend::primary_monitor() const {

@@ -1,4 +1,4 @@
-#include "platform/webview/utf8.h"
+#include "platform/text/utf8.h"
 
 namespace platform {
 namespace {
@@ -48,7 +48,25 @@ int measure(std::string_view bytes, std::size_t at) {
 
 }  // namespace
 
+bool is_valid_utf8(std::string_view bytes) {
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    const int length = measure(bytes, at);
+    if (length <= 0) return false;
+    at += static_cast<std::size_t>(length);
+  }
+  return true;
+}
+
+bool is_ascii(std::string_view bytes) {
+  for (char c : bytes) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
 std::string replace_invalid_utf8(std::string_view bytes) {
+  if (is_valid_utf8(bytes)) return std::string(bytes);
   std::string text;
   text.reserve(bytes.size());
   std::size_t at = 0;

@@ -10,4 +10,9 @@ namespace platform {
 // ill-formed subpart, the way a browser's decoder does it.
 std::string replace_invalid_utf8(std::string_view bytes);
 
+// True when `bytes` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool is_valid_utf8(std::string_view bytes);
+
+bool is_ascii(std::string_view bytes);
+
 }  // namespace platform
