@@ -1,7 +1,9 @@
 #include "src/lib/window_events.h"
 
 #include "platform/plugins/deep_link.h"
+#include "src/annotations/overlay_cleanup.h"
 #include "src/desktop/tray.h"
+#include "src/screen_capture/capture_cleanup.h"
 
 namespace teamloft {
 
@@ -28,8 +30,10 @@ void handle_window_event(const platform::Window& window, const platform::WindowE
       (void)window.app().emit_to_all_windows("teamloft-backgrounded", platform::Json(nullptr));
       return;
     case platform::WindowEventKind::Destroyed:
-      // The overlay and capture clean-ups of screen sharing run here, in that order, once
-      // screen sharing is part of the program.
+      // The overlay first: its clean-up may destroy the overlay window, whose own destruction
+      // then runs both clean-ups again and finds nothing of its own.
+      clear_overlay_for_closed_window(window);
+      stop_capture_for_closed_window(window);
       return;
     default:
       return;

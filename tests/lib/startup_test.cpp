@@ -232,6 +232,63 @@ TEST(WindowEvents, ClosingMainHidesItAndTellsEveryWindow) {
   EXPECT_FALSE(backend->window("call-1"));
 }
 
+TEST(WindowEvents, DestroyedWindowsReleaseTheOverlayAndTheirCaptureEntry) {
+  Program program;
+  program.start();
+  auto& app = *program.app;
+  const std::string call = "call-67e55044-10b1-426f-9247-bb680e5fe0c8";
+  for (const std::string& label : {call, std::string("share-annotations"), std::string("call-2")}) {
+    platform::WindowOptions options;
+    options.label = label;
+    ASSERT_TRUE(app.create_window(options));
+  }
+  auto& overlay = platform::managed_state<platform::BreakableMutex<Overlay>>(app);
+  *overlay.lock() = Overlay{call, "share-1", platform::Json::array()};
+  auto& captures = platform::managed_state<Captures>(app);
+  captures.windows.lock()->emplace(call, WindowCapture{"picker-1", {}});
+  captures.windows.lock()->emplace("call-2", WindowCapture{"picker-2", {}});
+
+  // Another window going away changes nothing of the call's.
+  program.backend->user_close("call-2");
+  EXPECT_EQ(overlay.lock()->owner_label, call);
+  EXPECT_EQ(captures.windows.lock()->count("call-2"), 0u);
+  EXPECT_EQ(captures.windows.lock()->count(call), 1u);
+
+  program.backend->user_close(call);
+  program.backend->pump();
+  {
+    auto state = overlay.lock();
+    EXPECT_EQ(state->owner_label, "");
+    EXPECT_EQ(state->share_id, "");
+    EXPECT_TRUE(state->marks.is_null());
+  }
+  EXPECT_TRUE(captures.windows.lock()->empty());
+  EXPECT_FALSE(program.backend->window("share-annotations"));  // destroyed with its owner
+}
+
+TEST(WindowEvents, BrokenLocksMakeTheCleanUpsSkipTheirWork) {
+  Program program;
+  program.start();
+  auto& app = *program.app;
+  for (const char* label : {"call-1", "share-annotations"}) {
+    platform::WindowOptions options;
+    options.label = label;
+    ASSERT_TRUE(app.create_window(options));
+  }
+  auto& overlay = platform::managed_state<platform::BreakableMutex<Overlay>>(app);
+  *overlay.lock() = Overlay{"call-1", "share-1", platform::Json::array()};
+  overlay.mark_broken();
+  auto& captures = platform::managed_state<Captures>(app);
+  captures.windows.lock()->emplace("call-1", WindowCapture{"picker", {}});
+  captures.windows.mark_broken();
+
+  program.backend->user_close("call-1");
+  program.backend->pump();
+  EXPECT_EQ(overlay.lock()->owner_label, "call-1");
+  EXPECT_EQ(captures.windows.lock()->count("call-1"), 1u);
+  EXPECT_TRUE(program.backend->window("share-annotations"));
+}
+
 TEST(WindowEvents, SecondStartShowsMainUnlessStartedInTray) {
   Program program(true, {"teamloft", "--start-in-tray"});
   program.start();
