@@ -170,8 +170,12 @@ def main_opens_frameless_with_the_app_page(setup):
         page = session.evaluate(
             '({href: location.href, title: document.title, desktop: typeof window.desktop})')
         expect(page, {"href": APP_PAGE, "title": TITLE, "desktop": "object"}, "main's page")
-        window = shown_main_window(session)
-        expect(motif_decorations(window), 0, "Motif decorations hint")
+        # Without a tray host, `main` is the program's one window on screen.
+        windows = cdp.wait_for("a window on screen", lambda: [
+            w for w in process_windows(session.process.pid, TITLE)
+            if x_map_state(w) == "IsViewable"], 15)
+        expect([x_window_geometry(w) for w in windows], [MAIN_SIZE], "windows on screen")
+        expect(motif_decorations(windows[0]), 0, "Motif decorations hint")
         expect(invoke(session, "plugin:window|is_visible"), True, "main visible")
 
 
