@@ -6,24 +6,16 @@ Needs an X display (scripts/with-test-services.sh). Exits non-zero on the first 
 """
 
 import os
-import re
 import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
-
-# A page-side race against a deadline, so a missing reply or event fails instead of hanging.
-WITHIN = """
-(promise, ms, what) => Promise.race([promise,
-  new Promise((_, reject) => setTimeout(() => reject(new Error("no " + what + " in time")), ms))])
-"""
-
-
-def with_deadline(expression):
-    """`expression` evaluated in a scope where within(promise, ms, what) exists."""
-    return f"((within) => ({expression}))({WITHIN})"
+from support import (expect, expect_raw_call_refused, motif_decorations,  # noqa: E402
+                     run_checks, start_tray_host, stop_tray_host, tray_icon_centre,
+                     visible_windows, with_deadline, x_map_state, x_window_geometry,
+                     x_window_origin)
 
 CHECKS = []
 
@@ -31,11 +23,6 @@ CHECKS = []
 def check(function):
     CHECKS.append(function)
     return function
-
-
-def expect(actual, expected, what):
-    if actual != expected:
-        raise AssertionError(f"{what}: expected {expected!r}, got {actual!r}")
 
 
 @check
@@ -138,26 +125,6 @@ def page_renders_the_stand_in(session):
     expect(reply, {"title": "Teamloft", "heading": "Teamloft", "mark": 32}, "stand-in page")
 
 
-def x_window_geometry(window_id):
-    info = subprocess.run(["xwininfo", "-id", str(window_id)], capture_output=True, text=True,
-                          timeout=10, check=True).stdout
-    width = int(re.search(r"Width:\s+(\d+)", info).group(1))
-    height = int(re.search(r"Height:\s+(\d+)", info).group(1))
-    return width, height
-
-
-def motif_decorations(window_id):
-    """The decorations field of _MOTIF_WM_HINTS, or None when the hint is absent."""
-    text = subprocess.run(["xprop", "-id", str(window_id), "_MOTIF_WM_HINTS"],
-                          capture_output=True, text=True, timeout=10, check=True).stdout
-    match = re.search(r"=\s*(.*)$", text.strip())
-    if not match:
-        return None
-    fields = [int(value, 16) for value in match.group(1).split(",")]
-    flags, decorations = fields[0], fields[2]
-    return decorations if flags & 0x2 else None
-
-
 @check
 def window_is_frameless_at_configured_size(session):
     state = session.evaluate('window.desktop.invoke("test_window")')
@@ -169,15 +136,6 @@ def window_is_frameless_at_configured_size(session):
 
 def window_log(session):
     return session.evaluate('window.desktop.invoke("test_window_log")')
-
-
-def x_map_state(window_id):
-    """The X window's map state, or "Gone" once the window no longer exists."""
-    info = subprocess.run(["xwininfo", "-id", str(window_id)], capture_output=True, text=True,
-                          timeout=10)
-    if info.returncode != 0:
-        return "Gone"
-    return re.search(r"Map State:\s+(\w+)", info.stdout).group(1)
 
 
 @check
@@ -228,31 +186,6 @@ def destroy_skips_the_close_request(session):
     expect(x_map_state(window_id) in ("IsUnMapped", "Gone"), True, "destroyed window off screen")
 
 
-# Speaks the web channel protocol by hand, as a hostile page could: init, connect to the reply
-# signal, call invoke. Answers what came back, or that there is no transport at all.
-RAW_CHANNEL_CALL = """
-new Promise((resolve) => {
-  if (typeof qt === "undefined" || !qt.webChannelTransport) return resolve({transport: false});
-  const transport = qt.webChannelTransport;
-  const name = "desktopBridge";
-  transport.onmessage = (message) => {
-    const data = typeof message.data === "string" ? JSON.parse(message.data) : message.data;
-    if (data.type === 10 && data.id === 1) {
-      const bridge = data.data[name];
-      const invoke = bridge.methods.find((m) => m[0] === "invoke")[1];
-      const replied = bridge.signals.find((s) => s[0] === "replied")[1];
-      transport.send(JSON.stringify({type: 7, object: name, signal: replied}));
-      transport.send(JSON.stringify({type: 6, object: name, method: invoke, id: 2,
-                                     args: [5, "test_echo", "{}", false]}));
-    } else if (data.type === 1 && data.object === name) {
-      resolve({transport: true, args: data.args});
-    }
-  };
-  transport.send(JSON.stringify({type: 3, id: 1}));
-})
-"""
-
-
 @check
 def other_origins_get_no_bridge(session):
     url = "data:text/html,<title>elsewhere</title><p>elsewhere</p>"
@@ -263,21 +196,10 @@ def other_origins_get_no_bridge(session):
         cdp.wait_for("the foreign page", lambda: page.evaluate("document.readyState") == "complete",
                      10)
         expect(page.evaluate("typeof window.desktop"), "undefined", "desktop object elsewhere")
-        reply = page.evaluate(RAW_CHANNEL_CALL, 10)
-        if reply != {"transport": False}:
-            expect(reply, {"transport": True,
-                           "args": [5, False, '"Command test_echo not allowed by ACL"']},
-                   "raw call from another origin")
+        expect_raw_call_refused(page, "test_echo")
     finally:
         page.close()
     session.evaluate('window.desktop.invoke("test_destroy", {label: "foreign"})')
-
-
-def x_window_origin(window_id):
-    info = subprocess.run(["xwininfo", "-id", str(window_id)], capture_output=True, text=True,
-                          timeout=10, check=True).stdout
-    return (int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1)),
-            int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1)))
 
 
 @check
@@ -337,53 +259,27 @@ def media_permissions_follow_the_shell(session):
     expect(sorted(set(asked)), ["main:permission:0", "main:permission:1"], "kinds asked")
 
 
-def tray_icon_centre():
-    """Centre of the host's icon inside the tray panel, or None while it is not there."""
-    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True,
-                          timeout=10).stdout
-    panel = tree.find('"panel": ("panel" "trayer")')
-    if panel < 0:
-        return None
-    icon = r'"Teamloft": \("shell_host" "Teamloft"\)\s+(\d+)x(\d+)\S*\s+\+(-?\d+)\+(-?\d+)'
-    match = re.search(icon, tree[panel:])
-    if not match:
-        return None
-    width, height, x, y = map(int, match.groups())
-    return x + width // 2, y + height // 2
-
-
-def visible_host_windows():
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", "shell_host"],
-                           capture_output=True, text=True, timeout=10).stdout
-    return set(found.split())
-
-
 @check
 def tray_reports_clicks_and_menu_choices(session):
-    tray_host = subprocess.Popen(["trayer", "--edge", "bottom", "--align", "right", "--widthtype",
-                                  "pixel", "--width", "200", "--height", "32", "--transparent",
-                                  "false"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    tray_host = start_tray_host()
     try:
-        cdp.wait_for("the tray host", lambda: "panel" in subprocess.run(
-            ["xwininfo", "-root", "-tree"], capture_output=True, text=True, timeout=10).stdout, 10)
         session.evaluate('window.desktop.invoke("test_tray")')
-        x, y = cdp.wait_for("the tray icon", tray_icon_centre, 10)
+        x, y = cdp.wait_for("the tray icon", lambda: tray_icon_centre("shell_host", "Teamloft"), 10)
         tray_entries = lambda: [e for e in window_log(session)["entries"] if e.startswith("tray:")]
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True,
                        timeout=10)
         # TrayClick values: 1 is LeftRelease (Qt reports a whole left click), 2 RightRelease.
         cdp.wait_for("the left click", lambda: "tray:click:1" in tray_entries(), 10)
-        shown = visible_host_windows()
+        shown = visible_windows("shell_host")
         subprocess.run(["xdotool", "click", "3"], check=True, timeout=10)
         cdp.wait_for("the right click", lambda: "tray:click:2" in tray_entries(), 10)
         # Keys go to the context menu only once it is on screen: wait for its window.
-        cdp.wait_for("the tray menu", lambda: len(visible_host_windows() - shown) == 1, 10)
+        cdp.wait_for("the tray menu", lambda: len(visible_windows("shell_host") - shown) == 1, 10)
         subprocess.run(["xdotool", "key", "Down", "Down", "Return"], check=True, timeout=10)
         cdp.wait_for("the menu choice", lambda: "tray:menu:second" in tray_entries(), 10)
         expect(tray_entries(), ["tray:click:1", "tray:click:2", "tray:menu:second"], "tray log")
     finally:
-        tray_host.terminate()
-        tray_host.wait(10)
+        stop_tray_host(tray_host)
 
 
 @check
@@ -402,13 +298,7 @@ def main():
     session = cdp.ShellSession([host, dist])
     failures = 0
     try:
-        for function in CHECKS:
-            try:
-                function(session)
-                print(f"ok   {function.__name__}")
-            except Exception as error:
-                failures += 1
-                print(f"FAIL {function.__name__}: {error}")
+        failures += run_checks(CHECKS, session)
         try:
             session.evaluate('window.desktop.invoke("test_exit").then(() => 0, () => 0)', 10)
         except Exception:

@@ -1,0 +1,373 @@
+"""End-to-end tests of the client executable, driven over the DevTools protocol.
+
+    /usr/bin/python3 client_e2e.py <teamloft> <print_security_policy> <group>
+
+Groups: startup, page, single_instance, tray. Needs an X display (scripts/with-test-services.sh).
+Every scenario runs its own instances in its own home, configuration and runtime folders, so
+tests running in parallel never meet each other's single-instance socket or autostart folder.
+Exits non-zero when a scenario fails.
+"""
+
+import contextlib
+import http.server
+import json
+import os
+import shlex
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cdp  # noqa: E402
+from support import (expect, expect_raw_call_refused, motif_decorations,  # noqa: E402
+                     process_windows, run_checks, start_tray_host, stop_tray_host,
+                     tray_icon_centre, visible_windows, with_deadline, x_map_state,
+                     x_window_geometry)
+
+TITLE = "Teamloft"
+CLASSNAME = "teamloft"
+MAIN_SIZE = (1360, 900)
+APP_PAGE = "app://localhost/index.html"
+DEEP_LINK_EVENT = "deep-link://new-url"
+TEST_TARGET = "QuarryLight/Test/e2e"
+
+
+class Setup:
+    """What every scenario is given: the program and the policy text it must put in pages."""
+
+    def __init__(self, program, policy):
+        self.program = os.path.realpath(program)
+        self.policy = policy
+
+
+class Folders:
+    """Private folders for the instances of one scenario, and the ways to start them there."""
+
+    def __init__(self, setup):
+        self.program = setup.program
+        self.root = tempfile.mkdtemp(prefix="teamloft-e2e-")
+        home = os.path.join(self.root, "home")
+        self.config_home = os.path.join(home, ".config")
+        runtime = os.path.join(self.root, "run")
+        os.makedirs(self.config_home)
+        os.mkdir(runtime, 0o700)
+        # A fake capture device answers getUserMedia once the program allows it; without it the
+        # answer would be "no device" whatever the program decided.
+        flags = os.environ.get("QTWEBENGINE_CHROMIUM_FLAGS", "")
+        self.env = {
+            "HOME": home, "XDG_CONFIG_HOME": self.config_home, "XDG_RUNTIME_DIR": runtime,
+            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+            "QTWEBENGINE_CHROMIUM_FLAGS": f"{flags} --use-fake-device-for-media-stream".strip(),
+        }
+        self.sessions = []
+
+    def start(self, *args, extra_env=None):
+        """An instance whose app page is loaded with window.desktop in it."""
+        env = dict(self.env)
+        env.update(extra_env or {})
+        session = cdp.ShellSession([self.program, *args], env)
+        self.sessions.append(session)
+        return session
+
+    def run_second(self, *args):
+        """A start that should hand over to the running instance: its exit code."""
+        env = dict(os.environ)
+        env.pop("QTWEBENGINE_REMOTE_DEBUGGING", None)
+        env.update(self.env)
+        return subprocess.run([self.program, *args], env=env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, timeout=30).returncode
+
+    def close(self):
+        for session in self.sessions:
+            session.close()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, kind, *_):
+        if kind is not None:
+            for session in self.sessions:
+                print(f"--- log of {session.process.args} ---\n{session.host_log()}")
+        self.close()
+
+
+def invoke(session, command, args="{}"):
+    """The reply of a command called from the page, or {"rejected": text}."""
+    return session.evaluate(
+        f'window.desktop.invoke("{command}", {args}).then(v => v, e => ({{rejected: e}}))')
+
+
+def main_windows(session):
+    """The X windows of the instance's `main`, known by their title and size."""
+    return [window for window in process_windows(session.process.pid, TITLE)
+            if x_window_geometry(window) == MAIN_SIZE]
+
+
+def shown_main_window(session):
+    """The X window of `main` once it is on screen."""
+    return cdp.wait_for("main on screen",
+                        lambda: next((w for w in main_windows(session)
+                                      if x_map_state(w) == "IsViewable"), None), 15)
+
+
+@contextlib.contextmanager
+def foreign_site():
+    """A page of another origin on a loopback port: http://127.0.0.1:<port>/."""
+
+    class Handler(http.server.BaseHTTPRequestHandler):
+        def do_GET(self):
+            body = b"<!doctype html><title>elsewhere</title><p>elsewhere</p>"
+            self.send_response(200)
+            self.send_header("Content-Type", "text/html")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+
+        def log_message(self, *_):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    thread = threading.Thread(target=server.serve_forever, daemon=True)
+    thread.start()
+    try:
+        yield f"http://127.0.0.1:{server.server_address[1]}/"
+    finally:
+        server.shutdown()
+        server.server_close()
+
+
+def navigate(session, url):
+    """Sends `main` to `url` from its page and waits until that document has loaded."""
+    session.evaluate(f"location.href = {json.dumps(url)}; true")
+    cdp.wait_for(f"the page at {url}",
+                 lambda: session.evaluate("location.href + ' ' + document.readyState", 5) ==
+                 f"{url} complete", 15)
+
+
+MEDIA_REQUEST = with_deadline("""
+within((async () => {
+  try {
+    const stream = await navigator.mediaDevices.getUserMedia({audio: true});
+    stream.getTracks().forEach((track) => track.stop());
+    return "granted";
+  } catch (error) {
+    return error.name;
+  }
+})(), 15000, "media answer")
+""")
+
+
+# --- start-up ---------------------------------------------------------------------------------
+
+
+def main_opens_frameless_with_the_app_page(setup):
+    with Folders(setup) as folders:
+        session = folders.start()
+        page = session.evaluate(
+            '({href: location.href, title: document.title, desktop: typeof window.desktop})')
+        expect(page, {"href": APP_PAGE, "title": TITLE, "desktop": "object"}, "main's page")
+        # Without a tray host, `main` is the program's one window on screen.
+        windows = cdp.wait_for("a window on screen", lambda: [
+            w for w in process_windows(session.process.pid, TITLE)
+            if x_map_state(w) == "IsViewable"], 15)
+        expect([x_window_geometry(w) for w in windows], [MAIN_SIZE], "windows on screen")
+        expect(motif_decorations(windows[0]), 0, "Motif decorations hint")
+        expect(invoke(session, "plugin:window|is_visible"), True, "main visible")
+
+
+def start_in_tray_keeps_main_hidden(setup):
+    with Folders(setup) as folders:
+        session = folders.start("--start-in-tray")
+        expect(session.evaluate("location.href"), APP_PAGE, "the page loads while hidden")
+        expect(invoke(session, "plugin:window|is_visible"), False, "main visible")
+        expect(session.evaluate("document.visibilityState"), "hidden", "page visibility")
+        expect([x_map_state(w) for w in main_windows(session) if x_map_state(w) == "IsViewable"],
+               [], "main windows on screen")
+
+
+# --- the page of main -------------------------------------------------------------------------
+
+
+def commands_reject_with_the_shell_error_text(setup):
+    with Folders(setup) as folders:
+        session = folders.start()
+        for command, args, text in [
+                ("desktop_startup", '{enabled: "yes"}',
+                 'invalid args `enabled` for command `desktop_startup`: invalid type: '
+                 'string "yes", expected a boolean'),
+                ("nope_nope_nope", "{}", "Command nope_nope_nope not found")]:
+            expect(invoke(session, command, args), {"rejected": text}, command)
+
+
+def desktop_startup_writes_the_autostart_entry(setup):
+    with Folders(setup) as folders:
+        session = folders.start()
+        entry = os.path.join(folders.config_home, "autostart", "Teamloft.desktop")
+        expect(invoke(session, "desktop_startup"), {"supported": True, "enabled": False},
+               "before")
+        expect(invoke(session, "desktop_startup", "{enabled: true}"),
+               {"supported": True, "enabled": True}, "enabling")
+        with open(entry) as file:
+            exec_line = [line for line in file.read().splitlines() if line.startswith("Exec=")]
+        expect(len(exec_line), 1, "Exec lines")
+        expect(shlex.split(exec_line[0][len("Exec="):]), [setup.program, "--start-in-tray"],
+               "Exec words")
+        expect(invoke(session, "desktop_startup", "{enabled: false}"),
+               {"supported": True, "enabled": False}, "disabling")
+        expect(os.path.exists(entry), False, "entry left after disabling")
+
+
+def main_minimizes_itself(setup):
+    with Folders(setup) as folders:
+        session = folders.start()
+        expect(invoke(session, "plugin:window|is_minimized"), False, "minimised at start")
+        expect(invoke(session, "plugin:window|minimize"), None, "minimize reply")
+        cdp.wait_for("main minimised",
+                     lambda: invoke(session, "plugin:window|is_minimized") is True, 10)
+
+
+CSP_PROBE = with_deadline("""
+within((async () => {
+  const meta = document.head.firstElementChild;
+  const violations = [];
+  document.addEventListener("securitypolicyviolation",
+                            (e) => violations.push([e.blockedURI, e.effectiveDirective]));
+  const fetched = await fetch("https://not-allowed.example/").then(() => "loaded", (e) => e.name);
+  const image = (src) => new Promise((resolve) => {
+    const img = new Image();
+    img.onload = () => resolve("loaded");
+    img.onerror = () => resolve("error");
+    img.src = src;
+  });
+  const allowed = await image("https://images.example/allowed.png");
+  await image("http://images.example/refused.png");
+  // Reports arrive in order: once the refused image's one is here, any earlier one is too.
+  await new Promise((resolve) => {
+    const poll = () => violations.some((v) => v[0].startsWith("http://images.example/"))
+                       ? resolve() : setTimeout(poll, 20);
+    poll();
+  });
+  return {element: [meta.tagName, meta.httpEquiv], policy: meta.content, fetched, allowed,
+          violations};
+})(), 20000, "policy answers")
+""")
+
+
+def content_security_policy_is_in_force(setup):
+    with Folders(setup) as folders:
+        session = folders.start()
+        reply = session.evaluate(CSP_PROBE, 30)
+        expect(reply["element"], ["META", "Content-Security-Policy"], "first element of the head")
+        expect(reply["policy"], setup.policy, "policy text")
+        expect(reply["fetched"], "TypeError", "fetch of a refused origin")
+        expect(reply["allowed"], "error", "allowed image (offline: a network error)")
+        expect(reply["violations"],
+               [["https://not-allowed.example/", "connect-src"],
+                ["http://images.example/refused.png", "img-src"]], "violations")
+
+
+def media_is_allowed_for_the_app_page_only(setup):
+    with Folders(setup) as folders, foreign_site() as elsewhere:
+        session = folders.start()
+        expect(session.evaluate(MEDIA_REQUEST, 20), "granted", "microphone in the app page")
+        navigate(session, elsewhere)
+        expect(session.evaluate(MEDIA_REQUEST, 20), "NotAllowedError",
+               "microphone in another origin")
+
+
+def other_origins_in_main_reach_no_command(setup):
+    with Folders(setup) as folders, foreign_site() as elsewhere:
+        session = folders.start()
+        navigate(session, elsewhere)
+        expect(session.evaluate("typeof window.desktop"), "undefined", "desktop object")
+        expect_raw_call_refused(session.page, "plugin:window|minimize")
+
+
+# --- single instance --------------------------------------------------------------------------
+
+# Records, in order, the deep links the page hears and the times it becomes visible.
+RECORD_LINKS_AND_VISIBILITY = f"""
+(async () => {{
+  window.heard = [];
+  document.addEventListener("visibilitychange", () => heard.push(document.visibilityState));
+  await window.desktop.listen("{DEEP_LINK_EVENT}", (e) => heard.push(e.payload));
+  return true;
+}})()
+"""
+
+
+def second_start_hands_over_its_link(setup):
+    link, quiet_link = "teamloft://join/e2e?room=1", "teamloft://join/quiet"
+    with Folders(setup) as folders:
+        session = folders.start("--start-in-tray")
+        session.evaluate(RECORD_LINKS_AND_VISIBILITY)
+        # A link with another argument is not a deep link, and the flag keeps main hidden.
+        expect(folders.run_second(quiet_link, "--start-in-tray"), 0, "exit code of the start")
+        expect(invoke(session, "plugin:window|is_visible"), False, "main after the quiet start")
+        expect(folders.run_second(link), 0, "exit code of the start with a link")
+        cdp.wait_for("the link and the show", lambda: len(session.evaluate("heard")) >= 2, 15)
+        # Events arrive in order: had the quiet start emitted, it would be heard first.
+        expect(sorted(session.evaluate("heard"), key=str), [[link], "visible"], "heard")
+        expect(invoke(session, "plugin:window|is_visible"), True, "main after the link")
+        shown_main_window(session)
+        expect(session.process.poll(), None, "first instance still running")
+
+
+def test_instance_runs_beside_a_normal_one(setup):
+    with Folders(setup) as folders:
+        normal = folders.start("--start-in-tray")
+        tester = folders.start(extra_env={"QUARRYLIGHT_CREDENTIAL_TARGET": TEST_TARGET})
+        shown_main_window(tester)
+        expect(invoke(tester, "plugin:window|is_visible"), True, "the test instance's main")
+        expect(invoke(normal, "plugin:window|is_visible"), False, "the normal instance's main")
+        expect([normal.process.poll(), tester.process.poll()], [None, None], "both running")
+
+
+# --- tray -------------------------------------------------------------------------------------
+
+
+def tray_quit_ends_the_process_with_0(setup):
+    tray_host = start_tray_host()
+    try:
+        with Folders(setup) as folders:
+            session = folders.start()
+            shown_main_window(session)
+            x, y = cdp.wait_for("the tray icon", lambda: tray_icon_centre(CLASSNAME, TITLE), 15)
+            shown = visible_windows(CLASSNAME)
+            subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "3"], check=True,
+                           timeout=10)
+            # Keys reach the menu only once it is on screen: wait for its window.
+            cdp.wait_for("the tray menu", lambda: len(visible_windows(CLASSNAME) - shown) == 1,
+                         10)
+            # The third item is "Quit Teamloft".
+            subprocess.run(["xdotool", "key", "Down", "Down", "Down", "Return"], check=True,
+                           timeout=10)
+            expect(session.process.wait(20), 0, "exit code after Quit")
+    finally:
+        stop_tray_host(tray_host)
+
+
+GROUPS = {
+    "startup": [main_opens_frameless_with_the_app_page, start_in_tray_keeps_main_hidden],
+    "page": [commands_reject_with_the_shell_error_text, desktop_startup_writes_the_autostart_entry,
+             main_minimizes_itself, content_security_policy_is_in_force,
+             media_is_allowed_for_the_app_page_only, other_origins_in_main_reach_no_command],
+    "single_instance": [second_start_hands_over_its_link, test_instance_runs_beside_a_normal_one],
+    "tray": [tray_quit_ends_the_process_with_0],
+}
+
+
+def main():
+    program, policy_printer, group = sys.argv[1:4]
+    policy = subprocess.run([policy_printer], capture_output=True, text=True, check=True,
+                            timeout=10).stdout
+    failures = run_checks(GROUPS[group], Setup(program, policy))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
