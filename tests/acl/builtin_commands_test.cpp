@@ -6,7 +6,7 @@
 
 #include "config/acl/command_grants.h"
 #include "platform/webview/app.h"
-#include "platform/webview/headless/headless_backend.h"
+#include "platform/webview/headless/headless_app.h"
 
 namespace platform {
 namespace {
@@ -25,17 +25,15 @@ struct HeadlessWindowRef {
   headless::HeadlessWindow* operator->() const;
 };
 
-struct Shell {
-  Shell() {
-    auto owned = std::make_unique<HeadlessBackend>();
-    backend = owned.get();
+struct Shell : headless::HeadlessApp {
+  Shell() : HeadlessApp(context()) { register_builtin_commands(*app); }
+  static AppContext context() {
     AppContext context;
     context.product_name = "Teamloft";
     context.version = "0.1.228";
     context.identifier = "com.example.teamloft";
     context.access = teamloft::config::make_command_access_authority();
-    app = std::make_unique<App>(std::move(context), std::move(owned));
-    register_builtin_commands(*app);
+    return context;
   }
   HeadlessWindowRef open(const std::string& label, std::string url = "index.html",
                          bool maximizable = true);
@@ -45,8 +43,6 @@ struct Shell {
     backend->pump();
     return reply.value_or(PageReply{false, "\"unanswered\""});
   }
-  HeadlessBackend* backend;
-  std::unique_ptr<App> app;
 };
 
 headless::HeadlessWindow* HeadlessWindowRef::operator->() const {

@@ -7,30 +7,26 @@
 #include "platform/webview/app.h"
 #include "platform/webview/base_directories.h"
 #include "platform/webview/builtin_commands.h"
-#include "platform/webview/headless/headless_backend.h"
+#include "platform/webview/headless/headless_app.h"
 
 namespace platform {
 namespace {
 
 using headless::HeadlessBackend;
 
-struct PathShell {
-  PathShell() {
-    auto owned = std::make_unique<HeadlessBackend>();
-    backend = owned.get();
+struct PathShell : headless::HeadlessApp {
+  PathShell() : HeadlessApp(context()) {
+    register_builtin_commands(*app);
+    EXPECT_TRUE(open("main"));
+  }
+  static AppContext context() {
     AppContext context;
     context.identifier = "com.example.teamloft";
-    app = std::make_unique<App>(std::move(context), std::move(owned));
-    register_builtin_commands(*app);
-    WindowOptions options;
-    options.label = "main";
-    EXPECT_TRUE(app->create_window(options));
+    return context;
   }
   headless::PageReply call(const std::string& key, Json args) {
     return backend->invoke_and_wait("main", key, std::move(args)).value();
   }
-  HeadlessBackend* backend;
-  std::unique_ptr<App> app;
 };
 
 TEST(PathCommands, LexicalOperations) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/webview/headless/headless_backend.h"
+#include "platform/webview/headless/headless_app.h"
 
 namespace teamloft {
 namespace {
@@ -192,13 +192,10 @@ TEST(CommandTable, NamesMatchExactlyByLength) {
 }
 
 TEST(Dispatcher, UnknownNamesReachTheShellsNotFoundAnswer) {
-  auto owned = std::make_unique<platform::headless::HeadlessBackend>();
-  auto* backend = owned.get();
-  platform::App app(platform::AppContext{}, std::move(owned));
-  app.set_command_handler(dispatch_command);
-  platform::WindowOptions options;
-  options.label = "main";
-  ASSERT_TRUE(app.create_window(options));
+  platform::headless::HeadlessApp shell;
+  auto* backend = shell.backend;
+  shell.app->set_command_handler(dispatch_command);
+  ASSERT_TRUE(shell.open("main"));
 
   for (const char* name : {"idle_seconds_", "abcdefghijklm", "Idle_seconds"}) {
     auto reply = backend->invoke_and_wait("main", name);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/webview/headless/headless_backend.h"
+#include "platform/webview/headless/headless_app.h"
 
 namespace teamloft {
 namespace {
@@ -82,13 +82,10 @@ TEST(TrustRule, OtherKindsAreLeftToTheBrowser) {
 }
 
 TEST(TrustRule, CallbackReadsTheWindowsCurrentUrl) {
-  auto owned = std::make_unique<platform::headless::HeadlessBackend>();
-  auto* backend = owned.get();
-  platform::App app(platform::AppContext{}, std::move(owned));
-  app.set_permission_callback(decide_webview_permission);
-  platform::WindowOptions main;
-  main.label = "main";
-  ASSERT_TRUE(app.create_window(main));
+  platform::headless::HeadlessApp shell;
+  auto* backend = shell.backend;
+  shell.app->set_permission_callback(decide_webview_permission);
+  ASSERT_TRUE(shell.open("main"));
   EXPECT_EQ(backend->request_permission("main", platform::kMicrophone), kAllow);
   backend->navigate("main", "https://example.com/");
   EXPECT_EQ(backend->request_permission("main", platform::kMicrophone), kDeny);

@@ -7,7 +7,7 @@
 #include "platform/plugins/autostart.h"
 #include "platform/plugins/deep_link.h"
 #include "platform/plugins/single_instance.h"
-#include "platform/webview/headless/headless_backend.h"
+#include "platform/webview/headless/headless_app.h"
 #include "src/lib/launch_at_startup.h"
 #include "src/lib/window_events.h"
 
@@ -30,22 +30,13 @@ struct TempHome {
   fs::path root;
 };
 
-struct Shell {
+// The workspace window, hidden, with its page listening for deep links.
+struct Shell : platform::headless::HeadlessApp {
   Shell() {
-    auto owned = std::make_unique<HeadlessBackend>();
-    backend = owned.get();
-    platform::AppContext context;
-    context.identifier = "com.example.plugins";
-    app = std::make_unique<platform::App>(std::move(context), std::move(owned));
-    platform::WindowOptions main;
-    main.label = "main";
-    main.visible = false;
-    EXPECT_TRUE(app->create_window(main));
+    EXPECT_TRUE(open("main", "index.html", /*visible=*/false));
     EXPECT_TRUE(backend->invoke_and_wait("main", "plugin:event|listen",
                                          {{"event", platform::kDeepLinkEvent}, {"handler", 9}}));
   }
-  HeadlessBackend* backend;
-  std::unique_ptr<platform::App> app;
 };
 
 platform::RecordJson deep_link_settings() {

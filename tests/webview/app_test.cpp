@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/webview/headless/headless_backend.h"
+#include "platform/webview/headless/headless_app.h"
 #include "platform/webview/runtime.h"
 
 namespace platform {
@@ -10,24 +10,18 @@ namespace {
 
 using headless::HeadlessBackend;
 
-struct Shell {
-  Shell() {
-    auto owned = std::make_unique<HeadlessBackend>();
-    backend = owned.get();
+struct Shell : headless::HeadlessApp {
+  Shell() : HeadlessApp(context()) {}
+  static AppContext context() {
     AppContext context;
     context.identifier = "com.example.test";
-    app = std::make_unique<App>(std::move(context), std::move(owned));
+    return context;
   }
   Window open(const std::string& label, std::string url = "index.html") {
-    WindowOptions options;
-    options.label = label;
-    options.url = std::move(url);
-    auto window = app->create_window(options);
+    auto window = HeadlessApp::open(label, std::move(url));
     EXPECT_TRUE(window) << (window ? "" : window.error_text());
     return window.value();
   }
-  HeadlessBackend* backend;
-  std::unique_ptr<App> app;
 };
 
 TEST(App, UnknownCommandIsAnsweredNotFound) {
