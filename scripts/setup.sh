@@ -9,7 +9,7 @@ packages=(
   # runtime libraries of the program
   qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-webengine-dev-tools
   libqt6webenginecore6-bin qt6-l10n-tools
-  libboost1.81-dev libssl-dev nlohmann-json3-dev libidn2-dev libbrotli-dev
+  libboost1.81-dev libssl-dev nlohmann-json3-dev libidn2-dev libicu-dev libbrotli-dev
   libsecret-1-dev libglib2.0-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
