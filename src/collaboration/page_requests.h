@@ -44,10 +44,11 @@ platform::Clock::duration request_timeout_for(std::string_view path,
 // base's own origin.
 platform::Result<platform::Url> service_request_url(std::string_view base, std::string_view path);
 
-// Answers the service's JSON value (null for 204) or the one text the page receives.
+// Answers the service's JSON value (null for 204) or the one text the page receives. The options
+// are the product's settings unless a test shortens the deadlines or adds its CA.
 platform::Task<platform::Result<platform::Json>> send_service_request(
     CollaborationState& state, std::string method, std::string path,
-    std::optional<platform::Json> body, ServiceRequestOptions options = {});
+    std::optional<platform::Json> body, ServiceRequestOptions options);
 
 // The page command: `method`, `path`, optional `body` (null counts as absent), the state.
 platform::Task<platform::Result<platform::Json>> shared_request(std::string method,
