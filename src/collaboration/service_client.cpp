@@ -2,6 +2,7 @@
 #include "src/collaboration/service_client.h"
 
 #include <openssl/ssl.h>
+#include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
 #include <boost/asio/as_tuple.hpp>
@@ -13,6 +14,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+
+#include <cstdlib>
 
 #include "src/collaboration/service_url.h"
 
@@ -201,6 +204,15 @@ http::request<http::string_body> make_request(const ServiceRequest& request) {
   return message;
 }
 
+// The system's certificate authorities through the hashed directory, looked up by subject only
+// when a chain needs them: loading the whole bundle file instead would cost every request tens
+// of milliseconds, since each operation builds its own client.
+bool trust_system_store(SSL_CTX* context) {
+  const char* directory = std::getenv(X509_get_default_cert_dir_env());
+  if (directory == nullptr || *directory == '\0') directory = X509_get_default_cert_dir();
+  return SSL_CTX_load_verify_dir(context, directory) == 1;
+}
+
 }  // namespace
 
 Task<platform::Result<ServiceAnswer>> ServiceClient::send(ServiceRequest request) const {
@@ -271,7 +283,9 @@ platform::Result<ServiceClient> build_service_client(const ServiceClientSettings
                               ssl::context::no_sslv3 | ssl::context::no_tlsv1 |
                               ssl::context::no_tlsv1_1,
                           failure);
-  if (!failure) shared->tls.set_default_verify_paths(failure);
+  if (!failure && !trust_system_store(shared->tls.native_handle())) {
+    failure = asio::error::invalid_argument;
+  }
   if (!failure && !settings.extra_ca_pem.empty()) {
     shared->tls.add_certificate_authority(asio::buffer(settings.extra_ca_pem), failure);
   }

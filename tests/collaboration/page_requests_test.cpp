@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "src/collaboration/page_requests.h"
 #include "tests/collaboration/run_task.h"
 #include "tests/fixtures/fake_service.h"
+#include "tests/fixtures/test_certificates.h"
 
 namespace teamloft::collaboration {
 namespace {
@@ -242,6 +246,26 @@ TEST_F(PageRequests, PageTextNeverReachesTheWireRaw) {
     EXPECT_EQ(first_line, "GET " + entry.target + " HTTP/1.1");
     EXPECT_EQ(entry.raw_head.find('\t'), std::string::npos);
   }
+}
+
+TEST_F(PageRequests, TheProductClientTrustsTheSystemCertificateDirectory) {
+  FakeService service;
+  sign_in(service.base_url());
+  service.set_route("GET", kWorkspace, json_route(200, R"({"trusted":true})"));
+  // A certificate directory of our own stands in for the system's, as OpenSSL allows with
+  // SSL_CERT_DIR; the product settings are used unchanged.
+  const auto directory =
+      std::filesystem::temp_directory_path() / ("teamloft-ca-" + std::to_string(service.port()));
+  std::filesystem::create_directories(directory);
+  std::ofstream(directory / teamloft::testing::hashed_directory_name(service.ca_pem()))
+      << service.ca_pem();
+  const char* previous = std::getenv("SSL_CERT_DIR");
+  const std::string saved = previous ? previous : "";
+  ::setenv("SSL_CERT_DIR", directory.c_str(), 1);
+  auto result = run_task([&] { return shared_request("GET", kWorkspace, std::nullopt, state_); });
+  previous ? ::setenv("SSL_CERT_DIR", saved.c_str(), 1) : ::unsetenv("SSL_CERT_DIR");
+  std::filesystem::remove_all(directory);
+  EXPECT_EQ(text_of(result), R"(value {"trusted":true})");
 }
 
 TEST(RequestTimeout, CountsTheThirdSegmentWithEmptyPieces) {
