@@ -126,6 +126,9 @@ platform::Result<std::string> write_remembered_session(const Session& session) {
 }
 
 platform::Result<Session> parse_saved_session(std::string_view bytes) {
+  // Only JSON white space may come before the value; the general reader would skip a byte order
+  // mark too.
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return platform::error("expected value at byte 0");
   ShapeCheck check;
   if (!Json::sax_parse(bytes, &check)) return platform::error(std::move(check.failure));
   const auto value = platform::parse_json(bytes);

@@ -87,7 +87,6 @@ struct ServiceAnswer::Exchange {
   beast::flat_buffer buffer;
   std::optional<Parser> parser;
   std::size_t body_limit = 0;
-  std::size_t header_limit = 0;
   bool body_read = false;
 };
 
@@ -111,6 +110,10 @@ Task<platform::Result<std::string>> ServiceAnswer::read_body() {
   Exchange& exchange = *exchange_;
   if (exchange.body_read) co_return platform::error("the body was already read");
   exchange.body_read = true;
+  const auto announced = exchange.parser->content_length();
+  if (announced && *announced > exchange.body_limit) {
+    co_return platform::error("the answer is larger than the body limit");
+  }
   if (!exchange.parser->is_done()) {
     const error_code failure = co_await exchange.with_stream([&](auto& stream) -> Task<error_code> {
       auto [ec, bytes] =
@@ -260,7 +263,9 @@ Task<platform::Result<ServiceAnswer>> ServiceClient::send(ServiceRequest request
   // Interim 1xx heads are skipped; the first final head is the answer (a 3xx included).
   for (;;) {
     exchange->parser.emplace();
-    exchange->parser->body_limit(settings.body_limit);
+    // No body limit while the head is read: an answer announcing a large body still has its
+    // status, and the limit makes its body unreadable instead (set below).
+    exchange->parser->body_limit(boost::none);
     exchange->parser->header_limit(static_cast<std::uint32_t>(settings.header_limit));
     const error_code head = co_await exchange->with_stream([&](auto& stream) -> Task<error_code> {
       auto [ec, bytes] =
@@ -272,6 +277,8 @@ Task<platform::Result<ServiceAnswer>> ServiceClient::send(ServiceRequest request
     const unsigned status = exchange->parser->get().result_int();
     if (status < 100 || status >= 200 || status == 101) break;
   }
+  exchange->parser->body_limit(settings.body_limit);
+  exchange->body_limit = settings.body_limit;
   co_return ServiceAnswer(std::move(exchange));
 }
 

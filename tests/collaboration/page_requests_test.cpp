@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "src/collaboration/page_requests.h"
 #include "tests/collaboration/run_task.h"
@@ -266,6 +268,76 @@ TEST_F(PageRequests, TheProductClientTrustsTheSystemCertificateDirectory) {
   previous ? ::setenv("SSL_CERT_DIR", saved.c_str(), 1) : ::unsetenv("SSL_CERT_DIR");
   std::filesystem::remove_all(directory);
   EXPECT_EQ(text_of(result), R"(value {"trusted":true})");
+}
+
+TEST_F(PageRequests, AnswersBeyondTheBodyLimitAreNotRead) {
+  FakeService service;
+  sign_in(service.base_url());
+  service.set_route("GET", kWorkspace,
+                    json_route(200, R"({"padding":")" + std::string(64, 'x') + R"("})"));
+  auto opts = options(service);
+  opts.client.body_limit = 32;
+  auto result = run_task(
+      [this, opts] { return send_service_request(state_, "GET", kWorkspace, std::nullopt, opts); });
+  EXPECT_EQ(text_of(result), "error HTTP:200:The service returned an invalid response.");
+  opts.client.body_limit = 1024;
+  result = run_task(
+      [this, opts] { return send_service_request(state_, "GET", kWorkspace, std::nullopt, opts); });
+  EXPECT_TRUE(result.ok()) << text_of(result);
+}
+
+TEST_F(PageRequests, ATokenThatWouldBreakTheHeaderIsNeverSent) {
+  FakeService service;
+  sign_in(service.base_url(), "tok\r\nX-Injected: 1");
+  service.set_route("GET", kWorkspace, json_route(200, "{}"));
+  EXPECT_EQ(text_of(request(service, "GET", kWorkspace)), "error Unsupported request.");
+  EXPECT_TRUE(service.requests().empty());
+}
+
+TEST_F(PageRequests, AbortStopsARequestThatWaitsForItsAnswer) {
+  FakeService service;
+  sign_in(service.base_url());
+  auto route = json_route(200, "{}");
+  route.head_delay = 30s;
+  service.set_route("GET", kWorkspace, route);
+  auto opts = options(service);
+  opts.timeouts.standard = 30s;
+  auto task = platform::spawn_task([this, opts]() -> platform::Task<void> {
+    auto result = co_await send_service_request(state_, "GET", kWorkspace, std::nullopt, opts);
+  });
+  // Wait until the request has reached the service, then abort the task.
+  while (service.requests().empty()) std::this_thread::sleep_for(5ms);
+  platform::abort_task(task);
+  auto joined = std::async(std::launch::async, [task] { platform::join_task_blocking(task); });
+  // Long before the service would answer or the deadline would pass.
+  ASSERT_EQ(joined.wait_for(10s), std::future_status::ready);
+}
+
+TEST(ServiceRequestUrl, IsTheParsedSerialisationOfTheBaseOrigin) {
+  const auto url = service_request_url("https://teamloft.example", "/a b/\tc?q=1 2");
+  ASSERT_TRUE(url.ok());
+  EXPECT_EQ(url->href(), "https://teamloft.example/a%20b/c?q=1%202");
+  EXPECT_EQ(service_request_url("https://teamloft.example", "/me#x").error_text(),
+            "Unsupported request.");
+  EXPECT_EQ(service_request_url("not a base", "/me").error_text(), "Unsupported request.");
+}
+
+TEST(SendableRequest, RefusesWhatCouldNotGoOnTheWireSafely) {
+  ServiceRequest request;
+  request.method = "GET";
+  request.url = *platform::parse_url("https://teamloft.example/me");
+  EXPECT_TRUE(is_sendable_request(request));
+  request.method = "PUT";
+  EXPECT_FALSE(is_sendable_request(request));
+  request.method = "GET";
+  request.url = *platform::parse_url("http://teamloft.example/me");
+  EXPECT_FALSE(is_sendable_request(request));
+  request.url = *platform::parse_url("http://127.0.0.1:8080/me");
+  EXPECT_TRUE(is_sendable_request(request));
+  request.headers = {{"X-Value", "a\nb"}};
+  EXPECT_FALSE(is_sendable_request(request));
+  request.headers = {{"Bad Name", "v"}};
+  EXPECT_FALSE(is_sendable_request(request));
 }
 
 TEST(RequestTimeout, CountsTheThirdSegmentWithEmptyPieces) {

@@ -129,7 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
                   std::nullopt},
         ParseCase{R"({"base":"https://a.example","token":"tok","x":)" + kDeep + "}", std::nullopt},
         ParseCase{R"("https://a.example")", std::nullopt}, ParseCase{"", std::nullopt},
-        ParseCase{"null", std::nullopt}));
+        ParseCase{"null", std::nullopt},
+        ParseCase{"\xEF\xBB\xBF"
+                  R"(["https://a.example","tok"])",
+                  std::nullopt}));
 
 TEST(SignInStore, ReadsWritesAndForgetsUnderTheFixedTarget) {
   platform::MemoryCredentialStore store;
