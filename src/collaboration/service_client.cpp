@@ -15,6 +15,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 
+#include <cctype>
 #include <cstdlib>
 
 #include "src/collaboration/service_url.h"
@@ -69,7 +70,8 @@ std::string bare_host(const platform::Url& url) {
 }  // namespace
 
 struct ServiceClient::Shared {
-  ssl::context tls{ssl::context::tls_client};
+  // Mutable: each stream makes its own SSL handle from it, which OpenSSL allows concurrently.
+  mutable ssl::context tls{ssl::context::tls_client};
   ServiceClientSettings settings;
 };
 
@@ -150,26 +152,33 @@ bool is_sendable_request(const ServiceRequest& request) {
 
 namespace {
 
-// Name lookup under the deadline. Address literals are used as they are.
+// Name lookup under the deadline. The system resolver cannot be interrupted, so it runs on the
+// blocking pool and the request stops waiting for it when the deadline passes.
 Task<std::pair<error_code, tcp::resolver::results_type>> resolve(
     const asio::any_io_executor& executor, const std::string& host, std::uint16_t port,
     platform::Clock::time_point deadline) {
   using namespace asio::experimental::awaitable_operators;
+  using Outcome = std::pair<error_code, tcp::resolver::results_type>;
   error_code literal_failure;
   const auto address = asio::ip::make_address(host, literal_failure);
   if (!literal_failure) {
-    co_return std::pair{error_code(),
-                        tcp::resolver::results_type::create(tcp::endpoint(address, port), host,
-                                                            std::to_string(port))};
+    co_return Outcome{error_code(), tcp::resolver::results_type::create(
+                                        tcp::endpoint(address, port), host, std::to_string(port))};
   }
-  tcp::resolver resolver(executor);
+  platform::OneShot<Outcome> lookup;
+  asio::post(platform::blocking_pool(), [lookup, host, port]() mutable {
+    asio::io_context local;
+    tcp::resolver resolver(local);
+    Outcome outcome;
+    outcome.second = resolver.resolve(host, std::to_string(port), outcome.first);
+    lookup.send(std::move(outcome));
+  });
   asio::steady_timer timer(executor, deadline);
-  auto outcome = co_await (resolver.async_resolve(host, std::to_string(port), kNoThrow) ||
-                           timer.async_wait(kNoThrow));
-  if (outcome.index() == 1)
-    co_return std::pair{error_code(beast::error::timeout), tcp::resolver::results_type()};
-  auto [ec, results] = std::get<0>(std::move(outcome));
-  co_return std::pair{ec, std::move(results)};
+  auto raced = co_await (lookup.receive() || timer.async_wait(kNoThrow));
+  if (raced.index() == 1) co_return Outcome{beast::error::timeout, {}};
+  auto received = std::get<0>(std::move(raced));
+  if (!received) co_return Outcome{asio::error::host_not_found, {}};
+  co_return std::move(*received);
 }
 
 bool all_loopback(const tcp::resolver::results_type& results) {
@@ -241,10 +250,8 @@ Task<platform::Result<ServiceAnswer>> ServiceClient::send(ServiceRequest request
     if (ec) co_return platform::error("connection failed: " + ec.message());
   }
   if (tls) {
-    // The context is shared read-only between requests; each stream gets its own SSL handle.
-    auto& context = const_cast<ssl::context&>(shared_->tls);
-    exchange->secure =
-        std::make_unique<beast::ssl_stream<beast::tcp_stream>>(std::move(exchange->plain), context);
+    exchange->secure = std::make_unique<beast::ssl_stream<beast::tcp_stream>>(
+        std::move(exchange->plain), shared_->tls);
     if (!prepare_tls(exchange->secure->native_handle(), host)) {
       co_return platform::error("TLS set-up failed");
     }
