@@ -6,10 +6,11 @@
 #include <openssl/x509v3.h>
 
 #include <boost/asio/as_tuple.hpp>
-#include <boost/asio/experimental/awaitable_operators.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/this_coro.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -17,6 +18,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <mutex>
 
 #include "src/collaboration/service_url.h"
 
@@ -153,11 +155,11 @@ bool is_sendable_request(const ServiceRequest& request) {
 namespace {
 
 // Name lookup under the deadline. The system resolver cannot be interrupted, so it runs on the
-// blocking pool and the request stops waiting for it when the deadline passes.
+// blocking pool and the request stops waiting for it when the deadline passes: the timer ends
+// at the deadline, or earlier when the lookup cancels it on finishing.
 Task<std::pair<error_code, tcp::resolver::results_type>> resolve(
     const asio::any_io_executor& executor, const std::string& host, std::uint16_t port,
     platform::Clock::time_point deadline) {
-  using namespace asio::experimental::awaitable_operators;
   using Outcome = std::pair<error_code, tcp::resolver::results_type>;
   error_code literal_failure;
   const auto address = asio::ip::make_address(host, literal_failure);
@@ -165,20 +167,34 @@ Task<std::pair<error_code, tcp::resolver::results_type>> resolve(
     co_return Outcome{error_code(), tcp::resolver::results_type::create(
                                         tcp::endpoint(address, port), host, std::to_string(port))};
   }
-  platform::OneShot<Outcome> lookup;
-  asio::post(platform::blocking_pool(), [lookup, host, port]() mutable {
+  struct Lookup {
+    Lookup(const asio::any_io_executor& executor, platform::Clock::time_point deadline)
+        : timer(executor, deadline) {}
+    std::mutex mutex;
+    std::optional<Outcome> outcome;
+    asio::steady_timer timer;
+  };
+  auto lookup = std::make_shared<Lookup>(executor, deadline);
+  asio::post(platform::blocking_pool(), [lookup, host, port] {
     asio::io_context local;
     tcp::resolver resolver(local);
     Outcome outcome;
     outcome.second = resolver.resolve(host, std::to_string(port), outcome.first);
-    lookup.send(std::move(outcome));
+    {
+      std::lock_guard guard(lookup->mutex);
+      lookup->outcome = std::move(outcome);
+    }
+    // The timer belongs to the request's executor; cancel it there.
+    asio::post(lookup->timer.get_executor(), [lookup] { lookup->timer.cancel(); });
   });
-  asio::steady_timer timer(executor, deadline);
-  auto raced = co_await (lookup.receive() || timer.async_wait(kNoThrow));
-  if (raced.index() == 1) co_return Outcome{beast::error::timeout, {}};
-  auto received = std::get<0>(std::move(raced));
-  if (!received) co_return Outcome{asio::error::host_not_found, {}};
-  co_return std::move(*received);
+  {
+    std::lock_guard guard(lookup->mutex);
+    if (lookup->outcome) co_return std::move(*lookup->outcome);
+  }
+  co_await lookup->timer.async_wait(kNoThrow);
+  std::lock_guard guard(lookup->mutex);
+  if (!lookup->outcome) co_return Outcome{beast::error::timeout, {}};
+  co_return std::move(*lookup->outcome);
 }
 
 bool all_loopback(const tcp::resolver::results_type& results) {

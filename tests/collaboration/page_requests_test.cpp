@@ -105,8 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PageRequests, RedirectsAreNeverFollowed) {
   FakeService service;
   sign_in(service.base_url());
-  service.set_route("GET", kWorkspace,
-                    FakeRoute{302, {{"Location", "/me"}}, R"({"error":"Moved."})", 0ms, 0ms});
+  auto moved = teamloft::testing::redirect_answer(302, "/me");
+  moved.body = R"({"error":"Moved."})";
+  service.set_route("GET", kWorkspace, moved);
   service.set_route("GET", "/me", json_route(200, "{}"));
   EXPECT_EQ(text_of(request(service, "GET", kWorkspace)), "error HTTP:302:Moved.");
   EXPECT_EQ(service.requests().size(), 1u);
