@@ -12,28 +12,9 @@ namespace {
 using namespace url_detail;
 
 bool is_forbidden_host_code_point(unsigned char c) {
-  switch (c) {
-    case 0x00:
-    case '\t':
-    case '\n':
-    case '\r':
-    case ' ':
-    case '#':
-    case '/':
-    case ':':
-    case '<':
-    case '>':
-    case '?':
-    case '@':
-    case '[':
-    case '\\':
-    case ']':
-    case '^':
-    case '|':
-      return true;
-    default:
-      return false;
-  }
+  using namespace std::string_view_literals;
+  static constexpr std::string_view kForbidden = "\0\t\n\r #/:<>?@[\\]^|"sv;
+  return kForbidden.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 bool is_forbidden_domain_code_point(unsigned char c) {

@@ -87,12 +87,9 @@ std::string clean_input(std::string_view input) {
   while (!input.empty() && static_cast<unsigned char>(input.back()) <= 0x20) {
     input.remove_suffix(1);
   }
-  std::string out;
-  out.reserve(input.size());
-  for (char c : input) {
-    if (c != '\t' && c != '\n' && c != '\r') out.push_back(c);
-  }
-  return utf8_scrub(out);
+  std::string out(input);
+  std::erase_if(out, [](char c) { return c == '\t' || c == '\n' || c == '\r'; });
+  return is_well_formed(out) ? out : utf8_scrub(out);
 }
 
 class Parser {
@@ -126,7 +123,12 @@ class Parser {
                : std::string_view();
   }
 
-  bool special() const { return is_special_scheme(url_.scheme); }
+  // Asked for nearly every code point, so kept rather than recomputed from the scheme.
+  bool special() const { return special_; }
+  void set_scheme(std::string scheme) {
+    url_.scheme = std::move(scheme);
+    special_ = is_special_scheme(url_.scheme);
+  }
   bool is_slash(int c) const { return c == '/' || (special() && c == '\\'); }
   bool ends_authority(int c) const { return c == kEof || is_slash(c) || c == '?' || c == '#'; }
 
@@ -144,6 +146,19 @@ class Parser {
   void start_fragment() {
     url_.fragment = "";
     go(State::kFragment);
+  }
+
+  // Appends the current code point, and the ones after it up to the first that `ends` the
+  // component, encoding those in `set`. Leaves the pointer on the last one appended: taking the
+  // common plain stretch of a path or query at once rather than one state step per byte.
+  template <typename Ends>
+  void append_encoded_run(std::string& out, EncodeSet set, Ends ends) {
+    std::size_t end = static_cast<std::size_t>(pointer_);
+    do {
+      append_percent_encoded(out, static_cast<unsigned char>(input_[end]), set);
+      ++end;
+    } while (end < input_.size() && !ends(static_cast<unsigned char>(input_[end])));
+    pointer_ = static_cast<std::ptrdiff_t>(end) - 1;
   }
 
   void copy_authority_from_base() {
@@ -236,6 +251,7 @@ class Parser {
   State state_ = State::kSchemeStart;
   Url url_;
   std::string buffer_;
+  bool special_ = false;
   bool at_sign_seen_ = false;
   bool inside_brackets_ = false;
   bool password_token_seen_ = false;
@@ -263,7 +279,7 @@ bool Parser::scheme(int c) {
     pointer_ = -1;
     return true;
   }
-  url_.scheme = std::move(buffer_);
+  set_scheme(std::move(buffer_));
   buffer_.clear();
   if (url_.scheme == "file") {
     go(State::kFile);
@@ -285,7 +301,7 @@ bool Parser::scheme(int c) {
 bool Parser::no_scheme(int c) {
   if (base_ == nullptr || (base_->opaque_path && c != '#')) return false;
   if (base_->opaque_path) {
-    url_.scheme = base_->scheme;
+    set_scheme(base_->scheme);
     url_.opaque_path = true;
     url_.path = base_->path;
     url_.query = base_->query;
@@ -318,7 +334,7 @@ bool Parser::path_or_authority(int c) {
 }
 
 bool Parser::relative(int c) {
-  url_.scheme = base_->scheme;
+  set_scheme(base_->scheme);
   if (is_slash(c)) {
     go(State::kRelativeSlash);
     return true;
@@ -445,7 +461,7 @@ bool Parser::port(int c) {
 }
 
 bool Parser::file(int c) {
-  url_.scheme = "file";
+  set_scheme("file");
   url_.host = "";
   if (c == '/' || c == '\\') {
     go(State::kFileSlash);
@@ -535,7 +551,8 @@ bool Parser::path(int c) {
     if (c == '#') start_fragment();
     return true;
   }
-  append_percent_encoded(buffer_, static_cast<unsigned char>(c), EncodeSet::kPath);
+  append_encoded_run(buffer_, EncodeSet::kPath,
+                     [this](int b) { return is_slash(b) || b == '?' || b == '#'; });
   return true;
 }
 
@@ -575,15 +592,14 @@ bool Parser::query(int c) {
     start_fragment();
   } else if (c != kEof) {
     const EncodeSet set = special() ? EncodeSet::kSpecialQuery : EncodeSet::kQuery;
-    append_percent_encoded(*url_.query, static_cast<unsigned char>(c), set);
+    append_encoded_run(*url_.query, set, [](int b) { return b == '#'; });
   }
   return true;
 }
 
 bool Parser::fragment(int c) {
-  if (c != kEof) {
-    append_percent_encoded(*url_.fragment, static_cast<unsigned char>(c), EncodeSet::kFragment);
-  }
+  if (c != kEof)
+    append_encoded_run(*url_.fragment, EncodeSet::kFragment, [](int) { return false; });
   return true;
 }
 

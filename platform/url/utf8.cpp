@@ -48,7 +48,23 @@ std::size_t matched_length(std::string_view s, const Lead& lead) {
 
 }  // namespace
 
+bool is_well_formed(std::string_view input) {
+  std::size_t i = 0;
+  while (i < input.size()) {
+    const auto b0 = static_cast<unsigned char>(input[i]);
+    if (b0 < 0x80) {
+      ++i;
+      continue;
+    }
+    const Lead lead = lead_of(b0);
+    if (lead.length == 0 || matched_length(input.substr(i), lead) != lead.length) return false;
+    i += lead.length;
+  }
+  return true;
+}
+
 std::string utf8_scrub(std::string_view input) {
+  if (is_well_formed(input)) return std::string(input);
   std::string out;
   out.reserve(input.size());
   std::size_t i = 0;

@@ -11,5 +11,6 @@ namespace platform::url_detail {
 std::string utf8_scrub(std::string_view input);
 
 bool is_ascii(std::string_view input);
+bool is_well_formed(std::string_view input);
 
 }  // namespace platform::url_detail

@@ -96,6 +96,24 @@ TEST(UrlConformance, EveryUrlTestDataCasePasses) {
   EXPECT_GT(total, 800);
 }
 
+// Serialising must be stable: what href() gives parses back to the same URL.
+TEST(UrlConformance, EveryParsedHrefParsesToItself) {
+  const json data = load("urltestdata.json");
+  int checked = 0;
+  for (const json& entry : data) {
+    if (!entry.is_object() || entry.value("failure", false)) continue;
+    std::optional<Url> base;
+    if (!entry["base"].is_null()) base = platform::parse_url(entry["base"].get<std::string>());
+    const auto url = platform::parse_url(field(entry, "input"), base ? &*base : nullptr);
+    if (!url) continue;  // reported by the test above
+    const auto again = platform::parse_url(url->href());
+    ASSERT_TRUE(again) << url->href();
+    EXPECT_EQ(again->href(), url->href());
+    ++checked;
+  }
+  EXPECT_GT(checked, 500);
+}
+
 TEST(UrlConformance, EveryToAsciiHostCasePasses) {
   const json data = load("toascii.json");
   int total = 0, passed = 0, known = 0;
