@@ -6,9 +6,10 @@ namespace teamloft::collaboration {
 
 platform::Clock::duration request_timeout_for(std::string_view path,
                                               const RequestTimeouts& timeouts) {
-  // Piece 0 is the text before the first "/", so the third segment is piece 3.
+  // Segments are counted from the text before the first "/" (empty for a path that begins with
+  // "/"), so in "/organizations/{id}/expenses" the word "expenses" is segment 3.
   std::size_t start = 0;
-  for (int piece = 0; piece < 3; ++piece) {
+  for (int segment = 0; segment < 3; ++segment) {
     const auto slash = path.find('/', start);
     if (slash == std::string_view::npos) return timeouts.standard;
     start = slash + 1;

@@ -33,8 +33,9 @@ struct ServiceRequestOptions {
   RequestTimeouts timeouts;
 };
 
-// The long time-out when the third segment of the path (counting empty pieces, so "//a/b/c" has
-// another third segment) is exactly "expenses" or "media"; else the standard one.
+// The long time-out when the third segment after the leading "/" is exactly "expenses" or
+// "media"; else the standard one. Empty segments count, so in "//organizations/x/expenses" the
+// third segment is "x".
 platform::Clock::duration request_timeout_for(std::string_view path,
                                               const RequestTimeouts& timeouts);
 

@@ -13,7 +13,7 @@
 namespace teamloft::collaboration {
 namespace {
 
-enum class RowKind { exact, pieces };
+enum class RowKind { exact, segments };
 
 struct Row {
   std::string_view methods;  // space-separated
@@ -27,13 +27,13 @@ constexpr Row kRows[] = {
 };
 // clang-format on
 
-// What one piece of a row stands for.
+// What one segment of a row stands for.
 enum class Placeholder { literal, id, channel, number, date, sales_board_query, records_query };
 
-struct PiecePattern {
+struct SegmentPattern {
   Placeholder kind = Placeholder::literal;
   std::string_view literal;
-  // A fixed query at the end of the piece ("?chatId=" and the like) and what its value must be.
+  // A fixed query at the end of the segment ("?chatId=" and the like) and what its value must be.
   std::string_view query_key;
   Placeholder query_value = Placeholder::literal;
 };
@@ -48,8 +48,8 @@ Placeholder placeholder_named(std::string_view text) {
   return Placeholder::literal;
 }
 
-PiecePattern pattern_of(std::string_view text) {
-  PiecePattern pattern;
+SegmentPattern pattern_of(std::string_view text) {
+  SegmentPattern pattern;
   const auto question = text.find('?');
   if (question != std::string_view::npos) {
     const auto rest = text.substr(question);
@@ -68,30 +68,30 @@ PiecePattern pattern_of(std::string_view text) {
   return pattern;
 }
 
-std::vector<std::string_view> split_pieces(std::string_view path) {
-  std::vector<std::string_view> pieces;
+std::vector<std::string_view> split_segments(std::string_view path) {
+  std::vector<std::string_view> segments;
   std::size_t start = 0;
   while (start <= path.size()) {
     auto end = path.find('/', start);
     if (end == std::string_view::npos) end = path.size();
-    if (end > start) pieces.push_back(path.substr(start, end - start));
+    if (end > start) segments.push_back(path.substr(start, end - start));
     start = end + 1;
   }
-  return pieces;
+  return segments;
 }
 
-struct PieceRow {
+struct SegmentRow {
   const Row* row;
-  std::vector<PiecePattern> pieces;
+  std::vector<SegmentPattern> segments;
 };
 
-const std::vector<PieceRow>& piece_rows() {
-  static const std::vector<PieceRow> rows = [] {
-    std::vector<PieceRow> built;
+const std::vector<SegmentRow>& segment_rows() {
+  static const std::vector<SegmentRow> rows = [] {
+    std::vector<SegmentRow> built;
     for (const Row& row : kRows) {
-      if (row.kind != RowKind::pieces) continue;
-      PieceRow entry{&row, {}};
-      for (auto piece : split_pieces(row.path)) entry.pieces.push_back(pattern_of(piece));
+      if (row.kind != RowKind::segments) continue;
+      SegmentRow entry{&row, {}};
+      for (auto segment : split_segments(row.path)) entry.segments.push_back(pattern_of(segment));
       built.push_back(std::move(entry));
     }
     return built;
@@ -139,7 +139,7 @@ bool matches(Placeholder kind, std::string_view literal, std::string_view text,
       return is_id(text);
     case Placeholder::channel:
       // A channel is its own id, or the organization's general channel written as the
-      // organization piece exactly as it appears in the path, then "%3Ageneral".
+      // organization segment exactly as it appears in the path, then "%3Ageneral".
       return is_id(text) || (!organization.empty() && text.size() > organization.size() &&
                              text.substr(0, organization.size()) == organization &&
                              text.substr(organization.size()) == "%3Ageneral");
@@ -155,32 +155,32 @@ bool matches(Placeholder kind, std::string_view literal, std::string_view text,
   return false;
 }
 
-bool piece_matches(const PiecePattern& pattern, std::string_view piece,
-                   std::string_view organization) {
+bool segment_matches(const SegmentPattern& pattern, std::string_view segment,
+                     std::string_view organization) {
   if (pattern.query_value == Placeholder::literal) {
-    return matches(pattern.kind, pattern.literal, piece, organization);
+    return matches(pattern.kind, pattern.literal, segment, organization);
   }
   if (pattern.query_value == Placeholder::sales_board_query ||
       pattern.query_value == Placeholder::records_query) {
-    const auto question = piece.find('?');
+    const auto question = segment.find('?');
     if (question == std::string_view::npos) return false;
-    return piece.substr(0, question) == pattern.literal &&
-           matches(pattern.query_value, {}, piece.substr(question + 1), organization);
+    return segment.substr(0, question) == pattern.literal &&
+           matches(pattern.query_value, {}, segment.substr(question + 1), organization);
   }
-  const auto key = piece.find(pattern.query_key);
+  const auto key = segment.find(pattern.query_key);
   if (key == std::string_view::npos) return false;
-  return matches(pattern.kind, pattern.literal, piece.substr(0, key), organization) &&
-         matches(pattern.query_value, {}, piece.substr(key + pattern.query_key.size()),
+  return matches(pattern.kind, pattern.literal, segment.substr(0, key), organization) &&
+         matches(pattern.query_value, {}, segment.substr(key + pattern.query_key.size()),
                  organization);
 }
 
-bool row_matches(const PieceRow& row, const std::vector<std::string_view>& pieces) {
-  if (row.pieces.size() != pieces.size()) return false;
-  // The organization piece is the one after "organizations" at the start of the path.
+bool row_matches(const SegmentRow& row, const std::vector<std::string_view>& segments) {
+  if (row.segments.size() != segments.size()) return false;
+  // The organization segment is the one after "organizations" at the start of the path.
   const std::string_view organization =
-      pieces.size() > 1 && pieces[0] == "organizations" ? pieces[1] : std::string_view();
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (!piece_matches(row.pieces[i], pieces[i], organization)) return false;
+      segments.size() > 1 && segments[0] == "organizations" ? segments[1] : std::string_view();
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    if (!segment_matches(row.segments[i], segments[i], organization)) return false;
   }
   return true;
 }
@@ -218,12 +218,13 @@ bool check_records_query(std::string_view query) {
   return check_query(query, kKeys);
 }
 
-bool is_allowed_incident_request(std::string_view piece, std::string_view method) {
-  const auto cursor = piece.find("?before=");
+bool is_allowed_incident_request(std::string_view segment, std::string_view method) {
+  const auto cursor = segment.find("?before=");
   if (cursor == std::string_view::npos) {
-    return is_id(piece) && (method == "GET" || method == "POST");
+    return is_id(segment) && (method == "GET" || method == "POST");
   }
-  return method == "GET" && is_id(piece.substr(0, cursor)) && is_number(piece.substr(cursor + 8));
+  return method == "GET" && is_id(segment.substr(0, cursor)) &&
+         is_number(segment.substr(cursor + 8));
 }
 
 bool is_allowed_service_request(std::string_view method, std::string_view path) {
@@ -231,9 +232,9 @@ bool is_allowed_service_request(std::string_view method, std::string_view path) 
   for (const Row& row : kRows) {
     if (row.kind == RowKind::exact && row.path == path) return method_listed(row.methods, method);
   }
-  const auto pieces = split_pieces(path);
-  for (const PieceRow& row : piece_rows()) {
-    if (method_listed(row.row->methods, method) && row_matches(row, pieces)) return true;
+  const auto segments = split_segments(path);
+  for (const SegmentRow& row : segment_rows()) {
+    if (method_listed(row.row->methods, method) && row_matches(row, segments)) return true;
   }
   return false;
 }

@@ -11,8 +11,8 @@ namespace teamloft::collaboration {
 // service base, query included, never percent-decoded.
 bool is_allowed_service_request(std::string_view method, std::string_view path);
 
-// The two incident rows: `piece` is the last path piece; a "?before=" cursor allows GET only.
-bool is_allowed_incident_request(std::string_view piece, std::string_view method);
+// The two incident rows: `segment` is the last path segment; a "?before=" cursor allows GET only.
+bool is_allowed_incident_request(std::string_view segment, std::string_view method);
 
 // True when some character is neither an ASCII digit nor "-".
 bool has_non_date_character(std::string_view text);

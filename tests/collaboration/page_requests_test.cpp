@@ -341,7 +341,7 @@ TEST(SendableRequest, RefusesWhatCouldNotGoOnTheWireSafely) {
   EXPECT_FALSE(is_sendable_request(request));
 }
 
-TEST(RequestTimeout, CountsTheThirdSegmentWithEmptyPieces) {
+TEST(RequestTimeout, CountsTheThirdSegmentWithEmptySegments) {
   const RequestTimeouts product;
   EXPECT_EQ(product.standard, 20s);
   EXPECT_EQ(product.long_transfer, 120s);

@@ -46,9 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AllowCase{"POST", "/invitations/accept", true},
                       AllowCase{"GET", "/ME", false}));
 
-// Piece rows: pieces and placeholders.
+// Segment rows: segments and placeholders.
 INSTANTIATE_TEST_SUITE_P(
-    PieceRows, Allowlist,
+    SegmentRows, Allowlist,
     ::testing::Values(
         AllowCase{"GET", kOrgPath + "/workspace", true},
         AllowCase{"GET", kOrgPath + "/workspace/", true},
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         AllowCase{"GET", kOrgPath + "/expenses/" + kId + "/receipts/" + kId, true},
         AllowCase{"GET", kOrgPath + "/expenses/" + kId + "/receipts/" + kId + "/x", false}));
 
-// {channel}: an id, or the organization piece as written followed by "%3Ageneral".
+// {channel}: an id, or the organization segment as written followed by "%3Ageneral".
 INSTANTIATE_TEST_SUITE_P(
     Channels, Allowlist,
     ::testing::Values(
