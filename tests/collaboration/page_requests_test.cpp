@@ -318,6 +318,9 @@ TEST(ServiceRequestUrl, IsTheParsedSerialisationOfTheBaseOrigin) {
   const auto url = service_request_url("https://teamloft.example", "/a b/\tc?q=1 2");
   ASSERT_TRUE(url.ok());
   EXPECT_EQ(url->href(), "https://teamloft.example/a%20b/c?q=1%202");
+  // Doubled slashes stay as the page wrote them.
+  EXPECT_EQ(service_request_url("https://teamloft.example", "//organizations//x/")->href(),
+            "https://teamloft.example//organizations//x/");
   EXPECT_EQ(service_request_url("https://teamloft.example", "/me#x").error_text(),
             "Unsupported request.");
   EXPECT_EQ(service_request_url("not a base", "/me").error_text(), "Unsupported request.");
