@@ -33,9 +33,15 @@ TEST_F(SecretServiceCredentialStore, StoresReadsReplacesAndDeletes) {
   ASSERT_TRUE(nothing.ok()) << nothing.error_text();
   EXPECT_FALSE(nothing->has_value());
 
-  ASSERT_TRUE(store.write(target, "Teamloft", std::string("a\0b", 3)).ok());
+  ASSERT_TRUE(store.write(target, "Teamloft", std::string("a\0b\xff", 4)).ok());
+  EXPECT_EQ(store.read(target)->value(), std::string("a\0b\xff", 4));
+  // A second write replaces the first, also under another user name: one credential per target.
+  ASSERT_TRUE(store.write(target, "Someone", "first").ok());
   ASSERT_TRUE(store.write(target, "Teamloft", "second").ok());
   EXPECT_EQ(store.read(target)->value(), "second");
+  ASSERT_TRUE(store.remove(target).ok());
+  EXPECT_FALSE(store.read(target)->has_value());
+  ASSERT_TRUE(store.write(target, "Teamloft", "second").ok());
   ASSERT_TRUE(store.write(target, "Teamloft", "").ok());
   auto empty = store.read(target);
   ASSERT_TRUE(empty->has_value());
