@@ -1,0 +1,117 @@
+#include <benchmark/benchmark.h>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+
+#include <future>
+#include <memory>
+
+#include "src/collaboration/page_requests.h"
+#include "tests/fixtures/fake_service.h"
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using namespace teamloft;
+using teamloft::testing::FakeScheme;
+using teamloft::testing::FakeService;
+
+const std::string kPath = "/organizations/0f8fad5b-d9cb-469f-a165-70867728950e/workspace";
+const std::string kBody = R"({"organization":{"id":"0f8fad5b","name":"Bench"},"members":[1,2,3]})";
+
+FakeService& service(FakeScheme scheme) {
+  static auto* https = new FakeService(FakeScheme::https);
+  static auto* plain = new FakeService(FakeScheme::http);
+  FakeService& chosen = scheme == FakeScheme::https ? *https : *plain;
+  chosen.set_route("GET", kPath, {200, {{"Content-Type", "application/json"}}, kBody, {}, {}});
+  return chosen;
+}
+
+// One shared_request as the page makes it: task start, allowlist, session copy, client, TLS,
+// request, answer read as JSON.
+void BM_SharedRequest(benchmark::State& state, FakeScheme scheme) {
+  FakeService& fake = service(scheme);
+  collaboration::CollaborationState collaboration;
+  collaboration.lock()->current_session = collaboration::Session{fake.base_url(), "tok", {}};
+  collaboration::ServiceRequestOptions options;
+  options.client.extra_ca_pem = fake.ca_pem();
+  for (auto _ : state) {
+    std::promise<bool> done;
+    auto task = platform::spawn_task([&]() -> platform::Task<void> {
+      auto result = co_await collaboration::send_service_request(collaboration, "GET", kPath,
+                                                                 std::nullopt, options);
+      done.set_value(result.ok());
+    });
+    if (!done.get_future().get()) state.SkipWithError("request failed");
+    platform::join_task_blocking(task);
+  }
+}
+
+template <class Stream>
+void exchange(Stream& stream, benchmark::State& state) {
+  http::request<http::empty_body> request{http::verb::get, kPath, 11};
+  request.set(http::field::host, "127.0.0.1");
+  request.set(http::field::authorization, "Bearer tok");
+  http::write(stream, request);
+  beast::flat_buffer buffer;
+  http::response<http::string_body> answer;
+  http::read(stream, buffer, answer);
+  if (answer.result_int() != 200) state.SkipWithError("unexpected status");
+  benchmark::DoNotOptimize(answer.body().data());
+}
+
+// The same route with Beast alone: a new connection (and TLS session) per request, like the
+// client, and nothing else.
+void BM_BareBeastRequest(benchmark::State& state, FakeScheme scheme) {
+  FakeService& fake = service(scheme);
+  asio::io_context context;
+  asio::ssl::context tls(asio::ssl::context::tls_client);
+  if (scheme == FakeScheme::https) {
+    tls.add_certificate_authority(asio::buffer(fake.ca_pem()));
+    tls.set_verify_mode(asio::ssl::verify_peer);
+  }
+  const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), fake.port());
+  for (auto _ : state) {
+    if (scheme == FakeScheme::https) {
+      beast::ssl_stream<beast::tcp_stream> stream(context, tls);
+      beast::get_lowest_layer(stream).connect(endpoint);
+      stream.handshake(asio::ssl::stream_base::client);
+      exchange(stream, state);
+    } else {
+      beast::tcp_stream stream(context);
+      stream.connect(endpoint);
+      exchange(stream, state);
+    }
+  }
+}
+
+// The client's own set-up, paid once per request: TLS context and the system trust store.
+void BM_BuildServiceClient(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(collaboration::build_service_client());
+}
+
+// Starting and joining a task, the runtime's share of every page command.
+void BM_SpawnAndJoinTask(benchmark::State& state) {
+  for (auto _ : state) {
+    auto task = platform::spawn_task([]() -> platform::Task<void> { co_return; });
+    platform::join_task_blocking(task);
+  }
+}
+
+BENCHMARK(BM_BuildServiceClient);
+BENCHMARK(BM_SpawnAndJoinTask)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SharedRequest, https, FakeScheme::https)->UseRealTime();
+BENCHMARK_CAPTURE(BM_BareBeastRequest, https, FakeScheme::https)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SharedRequest, http, FakeScheme::http)->UseRealTime();
+BENCHMARK_CAPTURE(BM_BareBeastRequest, http, FakeScheme::http)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,19 @@
+#include "src/collaboration/collaboration.h"
+
+namespace teamloft::collaboration {
+
+platform::Result<Session> signed_in_session(CollaborationState& state) {
+  auto guard = state.lock();
+  if (guard.broken()) return platform::error(std::string(kConnectionBusy));
+  if (!guard->current_session) return platform::error(std::string(kSignInToContinue));
+  return *guard->current_session;
+}
+
+platform::Result<std::string> device_settings_service_url(CollaborationState& state) {
+  auto guard = state.lock();
+  if (guard.broken()) return platform::error(std::string(kConnectionBusy));
+  if (!guard->current_session) return platform::error(std::string(kSignInForDeviceSettings));
+  return guard->current_session->base;
+}
+
+}  // namespace teamloft::collaboration

@@ -1,0 +1,45 @@
+// The one connection state of the collaboration service and the signed-in session it holds.
+// Readers take a copy under the state's lock and never keep a reference past it.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/webview/guard.h"
+#include "platform/webview/result.h"
+#include "platform/webview/runtime.h"
+
+namespace teamloft::collaboration {
+
+struct Session {
+  std::string base;                            // validated service base URL, without a final "/"
+  std::string token;                           // bearer token of the account
+  std::optional<std::string> organization_id;  // selected organization, as the page passed it
+
+  friend bool operator==(const Session&, const Session&) = default;
+};
+
+// Registered once by the shell inside a BreakableMutex; empty at start. It holds no HTTP client:
+// every operation builds its own.
+struct Collaboration {
+  std::optional<Session> current_session;
+  std::optional<std::shared_ptr<std::atomic<bool>>> google_cancel;
+  std::optional<platform::TaskHandle> events_task;
+};
+
+using CollaborationState = platform::BreakableMutex<Collaboration>;
+
+inline constexpr std::string_view kConnectionBusy = "Connection is busy.";
+inline constexpr std::string_view kSignInToContinue = "Sign in to continue.";
+inline constexpr std::string_view kSignInForDeviceSettings = "Sign in to load device settings.";
+
+// A copy of the signed-in session, or "Connection is busy." / "Sign in to continue.".
+platform::Result<Session> signed_in_session(CollaborationState& state);
+
+// The signed-in service base, which keeps each service's saved device names apart.
+platform::Result<std::string> device_settings_service_url(CollaborationState& state);
+
+}  // namespace teamloft::collaboration

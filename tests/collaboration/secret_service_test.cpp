@@ -1,0 +1,75 @@
+// The Secret Service back end against the private keyring that the test script starts.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/system/credential_store.h"
+#include "src/collaboration/remembered_session.h"
+#include "src/collaboration/sign_in_store.h"
+
+namespace teamloft::collaboration {
+namespace {
+
+// These tests write the fixed sign-in target: run them only in the private keyring that
+// scripts/with-test-services.sh starts, never in a developer's own session.
+bool in_private_test_services() {
+  const char* home = std::getenv("HOME");
+  return home != nullptr && std::string_view(home).starts_with("/tmp/teamloft-test.");
+}
+
+class SecretServiceCredentialStore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!in_private_test_services()) GTEST_SKIP() << "needs scripts/with-test-services.sh";
+  }
+};
+
+TEST_F(SecretServiceCredentialStore, StoresReadsReplacesAndDeletes) {
+  auto& store = platform::system_credential_store();
+  const std::string target = "QuarryLight/Test/store-read-delete";
+  ASSERT_TRUE(store.remove(target).ok());
+  auto nothing = store.read(target);
+  ASSERT_TRUE(nothing.ok()) << nothing.error_text();
+  EXPECT_FALSE(nothing->has_value());
+
+  ASSERT_TRUE(store.write(target, "Teamloft", std::string("a\0b\xff", 4)).ok());
+  EXPECT_EQ(store.read(target)->value(), std::string("a\0b\xff", 4));
+  // A second write replaces the first, also under another user name: one credential per target.
+  ASSERT_TRUE(store.write(target, "Someone", "first").ok());
+  ASSERT_TRUE(store.write(target, "Teamloft", "second").ok());
+  EXPECT_EQ(store.read(target)->value(), "second");
+  ASSERT_TRUE(store.remove(target).ok());
+  EXPECT_FALSE(store.read(target)->has_value());
+  ASSERT_TRUE(store.write(target, "Teamloft", "second").ok());
+  ASSERT_TRUE(store.write(target, "Teamloft", "").ok());
+  auto empty = store.read(target);
+  ASSERT_TRUE(empty->has_value());
+  EXPECT_EQ(empty->value(), "");
+
+  ASSERT_TRUE(store.remove(target).ok());
+  EXPECT_FALSE(store.read(target)->has_value());
+  EXPECT_TRUE(store.remove(target).ok());
+}
+
+TEST_F(SecretServiceCredentialStore, TheRememberedSignInRoundTripsAndKeepsItsLimit) {
+  auto& store = platform::system_credential_store();
+  ASSERT_TRUE(forget_remembered_sign_in(store).ok());
+  const Session session{"https://teamloft.example", "tök\"en",
+                        "0f8fad5b-d9cb-469f-a165-70867728950e"};
+  ASSERT_TRUE(save_remembered_session(session).ok());
+  auto stored = read_remembered_sign_in(store);
+  ASSERT_TRUE(stored.ok() && stored->has_value());
+  EXPECT_EQ(*parse_saved_session(**stored), session);
+
+  ASSERT_TRUE(remember_sign_in(store, std::string(2560, 'x')).ok());
+  EXPECT_EQ(remember_sign_in(store, std::string(2561, 'y')).error_text(),
+            "The remembered sign-in is too large for Windows Credential Manager.");
+  EXPECT_EQ(read_remembered_sign_in(store)->value(), std::string(2560, 'x'));
+
+  ASSERT_TRUE(forget_remembered_sign_in(store).ok());
+  EXPECT_FALSE(read_remembered_sign_in(store)->has_value());
+}
+
+}  // namespace
+}  // namespace teamloft::collaboration
