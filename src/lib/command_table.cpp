@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "src/collaboration/page_requests.h"
 #include "src/lib/dispatcher.h"
 #include "src/lib/launch_at_startup.h"
 
@@ -14,7 +15,8 @@ constexpr std::array kCommands{
     unavailable_sync<>("idle_seconds"),
     // 14
     unavailable_async<>("shared_restore"),
-    unavailable_async<Text<"method">, Text<"path">, OptionalJson<"body">>("shared_request"),
+    async_command<collaboration::shared_request, Text<"method">, Text<"path">, OptionalJson<"body">,
+                  StateArg<collaboration::CollaborationState>>("shared_request"),
     // 15
     sync_command<desktop_startup, WindowArg, OptionalFlag<"enabled">>("desktop_startup"),
     unavailable_sync<>("play_reply_ding"),

@@ -5,6 +5,7 @@
 #include "platform/webview/guard.h"
 #include "platform/webview/uuid.h"
 #include "src/annotations/overlay.h"
+#include "src/collaboration/collaboration.h"
 #include "src/mention_notice/notices.h"
 #include "src/screen_capture/captures.h"
 #include "src/session_lock/presence.h"
@@ -24,6 +25,9 @@ platform::Result<void> register_state(platform::App& app, std::shared_ptr<T> val
 }  // namespace
 
 platform::Result<void> register_shared_states(platform::App& app) {
+  if (auto r = register_state(app, std::make_shared<collaboration::CollaborationState>()); !r) {
+    return r;
+  }
   Overlay overlay;
   overlay.marks = nullptr;
   if (auto r = register_state(app, std::make_shared<platform::BreakableMutex<Overlay>>(overlay));

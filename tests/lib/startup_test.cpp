@@ -6,6 +6,7 @@
 #include "platform/webview/headless/headless_backend.h"
 #include "platform/webview/uuid.h"
 #include "src/annotations/overlay.h"
+#include "src/collaboration/collaboration.h"
 #include "src/desktop/tray.h"
 #include "src/lib/window_events.h"
 #include "src/mention_notice/notices.h"
@@ -49,6 +50,13 @@ struct Program {
 TEST(Startup, SharedStatesStartEmpty) {
   Program program;
   auto& app = *program.app;
+  {
+    auto collaboration = platform::managed_state<collaboration::CollaborationState>(app).lock();
+    EXPECT_FALSE(collaboration.broken());
+    EXPECT_FALSE(collaboration->current_session);
+    EXPECT_FALSE(collaboration->google_cancel);
+    EXPECT_FALSE(collaboration->events_task);
+  }
   auto overlay = platform::managed_state<platform::BreakableMutex<Overlay>>(app).lock();
   EXPECT_FALSE(overlay.broken());
   EXPECT_EQ(overlay->owner_label, "");
@@ -297,6 +305,24 @@ TEST(WindowEvents, SecondStartShowsMainUnlessStartedInTray) {
   EXPECT_FALSE(main->visible);
   on_second_instance(*program.app, {"/usr/bin/teamloft"}, "/");
   EXPECT_TRUE(main->visible);
+}
+
+TEST(Commands, PageServiceRequestsReachTheCollaborationClient) {
+  Program program;
+  program.start();
+  auto* backend = program.backend;
+  auto reply =
+      backend->invoke_and_wait("main", "shared_request", {{"method", "GET"}, {"path", "/me"}});
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->value(), "Sign in to continue.");
+  reply = backend->invoke_and_wait("main", "shared_request",
+                                   {{"method", "get"}, {"path", "/me"}, {"body", nullptr}});
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->value(), "Unsupported service request.");
+  platform::managed_state<collaboration::CollaborationState>(*program.app).mark_broken();
+  reply = backend->invoke_and_wait("main", "shared_request", {{"method", "GET"}, {"path", "/me"}});
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->value(), "Connection is busy.");
 }
 
 TEST(Context, IdentityAndPackageInformation) {
