@@ -20,7 +20,7 @@ std::optional<std::string> home() {
   return environment("HOME");
 }
 
-// An XDG variable counts only when it holds an absolute path, as the specification says.
+// An XDG variable counts only when it holds an absolute path, as the XDG base directory rules say.
 std::optional<std::string> xdg_home(const char* variable, const char* under_home) {
   if (auto value = environment(variable); value && value->front() == '/') return value;
   auto base = home();
