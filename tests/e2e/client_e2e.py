@@ -189,6 +189,20 @@ def start_in_tray_keeps_main_hidden(setup):
                [], "main windows on screen")
 
 
+def no_window_system_fails_the_start_with_101(setup):
+    with Folders(setup) as folders:
+        env = dict(os.environ)
+        env.update(folders.env)
+        env.pop("DISPLAY", None)
+        env.pop("WAYLAND_DISPLAY", None)
+        env["QT_QPA_PLATFORM"] = "xcb"
+        env["QUARRYLIGHT_CREDENTIAL_TARGET"] = "QuarryLight/Test/no-display"
+        done = subprocess.run([folders.program], env=env, capture_output=True, text=True,
+                              timeout=30)
+        expect(done.returncode, 101, "exit code without a display")
+        expect("Unable to start Teamloft" in done.stderr, True, "failure text on stderr")
+
+
 # --- the page of main -------------------------------------------------------------------------
 
 
@@ -352,7 +366,8 @@ def tray_quit_ends_the_process_with_0(setup):
 
 
 GROUPS = {
-    "startup": [main_opens_frameless_with_the_app_page, start_in_tray_keeps_main_hidden],
+    "startup": [main_opens_frameless_with_the_app_page, start_in_tray_keeps_main_hidden,
+                no_window_system_fails_the_start_with_101],
     "page": [commands_reject_with_the_shell_error_text, desktop_startup_writes_the_autostart_entry,
              main_minimizes_itself, content_security_policy_is_in_force,
              media_is_allowed_for_the_app_page_only, other_origins_in_main_reach_no_command],

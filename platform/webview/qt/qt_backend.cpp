@@ -103,7 +103,20 @@ class QtBackend final : public Backend {
 
 }  // namespace
 
+// Qt ends the process from inside the application object when no window system answers. Telling
+// that case apart first lets a failed start end with the program's own exit code and sentence.
+bool window_system_configured() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+  const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  if (platform.isEmpty()) return x11 || wayland;
+  if (platform.startsWith("xcb")) return x11;
+  if (platform.startsWith("wayland")) return wayland;
+  return true;  // offscreen, vnc and the like need no display server
+}
+
 std::unique_ptr<Backend> make_qt_backend(int& argc, char** argv, const AppContext& context) {
+  if (!window_system_configured()) return nullptr;
   add_browser_arguments(context);
   register_app_scheme();
   return std::make_unique<QtBackend>(argc, argv, context);

@@ -14,6 +14,7 @@ namespace platform::qt {
 // additional browser arguments, appended to QTWEBENGINE_CHROMIUM_FLAGS) and the `app` scheme
 // must be in place before the application object exists. `argc` and `argv` must outlive the
 // back end.
+// Nothing when no window system is configured (no display for the chosen platform).
 std::unique_ptr<Backend> make_qt_backend(int& argc, char** argv, const AppContext& context);
 
 }  // namespace platform::qt
