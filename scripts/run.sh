@@ -11,8 +11,19 @@ if [ -n "${DISPLAY:-}" ]; then
 fi
 shot=${TEAMLOFT_SCREENSHOT:-/tmp/teamloft-screenshot.png}
 scripts/with-test-services.sh bash -c '
-  "$0" "${@:2}" & pid=$!
-  sleep 6
-  import -window root "$1" && echo "Screenshot of the running client: $1"
+  binary=$1 shot=$2; shift 2
+  "$binary" "$@" & pid=$!
+  window=
+  for _ in $(seq 1 100); do
+    window=$(xdotool search --onlyvisible --pid "$pid" --name "^Teamloft$" 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  sleep 2  # let the page paint
+  if [ -n "$window" ] && import -window "$window" "$shot"; then
+    echo "Screenshot of the running client: $shot"
+  else
+    echo "The client did not show its window." >&2
+  fi
   kill "$pid"; wait "$pid" 2>/dev/null || true
-' "$binary" "$shot" "$@"
+' _ "$binary" "$shot" "$@"
