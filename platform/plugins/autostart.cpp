@@ -1,5 +1,7 @@
 #include "platform/plugins/autostart.h"
 
+#include "platform/webview/base_directories.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,12 +13,6 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string config_home() {
-  if (const char* value = std::getenv("XDG_CONFIG_HOME"); value && *value == '/') return value;
-  const char* home = std::getenv("HOME");
-  return std::string(home ? home : "") + "/.config";
-}
 
 // A desktop entry's Exec argument: quoted, with the characters the format reserves escaped, and
 // "%" doubled so that no field code is expanded.
@@ -53,14 +49,16 @@ AutostartManager::AutostartManager(std::string app_name, std::vector<std::string
                                    std::string executable)
     : app_name_(std::move(app_name)), args_(std::move(args)), executable_(std::move(executable)) {}
 
-std::string AutostartManager::entry_path() const {
+Result<std::string> AutostartManager::entry_path() const {
+  auto config = xdg_base_directory("XDG_CONFIG_HOME", ".config");
+  if (!config) return error("Could not find the autostart folder");
   std::string file;
   for (char c : app_name_) {
     const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                       c == '-' || c == ' ';
     if (keep) file += c;
   }
-  return config_home() + "/autostart/" + file + ".desktop";
+  return *config + "/autostart/" + file + ".desktop";
 }
 
 std::string AutostartManager::entry_text() const {
@@ -71,8 +69,10 @@ std::string AutostartManager::entry_text() const {
 }
 
 Result<bool> AutostartManager::is_enabled() const {
+  auto path = entry_path();
+  if (!path) return path.error();
   std::error_code ec;
-  const bool exists = fs::is_regular_file(entry_path(), ec);
+  const bool exists = fs::is_regular_file(*path, ec);
   if (ec && ec != std::errc::no_such_file_or_directory) {
     return file_error("Could not read the login item", ec);
   }
@@ -80,7 +80,9 @@ Result<bool> AutostartManager::is_enabled() const {
 }
 
 Result<void> AutostartManager::enable() const {
-  const fs::path path = entry_path();
+  auto entry = entry_path();
+  if (!entry) return entry.error();
+  const fs::path path = *entry;
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
   if (ec) return file_error("Could not create the autostart folder", ec);
@@ -100,8 +102,10 @@ Result<void> AutostartManager::enable() const {
 }
 
 Result<void> AutostartManager::disable() const {
+  auto path = entry_path();
+  if (!path) return path.error();
   std::error_code ec;
-  fs::remove(entry_path(), ec);
+  fs::remove(*path, ec);
   if (ec) return file_error("Could not remove the login item", ec);
   return success();
 }

@@ -19,7 +19,7 @@ class AutostartManager {
 
   const std::string& app_name() const { return app_name_; }
   // The entry's path: the application name with characters outside [A-Za-z0-9 -] dropped.
-  std::string entry_path() const;
+  Result<std::string> entry_path() const;
   // The entry's text, with the Exec line quoted as the desktop entry rules ask.
   std::string entry_text() const;
 

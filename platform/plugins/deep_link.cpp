@@ -38,10 +38,9 @@ bool DeepLinkPlugin::handle_cli_arguments(App& app, const std::vector<std::strin
   return true;
 }
 
-std::optional<std::vector<std::string>> DeepLinkPlugin::current() const {
+std::optional<std::string> DeepLinkPlugin::current() const {
   std::lock_guard lock(mutex_);
-  if (!current_) return std::nullopt;
-  return std::vector<std::string>{*current_};
+  return current_;
 }
 
 }  // namespace platform

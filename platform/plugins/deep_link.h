@@ -24,7 +24,7 @@ class DeepLinkPlugin final : public Plugin {
   // A command line: acts only when it holds exactly the program path and one URL of a
   // configured scheme; that URL becomes the current link and is announced. False otherwise.
   bool handle_cli_arguments(App& app, const std::vector<std::string>& args);
-  std::optional<std::vector<std::string>> current() const;
+  std::optional<std::string> current() const;
 
  private:
   std::vector<std::string> schemes_;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/webview/asset_serving.h"
+#include "platform/webview/base_directories.h"
 #include "platform/webview/builtin_events.h"
 
 namespace platform {
@@ -15,10 +16,12 @@ Error window_gone(std::string_view label) {
   return error("window not found: " + std::string(label));
 }
 
-std::string xdg_dir(const char* variable, const char* fallback_under_home) {
-  if (const char* value = std::getenv(variable); value && *value == '/') return value;
-  const char* home = std::getenv("HOME");
-  return std::string(home ? home : "") + "/" + fallback_under_home;
+Result<std::string> application_folder(const char* variable, const char* under_home,
+                                       const std::string& identifier) {
+  if (identifier.empty()) return error("no application identifier");
+  auto base = xdg_base_directory(variable, under_home);
+  if (!base) return error("the home folder is not known");
+  return *base + "/" + identifier;
 }
 
 }  // namespace
@@ -295,13 +298,11 @@ TrayBackend* App::tray(std::string_view id) {
 }
 
 Result<std::string> App::app_config_dir() const {
-  if (context_.identifier.empty()) return error("no application identifier");
-  return xdg_dir("XDG_CONFIG_HOME", ".config") + "/" + context_.identifier;
+  return application_folder("XDG_CONFIG_HOME", ".config", context_.identifier);
 }
 
 Result<std::string> App::app_local_data_dir() const {
-  if (context_.identifier.empty()) return error("no application identifier");
-  return xdg_dir("XDG_DATA_HOME", ".local/share") + "/" + context_.identifier;
+  return application_folder("XDG_DATA_HOME", ".local/share", context_.identifier);
 }
 
 // --- calls from the back end ----------------------------------------------------------------

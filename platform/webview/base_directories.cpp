@@ -20,19 +20,11 @@ std::optional<std::string> home() {
   return environment("HOME");
 }
 
-// An XDG variable counts only when it holds an absolute path, as the XDG base directory rules say.
-std::optional<std::string> xdg_home(const char* variable, const char* under_home) {
-  if (auto value = environment(variable); value && value->front() == '/') return value;
-  auto base = home();
-  if (!base) return std::nullopt;
-  return *base + "/" + under_home;
-}
-
 // One entry of user-dirs.dirs: XDG_MUSIC_DIR="$HOME/Music". Only "$HOME/..." and absolute
 // values are meaningful; anything else is ignored.
 std::optional<std::string> user_dir(const char* variable) {
   if (auto value = environment(variable); value && value->front() == '/') return value;
-  auto config = xdg_home("XDG_CONFIG_HOME", ".config");
+  auto config = xdg_base_directory("XDG_CONFIG_HOME", ".config");
   auto base = home();
   if (!config) return std::nullopt;
   std::ifstream file(*config + "/user-dirs.dirs");
@@ -56,14 +48,14 @@ std::optional<std::string> in(const std::optional<std::string>& base, const std:
 }
 
 std::optional<std::string> folder_for(BaseDirectory directory, const std::string& identifier) {
-  const auto data = xdg_home("XDG_DATA_HOME", ".local/share");
+  const auto data = xdg_base_directory("XDG_DATA_HOME", ".local/share");
   switch (directory) {
     case BaseDirectory::Audio:
       return user_dir("XDG_MUSIC_DIR");
     case BaseDirectory::Cache:
-      return xdg_home("XDG_CACHE_HOME", ".cache");
+      return xdg_base_directory("XDG_CACHE_HOME", ".cache");
     case BaseDirectory::Config:
-      return xdg_home("XDG_CONFIG_HOME", ".config");
+      return xdg_base_directory("XDG_CONFIG_HOME", ".config");
     case BaseDirectory::Data:
     case BaseDirectory::LocalData:
       return data;
@@ -94,18 +86,18 @@ std::optional<std::string> folder_for(BaseDirectory directory, const std::string
       return temp.string();
     }
     case BaseDirectory::AppConfig:
-      return in(xdg_home("XDG_CONFIG_HOME", ".config"), identifier);
+      return in(xdg_base_directory("XDG_CONFIG_HOME", ".config"), identifier);
     case BaseDirectory::AppData:
     case BaseDirectory::AppLocalData:
       return in(data, identifier);
     case BaseDirectory::AppCache:
-      return in(xdg_home("XDG_CACHE_HOME", ".cache"), identifier);
+      return in(xdg_base_directory("XDG_CACHE_HOME", ".cache"), identifier);
     case BaseDirectory::AppLog: {
       auto app_data = in(data, identifier);
       return app_data ? std::optional(*app_data + "/logs") : std::nullopt;
     }
     case BaseDirectory::Executable:
-      return xdg_home("XDG_BIN_HOME", ".local/bin");
+      return xdg_base_directory("XDG_BIN_HOME", ".local/bin");
     case BaseDirectory::Font:
       return in(data, "fonts");
     case BaseDirectory::Home:
@@ -120,6 +112,14 @@ std::optional<std::string> folder_for(BaseDirectory directory, const std::string
 }
 
 }  // namespace
+
+// An XDG variable counts only when it holds an absolute path, as the XDG base directory rules say.
+std::optional<std::string> xdg_base_directory(const char* variable, const char* under_home) {
+  if (auto value = environment(variable); value && value->front() == '/') return value;
+  auto base = home();
+  if (!base) return std::nullopt;
+  return *base + "/" + under_home;
+}
 
 Result<std::string> resolve_base_directory(std::uint64_t directory, const std::string& identifier) {
   if (directory < static_cast<std::uint64_t>(BaseDirectory::Audio) ||

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/webview/result.h"
@@ -34,6 +35,10 @@ enum class BaseDirectory {
   Runtime = 22,
   Template = 23,
 };
+
+// An XDG base folder: `variable` when it holds an absolute path, else `under_home` in $HOME;
+// nothing without either.
+std::optional<std::string> xdg_base_directory(const char* variable, const char* under_home);
 
 // The folder for `directory` (a number from the list above); `identifier` names the
 // application's own folders. Only the text is computed: nothing is created or checked.

@@ -95,11 +95,8 @@ platform::Result<Assembled> assemble(platform::App& app, int argc, const char* c
   deep_link->handle_cli_arguments(app, args);
   auto* deep_link_plugin = deep_link.get();
   if (auto added = app.add_plugin(std::move(deep_link)); !added) return added.error();
-  platform::set_current_deep_link_source(app, [deep_link_plugin]() -> std::optional<std::string> {
-    auto current = deep_link_plugin->current();
-    if (!current) return std::nullopt;
-    return current->front();
-  });
+  platform::set_current_deep_link_source(
+      app, [deep_link_plugin] { return deep_link_plugin->current(); });
   app.set_permission_callback(decide_webview_permission);
 
   if (auto states = register_shared_states(app); !states) return states.error();

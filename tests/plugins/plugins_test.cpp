@@ -104,7 +104,7 @@ TEST(DeepLink, SecondStartLinkIsAnnouncedThenMainShown) {
     if (c.announced) {
       EXPECT_EQ(main->events[0].event, "deep-link://new-url");
       EXPECT_EQ(main->events[0].payload_json,
-                platform::write_json(platform::Json::array({plugin->current()->front()})));
+                platform::write_json(platform::Json::array({*plugin->current()})));
     }
   }
 }
@@ -132,7 +132,8 @@ TEST(LaunchAtStartup, DesktopStartupSwitchesTheEntryFromMainOnly) {
   call.label = "call-67e55044-10b1-426f-9247-bb680e5fe0c8";
   ASSERT_TRUE(shell.app->create_window(call));
   auto& manager = platform::managed_state<platform::AutostartManager>(*shell.app);
-  const fs::path entry = manager.entry_path();
+  ASSERT_TRUE(manager.entry_path());
+  const fs::path entry = *manager.entry_path();
   EXPECT_EQ(entry, home.root / "config/autostart/Teamloft Test QuarryLightTestunit.desktop");
 
   auto main = *shell.app->find_window("main");
