@@ -201,11 +201,7 @@ class App final : private BackendEvents {
   Result<std::string> app_config_dir() const;
   Result<std::string> app_local_data_dir() const;
 
-  // For the back ends and for tests: the core's handling of a page call.
-  void call_from_page(const std::string& label, std::string command, InvokeBody body,
-                      ReplyHandle reply) {
-    page_call(label, std::move(command), std::move(body), std::move(reply));
-  }
+  // For the back ends and for tests: the core's handling of back-end events.
   BackendEvents& events() { return *this; }
 
   // Event listeners registered by the pages through "plugin:event|listen".
