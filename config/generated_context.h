@@ -5,7 +5,7 @@
 
 #include "config/app_identity.h"
 #include "platform/webview/app.h"
-#include "platform/webview/result.h"
+#include "platform/base/result.h"
 
 namespace teamloft::config {
 

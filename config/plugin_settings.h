@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/webview/json.h"
+#include "platform/base/json.h"
 
 namespace teamloft::config {
 

@@ -13,8 +13,8 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
-#include "platform/webview/json.h"
-#include "platform/webview/runtime.h"
+#include "platform/base/json.h"
+#include "platform/runtime/runtime.h"
 
 namespace platform {
 namespace {

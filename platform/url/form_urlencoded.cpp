@@ -1,5 +1,5 @@
 // The application/x-www-form-urlencoded parser, for query strings and form bodies.
-#include "platform/text/utf8.h"
+#include "platform/base/utf8.h"
 #include "platform/url/percent_encoding.h"
 #include "platform/url/url.h"
 

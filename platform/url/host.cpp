@@ -1,6 +1,6 @@
 // The host parser: bracketed IPv6, opaque hosts of non-special URLs, and domains, which become
 // IPv4 addresses when their last label is a number.
-#include "platform/text/utf8.h"
+#include "platform/base/utf8.h"
 #include "platform/url/idna.h"
 #include "platform/url/ip_address.h"
 #include "platform/url/percent_encoding.h"

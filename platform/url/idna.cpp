@@ -2,7 +2,7 @@
 
 #include <unicode/uidna.h>
 
-#include "platform/text/utf8.h"
+#include "platform/base/utf8.h"
 
 namespace platform::url_detail {
 namespace {

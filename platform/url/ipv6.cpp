@@ -1,6 +1,6 @@
 // The IPv6 half of ip_address.h: pieces of up to four hex digits, one "::" compression, and an
 // optional dotted IPv4 tail.
-#include "platform/text/hex.h"
+#include "platform/base/hex.h"
 #include "platform/url/ip_address.h"
 
 namespace platform::url_detail {

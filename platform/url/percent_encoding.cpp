@@ -1,5 +1,5 @@
 #include "platform/url/percent_encoding.h"
-#include "platform/text/hex.h"
+#include "platform/base/hex.h"
 
 namespace platform::url_detail {
 namespace {}  // namespace

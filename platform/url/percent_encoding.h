@@ -1,7 +1,7 @@
 // Percent-encoding and -decoding with the URL Standard's encode sets.
 #pragma once
 
-#include "platform/text/percent_decode.h"
+#include "platform/base/percent_decode.h"
 
 #include <array>
 #include <cstddef>

@@ -3,7 +3,7 @@
 // percent-encoded byte by byte, which is what encoding the code point as UTF-8 gives.
 #include <string>
 
-#include "platform/text/utf8.h"
+#include "platform/base/utf8.h"
 #include "platform/url/percent_encoding.h"
 #include "platform/url/scheme.h"
 #include "platform/url/url.h"

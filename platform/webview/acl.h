@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/webview/json.h"
+#include "platform/base/json.h"
 
 namespace platform {
 

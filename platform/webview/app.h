@@ -18,8 +18,8 @@
 #include "platform/webview/asset_provider.h"
 #include "platform/webview/backend.h"
 #include "platform/webview/command.h"
-#include "platform/webview/json.h"
-#include "platform/webview/result.h"
+#include "platform/base/json.h"
+#include "platform/base/result.h"
 #include "platform/webview/window_options.h"
 
 namespace platform {

@@ -5,8 +5,8 @@
 #include <cctype>
 #include <utility>
 
-#include "platform/text/percent_decode.h"
-#include "platform/text/utf8.h"
+#include "platform/base/percent_decode.h"
+#include "platform/base/utf8.h"
 
 namespace platform {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "platform/webview/asset_provider.h"
 #include "platform/webview/command.h"
-#include "platform/webview/result.h"
+#include "platform/base/result.h"
 #include "platform/webview/window_options.h"
 
 namespace platform {

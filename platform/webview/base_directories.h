@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/webview/result.h"
+#include "platform/base/result.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 
 #include "platform/webview/app.h"
 #include "platform/webview/command.h"
-#include "platform/webview/json.h"
+#include "platform/base/json.h"
 
 namespace platform::builtin {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/webview/json.h"
+#include "platform/base/json.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/webview/json.h"
+#include "platform/base/json.h"
 
 namespace teamloft {
 

@@ -1,6 +1,6 @@
 #include "src/annotations/overlay_cleanup.h"
 
-#include "platform/webview/guard.h"
+#include "platform/base/guard.h"
 #include "src/annotations/overlay.h"
 
 namespace teamloft {

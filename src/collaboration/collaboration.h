@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/webview/guard.h"
-#include "platform/webview/result.h"
-#include "platform/webview/runtime.h"
+#include "platform/base/guard.h"
+#include "platform/base/result.h"
+#include "platform/runtime/runtime.h"
 
 namespace teamloft::collaboration {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "platform/url/url.h"
-#include "platform/webview/json.h"
-#include "platform/webview/result.h"
-#include "platform/webview/runtime.h"
+#include "platform/base/json.h"
+#include "platform/base/result.h"
+#include "platform/runtime/runtime.h"
 #include "src/collaboration/collaboration.h"
 #include "src/collaboration/service_client.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/webview/json.h"
+#include "platform/base/json.h"
 #include "src/collaboration/sign_in_store.h"
 
 namespace teamloft::collaboration {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/system/credential_store.h"
-#include "platform/webview/result.h"
+#include "platform/base/result.h"
 #include "src/collaboration/collaboration.h"
 
 namespace teamloft::collaboration {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/url/url.h"
-#include "platform/webview/uuid.h"
+#include "platform/base/uuid.h"
 
 namespace teamloft::collaboration {
 namespace {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "platform/url/url.h"
-#include "platform/webview/json.h"
-#include "platform/webview/result.h"
-#include "platform/webview/runtime.h"
+#include "platform/base/json.h"
+#include "platform/base/result.h"
+#include "platform/runtime/runtime.h"
 
 namespace teamloft::collaboration {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/system/credential_store.h"
-#include "platform/webview/result.h"
+#include "platform/base/result.h"
 
 namespace teamloft::collaboration {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/webview/app.h"
-#include "platform/webview/result.h"
+#include "platform/base/result.h"
 
 namespace teamloft {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <limits>
 
-#include "platform/webview/json_describe.h"
+#include "platform/base/json_describe.h"
 
 namespace teamloft {
 namespace {

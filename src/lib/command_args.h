@@ -12,8 +12,8 @@
 
 #include "platform/webview/app.h"
 #include "platform/webview/command.h"
-#include "platform/webview/json.h"
-#include "platform/webview/result.h"
+#include "platform/base/json.h"
+#include "platform/base/result.h"
 #include "src/mention_notice/notice.h"
 
 namespace teamloft {

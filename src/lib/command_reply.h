@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/webview/json.h"
+#include "platform/base/json.h"
 #include "src/lib/command_args.h"
 
 namespace teamloft {

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "platform/webview/command.h"
-#include "platform/webview/runtime.h"
+#include "platform/runtime/runtime.h"
 #include "src/lib/command_args.h"
 #include "src/lib/command_reply.h"
 

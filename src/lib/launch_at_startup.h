@@ -7,7 +7,7 @@
 
 #include "platform/plugins/autostart.h"
 #include "platform/webview/app.h"
-#include "platform/webview/result.h"
+#include "platform/base/result.h"
 
 namespace teamloft {
 

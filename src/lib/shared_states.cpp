@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/webview/guard.h"
-#include "platform/webview/uuid.h"
+#include "platform/base/guard.h"
+#include "platform/base/uuid.h"
 #include "src/annotations/overlay.h"
 #include "src/collaboration/collaboration.h"
 #include "src/mention_notice/notices.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/webview/app.h"
-#include "platform/webview/result.h"
+#include "platform/base/result.h"
 
 namespace teamloft {
 

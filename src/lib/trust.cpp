@@ -1,6 +1,6 @@
 #include "src/lib/trust.h"
 
-#include "platform/webview/uuid.h"
+#include "platform/base/uuid.h"
 
 namespace teamloft {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "platform/webview/json_describe.h"
-#include "platform/webview/uuid.h"
+#include "platform/base/json_describe.h"
+#include "platform/base/uuid.h"
 
 namespace teamloft {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/webview/json.h"
-#include "platform/webview/result.h"
+#include "platform/base/json.h"
+#include "platform/base/result.h"
 
 namespace teamloft {
 

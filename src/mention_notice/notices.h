@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "platform/webview/guard.h"
+#include "platform/base/guard.h"
 #include "src/mention_notice/notice.h"
 
 namespace teamloft {

@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "platform/webview/guard.h"
-#include "platform/webview/runtime.h"
+#include "platform/base/guard.h"
+#include "platform/runtime/runtime.h"
 
 namespace teamloft {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/webview/guard.h"
-#include "platform/webview/runtime.h"
+#include "platform/base/guard.h"
+#include "platform/runtime/runtime.h"
 
 namespace teamloft {
 

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "platform/webview/guard.h"
-#include "platform/webview/runtime.h"
+#include "platform/base/guard.h"
+#include "platform/runtime/runtime.h"
 
 namespace teamloft {
 

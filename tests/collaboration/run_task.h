@@ -9,7 +9,7 @@
 #include <optional>
 #include <thread>
 
-#include "platform/webview/runtime.h"
+#include "platform/runtime/runtime.h"
 
 namespace teamloft::testing {
 

@@ -14,7 +14,7 @@
 
 #include "platform/webview/app.h"
 #include "platform/webview/qt/qt_backend.h"
-#include "platform/webview/runtime.h"
+#include "platform/runtime/runtime.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "config/main_window.h"
 #include "platform/webview/headless/headless_backend.h"
-#include "platform/webview/uuid.h"
+#include "platform/base/uuid.h"
 #include "src/annotations/overlay.h"
 #include "src/collaboration/collaboration.h"
 #include "src/desktop/tray.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/webview/headless/headless_app.h"
-#include "platform/webview/runtime.h"
+#include "platform/runtime/runtime.h"
 
 namespace platform {
 namespace {

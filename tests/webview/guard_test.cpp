@@ -1,4 +1,4 @@
-#include "platform/webview/guard.h"
+#include "platform/base/guard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/webview/uuid.h"
+#include "platform/base/uuid.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/webview/result.h"
+#include "platform/base/result.h"
 
 namespace asset_table_gen {
 

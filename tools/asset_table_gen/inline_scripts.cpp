@@ -7,7 +7,7 @@
 #include <array>
 #include <cctype>
 
-#include "platform/text/utf8.h"
+#include "platform/base/utf8.h"
 
 namespace asset_table_gen {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/assets/asset_table.h"
-#include "platform/webview/result.h"
+#include "platform/base/result.h"
 
 namespace asset_table_gen {
 

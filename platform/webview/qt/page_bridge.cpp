@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
-#include "platform/webview/json.h"
+#include "platform/base/json.h"
 
 namespace platform::qt {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/webview/json.h"
+#include "platform/base/json.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/webview/json.h"
+#include "platform/base/json.h"
 
 namespace platform {
 

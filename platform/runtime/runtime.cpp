@@ -1,4 +1,4 @@
-#include "platform/webview/runtime.h"
+#include "platform/runtime/runtime.h"
 
 #include <algorithm>
 #include <atomic>

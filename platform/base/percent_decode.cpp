@@ -1,6 +1,6 @@
-#include "platform/text/percent_decode.h"
+#include "platform/base/percent_decode.h"
 
-#include "platform/text/hex.h"
+#include "platform/base/hex.h"
 
 namespace platform {
 

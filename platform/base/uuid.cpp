@@ -1,5 +1,5 @@
-#include "platform/webview/uuid.h"
-#include "platform/text/hex.h"
+#include "platform/base/uuid.h"
+#include "platform/base/hex.h"
 
 #include <sys/random.h>
 

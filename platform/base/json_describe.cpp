@@ -1,4 +1,4 @@
-#include "platform/webview/json_describe.h"
+#include "platform/base/json_describe.h"
 
 namespace platform {
 
