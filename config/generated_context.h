@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "config/app_identity.h"
-#include "platform/webview/app.h"
 #include "platform/base/result.h"
+#include "platform/webview/app.h"
 
 namespace teamloft::config {
 

@@ -15,11 +15,11 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/base/json.h"
+#include "platform/base/result.h"
 #include "platform/webview/asset_provider.h"
 #include "platform/webview/backend.h"
 #include "platform/webview/command.h"
-#include "platform/base/json.h"
-#include "platform/base/result.h"
 #include "platform/webview/window_options.h"
 
 namespace platform {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/result.h"
 #include "platform/webview/asset_provider.h"
 #include "platform/webview/command.h"
-#include "platform/base/result.h"
 #include "platform/webview/window_options.h"
 
 namespace platform {

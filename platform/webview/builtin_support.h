@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/json.h"
 #include "platform/webview/app.h"
 #include "platform/webview/command.h"
-#include "platform/base/json.h"
 
 namespace platform::builtin {
 

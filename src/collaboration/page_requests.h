@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/url/url.h"
 #include "platform/base/json.h"
 #include "platform/base/result.h"
 #include "platform/runtime/runtime.h"
+#include "platform/url/url.h"
 #include "src/collaboration/collaboration.h"
 #include "src/collaboration/service_client.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/system/credential_store.h"
 #include "platform/base/result.h"
+#include "platform/system/credential_store.h"
 #include "src/collaboration/collaboration.h"
 
 namespace teamloft::collaboration {

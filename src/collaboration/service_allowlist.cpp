@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/url/url.h"
 #include "platform/base/uuid.h"
+#include "platform/url/url.h"
 
 namespace teamloft::collaboration {
 namespace {

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/url/url.h"
 #include "platform/base/json.h"
 #include "platform/base/result.h"
 #include "platform/runtime/runtime.h"
+#include "platform/url/url.h"
 
 namespace teamloft::collaboration {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/system/credential_store.h"
 #include "platform/base/result.h"
+#include "platform/system/credential_store.h"
 
 namespace teamloft::collaboration {
 

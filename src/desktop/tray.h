@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/webview/app.h"
 #include "platform/base/result.h"
+#include "platform/webview/app.h"
 
 namespace teamloft {
 

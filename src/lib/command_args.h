@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/webview/app.h"
-#include "platform/webview/command.h"
 #include "platform/base/json.h"
 #include "platform/base/result.h"
+#include "platform/webview/app.h"
+#include "platform/webview/command.h"
 #include "src/mention_notice/notice.h"
 
 namespace teamloft {

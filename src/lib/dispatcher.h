@@ -7,8 +7,8 @@
 #include <tuple>
 #include <utility>
 
-#include "platform/webview/command.h"
 #include "platform/runtime/runtime.h"
+#include "platform/webview/command.h"
 #include "src/lib/command_args.h"
 #include "src/lib/command_reply.h"
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/result.h"
 #include "platform/plugins/autostart.h"
 #include "platform/webview/app.h"
-#include "platform/base/result.h"
 
 namespace teamloft {
 

@@ -1,8 +1,8 @@
 // The six states that commands, window events, the setup hook and tasks share.
 #pragma once
 
-#include "platform/webview/app.h"
 #include "platform/base/result.h"
+#include "platform/webview/app.h"
 
 namespace teamloft {
 

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/base/utf8.h"
 #include "platform/plugins/deep_link.h"
 #include "platform/plugins/single_instance.h"
-#include "platform/base/utf8.h"
 #include "platform/webview/builtin_commands.h"
 #include "src/desktop/tray.h"
 #include "src/lib/dispatcher.h"

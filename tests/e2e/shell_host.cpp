@@ -12,9 +12,9 @@
 #include <sstream>
 #include <string>
 
+#include "platform/runtime/runtime.h"
 #include "platform/webview/app.h"
 #include "platform/webview/qt/qt_backend.h"
-#include "platform/runtime/runtime.h"
 
 namespace {
 

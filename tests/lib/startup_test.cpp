@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "config/main_window.h"
-#include "platform/webview/headless/headless_backend.h"
 #include "platform/base/uuid.h"
+#include "platform/webview/headless/headless_backend.h"
 #include "src/annotations/overlay.h"
 #include "src/collaboration/collaboration.h"
 #include "src/desktop/tray.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/webview/headless/headless_app.h"
 #include "platform/runtime/runtime.h"
+#include "platform/webview/headless/headless_app.h"
 
 namespace platform {
 namespace {
