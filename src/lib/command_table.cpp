@@ -6,13 +6,14 @@
 #include "src/collaboration/page_requests.h"
 #include "src/lib/dispatcher.h"
 #include "src/lib/launch_at_startup.h"
+#include "src/session_lock/session_presence.h"
 
 namespace teamloft {
 namespace {
 
 constexpr std::array kCommands{
     // 12
-    unavailable_sync<>("idle_seconds"),
+    sync_command<idle_seconds, WindowArg, StateArg<Presence>>("idle_seconds"),
     // 14
     unavailable_async<>("shared_restore"),
     async_command<collaboration::shared_request, Text<"method">, Text<"path">, OptionalJson<"body">,
@@ -21,7 +22,7 @@ constexpr std::array kCommands{
     sync_command<desktop_startup, WindowArg, OptionalFlag<"enabled">>("desktop_startup"),
     unavailable_sync<>("play_reply_ding"),
     // 16
-    unavailable_sync<>("session_presence"),
+    sync_command<session_presence, WindowArg, StateArg<Presence>>("session_presence"),
     unavailable_sync<Text<"session">>("screen_audio_ack"),
     unavailable_async<Text<"org">, Text<"id">, OptionalText<"target">, Text<"theme">,
                       Flag<"focus">>("open_call_window"),

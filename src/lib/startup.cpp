@@ -17,6 +17,7 @@
 #include "src/lib/shared_states.h"
 #include "src/lib/trust.h"
 #include "src/lib/window_events.h"
+#include "src/session_lock/session_presence.h"
 
 namespace teamloft {
 namespace {
@@ -76,6 +77,7 @@ platform::Result<config::ApplicationContext> build_context_on_config_thread(
 
 platform::Result<void> setup_app(platform::App& app) {
   if (auto tray = build_tray_menu(app); !tray) return tray;
+  start_session_presence(app);
   return platform::success();
 }
 

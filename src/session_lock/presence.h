@@ -4,13 +4,56 @@
 #include <atomic>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
 #include "platform/base/guard.h"
 #include "platform/runtime/runtime.h"
+#include "platform/system/session_monitor.h"
 
 namespace teamloft {
+
+// The background work of presence: the session watch and the heartbeat task. Both stop when
+// this ends, so neither outlives the state whose fields they use.
+class PresenceWork {
+ public:
+  PresenceWork() = default;
+  PresenceWork(const PresenceWork&) = delete;
+  PresenceWork& operator=(const PresenceWork&) = delete;
+  ~PresenceWork() {
+    stop_watch();
+    platform::TaskHandle heartbeat;
+    {
+      std::lock_guard lock(mutex_);
+      heartbeat = heartbeat_;
+    }
+    platform::abort_task(heartbeat);
+    platform::join_task_blocking(heartbeat);
+  }
+
+  void keep_watch(std::unique_ptr<platform::SessionWatch> watch) {
+    std::lock_guard lock(mutex_);
+    watch_ = std::move(watch);
+  }
+  void stop_watch() {
+    std::unique_ptr<platform::SessionWatch> watch;
+    {
+      std::lock_guard lock(mutex_);
+      watch = std::move(watch_);
+    }
+  }
+  void keep_heartbeat(platform::TaskHandle task) {
+    std::lock_guard lock(mutex_);
+    heartbeat_ = std::move(task);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::unique_ptr<platform::SessionWatch> watch_;
+  platform::TaskHandle heartbeat_;
+};
 
 struct Presence {
   explicit Presence(std::string id) : client_id(std::move(id)) {}
@@ -23,6 +66,9 @@ struct Presence {
   platform::Notifier wake;
   std::atomic<bool> locked{false};
   std::atomic<bool> sleeping{false};
+  // The last member: it is destroyed first, so the watch and the heartbeat have stopped before
+  // any field above goes.
+  PresenceWork work;
 };
 
 }  // namespace teamloft
