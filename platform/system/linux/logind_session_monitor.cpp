@@ -132,7 +132,10 @@ class LogindWatch final : public SessionWatch {
   void run(std::promise<bool>& started) {
     g_main_context_push_thread_default(context_);
     Connection bus = open_system_bus();
-    if (bus) subscribe(bus.get());
+    if (bus) {
+      subscribe(bus.get());
+      settle(bus.get());
+    }
     const bool any = !subscriptions_.empty();
     started.set_value(any);
     if (any) g_main_loop_run(loop_);
@@ -163,6 +166,15 @@ class LogindWatch final : public SessionWatch {
         bus, kLogind, kProperties, "PropertiesChanged", session->c_str(), kSession,
         G_DBUS_SIGNAL_FLAGS_NONE, &LogindWatch::on_signal, this, nullptr));
     follows_session_ = true;
+  }
+
+  // The bus handles one connection's messages in order: once this answer is back, the match
+  // rules sent before it are in force, and no notification sent after `watch` returns is missed.
+  static void settle(GDBusConnection* bus) {
+    GVariant* reply = g_dbus_connection_call_sync(
+        bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetId",
+        nullptr, G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, nullptr);
+    if (reply != nullptr) g_variant_unref(reply);
   }
 
   static void on_signal(GDBusConnection*, const gchar*, const gchar*, const gchar*,
