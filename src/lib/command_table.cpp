@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "src/collaboration/page_requests.h"
+#include "src/desktop/device_names.h"
 #include "src/lib/dispatcher.h"
 #include "src/lib/launch_at_startup.h"
 #include "src/session_lock/session_presence.h"
@@ -53,7 +54,8 @@ constexpr std::array kCommands{
     unavailable_async<Text<"channel">, Flag<"switching">>("check_channel_update"),
     unavailable_async<Text<"picker">, Text<"source">, Text<"session">, Channel<"frames">>(
         "screen_capture_start"),
-    unavailable_sync<Text<"userId">, OptionalTextMap<"names">>("desktop_device_names"),
+    sync_command<desktop_device_names, AppArg, WindowArg, Text<"userId">, OptionalTextMap<"names">,
+                 StateArg<collaboration::CollaborationState>>("desktop_device_names"),
     unavailable_sync<>("clear_mention_notice"),
     unavailable_sync<>("shared_google_cancel"),
     // 21

@@ -24,7 +24,8 @@ struct DisplayCloser {
 
 TEST(ScreenSaverIdleTime, CountsFromTheLastInput) {
   std::unique_ptr<Display, DisplayCloser> display(XOpenDisplay(nullptr));
-  ASSERT_TRUE(display) << "This test needs an X server: run it under scripts/with-test-services.sh.";
+  ASSERT_TRUE(display)
+      << "This test needs an X server: run it under scripts/with-test-services.sh.";
   // What `xset s reset` does: the server counts as if input had arrived now.
   XResetScreenSaver(display.get());
   XSync(display.get(), False);

@@ -63,7 +63,8 @@ class LogindMock {
   }
 
   void add_session(const char* id) {
-    call(kManagerPath, kMock, "AddSession", g_variant_new("(ssusb)", id, "seat0", 1000u, "user", TRUE));
+    call(kManagerPath, kMock, "AddSession",
+         g_variant_new("(ssusb)", id, "seat0", 1000u, "user", TRUE));
   }
   // logind answers which session a process belongs to; the mock learns the answer here.
   void own_session_by_pid(const std::string& path) {
