@@ -43,11 +43,12 @@ const unsigned char* bytes_of(std::string_view text) {
 Result<std::string> decode_base64(std::string_view text) {
   if (!sodium_ready()) return error("the signature library did not start");
   std::string bytes(text.size() / 4 * 3 + 3, '\0');
-  for (const int variant : {sodium_base64_VARIANT_ORIGINAL, sodium_base64_VARIANT_ORIGINAL_NO_PADDING}) {
+  for (const int variant :
+       {sodium_base64_VARIANT_ORIGINAL, sodium_base64_VARIANT_ORIGINAL_NO_PADDING}) {
     std::size_t length = 0;
     const char* end = nullptr;
-    if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(),
-                          text.data(), text.size(), nullptr, &length, &end, variant) == 0 &&
+    if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(),
+                          text.size(), nullptr, &length, &end, variant) == 0 &&
         end == text.data() + text.size()) {
       bytes.resize(length);
       return bytes;
@@ -102,8 +103,8 @@ Result<void> verify_minisign(std::string_view data, std::string_view signature_f
     crypto_generichash(digest.data(), digest.size(), bytes_of(data), data.size(), nullptr, 0);
     message = {reinterpret_cast<const char*>(digest.data()), digest.size()};
   }
-  if (crypto_sign_verify_detached(signature, bytes_of(message), message.size(),
-                                  key.key.data()) != 0) {
+  if (crypto_sign_verify_detached(signature, bytes_of(message), message.size(), key.key.data()) !=
+      0) {
     return error("the signature does not match the data");
   }
   // The global signature covers the signature and the trusted comment's text.

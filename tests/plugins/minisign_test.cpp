@@ -82,9 +82,8 @@ TEST_F(Minisign, PublicKeyForms) {
   EXPECT_TRUE(parse_minisign_public_key(unpadded));
   EXPECT_FALSE(parse_minisign_public_key(""));
   EXPECT_FALSE(parse_minisign_public_key(teamloft::testing::base64("just one line\n")));
-  EXPECT_FALSE(parse_minisign_public_key(
-      teamloft::testing::base64("untrusted comment: k\n" + teamloft::testing::base64("Ed12") +
-                                "\n")));
+  EXPECT_FALSE(parse_minisign_public_key(teamloft::testing::base64(
+      "untrusted comment: k\n" + teamloft::testing::base64("Ed12") + "\n")));
 }
 
 }  // namespace
