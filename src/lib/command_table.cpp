@@ -6,6 +6,7 @@
 #include "src/collaboration/page_requests.h"
 #include "src/desktop/device_names.h"
 #include "src/lib/dispatcher.h"
+#include "src/lib/download_cleanup.h"
 #include "src/lib/launch_at_startup.h"
 #include "src/session_lock/session_presence.h"
 #include "src/update_channels/channel_reconciliation.h"
@@ -71,7 +72,7 @@ constexpr std::array kCommands{
     unavailable_async<Text<"shareId">, Unsigned<"display">>("show_annotation_overlay"),
     unavailable_async<Text<"shareId">>("hide_annotation_overlay"),
     // 24
-    unavailable_async<>("cleanup_update_downloads"),
+    async_command<cleanup_update_downloads, AppArg, WindowArg>("cleanup_update_downloads"),
     // 25
     unavailable_sync<Text<"shareId">, JsonValue<"marks">>("update_annotation_overlay"),
     unavailable_sync<>("shared_leave_organization"),
