@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/guard.h"
 #include "platform/runtime/runtime.h"
@@ -15,8 +16,8 @@
 
 namespace teamloft {
 
-// The background work of presence: the session watch and the heartbeat task. Both stop when
-// this ends, so neither outlives the state whose fields they use.
+// The background work of presence: the session watch and the heartbeat's tasks. They stop when
+// this ends, so none of them outlives the state whose fields they use.
 class PresenceWork {
  public:
   PresenceWork() = default;
@@ -24,13 +25,13 @@ class PresenceWork {
   PresenceWork& operator=(const PresenceWork&) = delete;
   ~PresenceWork() {
     stop_watch();
-    platform::TaskHandle heartbeat;
+    std::vector<platform::TaskHandle> tasks;
     {
       std::lock_guard lock(mutex_);
-      heartbeat = heartbeat_;
+      tasks.swap(tasks_);
     }
-    platform::abort_task(heartbeat);
-    platform::join_task_blocking(heartbeat);
+    for (const auto& task : tasks) platform::abort_task(task);
+    for (const auto& task : tasks) platform::join_task_blocking(task);
   }
 
   void keep_watch(std::unique_ptr<platform::SessionWatch> watch) {
@@ -44,15 +45,16 @@ class PresenceWork {
       watch = std::move(watch_);
     }
   }
-  void keep_heartbeat(platform::TaskHandle task) {
+  // A task that runs for the life of the state.
+  void keep_task(platform::TaskHandle task) {
     std::lock_guard lock(mutex_);
-    heartbeat_ = std::move(task);
+    tasks_.push_back(std::move(task));
   }
 
  private:
   std::mutex mutex_;
   std::unique_ptr<platform::SessionWatch> watch_;
-  platform::TaskHandle heartbeat_;
+  std::vector<platform::TaskHandle> tasks_;
 };
 
 struct Presence {

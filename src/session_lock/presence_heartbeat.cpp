@@ -11,58 +11,59 @@
 namespace teamloft {
 namespace {
 
-// One wait for a wake-up bounded by a period: whichever ends first decides.
-struct WakeRace {
+// What ends the heartbeat's waits: wake-ups of the presence notifier, taken by a task of their own
+// so that one given while the heartbeat reports is kept, and the ends of the waits' periods. A
+// period that ends after its wait is over changes nothing.
+struct WaitSignals {
   std::mutex mutex;
-  bool decided = false;
-  bool timed_out = false;
-  // Set when the wake-up waiter consumed a wake-up, even after the period had decided.
   bool woken = false;
-  platform::Notifier decided_signal;
-
-  void finish(bool by_wake) {
-    {
-      std::lock_guard lock(mutex);
-      if (by_wake) woken = true;
-      if (decided) return;
-      decided = true;
-      timed_out = !by_wake;
-    }
-    decided_signal.notify_one();
-  }
+  std::uint64_t wait_number = 0;
+  bool period_over = false;
+  platform::Notifier changed;
 };
 
-// The awaitable is made before the task starts, so the task never touches the notifier itself.
-platform::Task<void> then_finish(platform::Task<void> wait, std::shared_ptr<WakeRace> race,
-                                 bool by_wake) {
-  co_await std::move(wait);
-  race->finish(by_wake);
+// Runs for as long as the heartbeat. Tasks here are never aborted while they could be finishing:
+// this one and the heartbeat never finish on their own, and a period's task is left to end.
+platform::Task<void> forward_wakeups(platform::Notifier& wake,
+                                     std::shared_ptr<WaitSignals> signals) {
+  for (;;) {
+    co_await wake.notified();
+    {
+      std::lock_guard lock(signals->mutex);
+      signals->woken = true;
+    }
+    signals->changed.notify_one();
+  }
 }
 
-struct AbortOnExit {
-  platform::TaskHandle first;
-  platform::TaskHandle second;
-  ~AbortOnExit() {
-    platform::abort_task(first);
-    platform::abort_task(second);
-  }
-};
-
-// Waits until `wake` is signalled or `period` has passed since the wait began. A wake-up that
-// arrives while the period ends is not lost: it stays pending for the next wait.
-platform::Task<void> wait_for_wake(platform::Notifier& wake, platform::Clock::duration period) {
-  auto race = std::make_shared<WakeRace>();
-  AbortOnExit helpers{platform::spawn_task(then_finish(wake.notified(), race, true)),
-                      platform::spawn_task(then_finish(platform::sleep_for(period), race, false))};
-  co_await race->decided_signal.notified();
-  platform::abort_task(helpers.first);
-  co_await platform::await_task(helpers.first);
-  bool restore = false;
+platform::Task<void> end_period(std::shared_ptr<WaitSignals> signals, std::uint64_t wait_number,
+                                platform::Clock::time_point deadline) {
+  co_await platform::sleep_until(deadline);
   {
-    std::lock_guard lock(race->mutex);
-    restore = race->timed_out && race->woken;
+    std::lock_guard lock(signals->mutex);
+    if (signals->wait_number != wait_number) co_return;
+    signals->period_over = true;
   }
-  if (restore) wake.notify_one();
+  signals->changed.notify_one();
+}
+
+// Waits until a wake-up arrives (or one is pending) or `period` has passed since the wait began.
+platform::Task<void> wait_for_wake(std::shared_ptr<WaitSignals> signals,
+                                   platform::Clock::duration period) {
+  const auto deadline = platform::monotonic_now() + period;
+  std::uint64_t wait_number = 0;
+  {
+    std::lock_guard lock(signals->mutex);
+    wait_number = ++signals->wait_number;
+    signals->period_over = false;
+    if (std::exchange(signals->woken, false)) co_return;
+  }
+  platform::spawn_task(end_period(signals, wait_number, deadline));
+  for (;;) {
+    co_await signals->changed.notified();
+    std::lock_guard lock(signals->mutex);
+    if (std::exchange(signals->woken, false) || signals->period_over) co_return;
+  }
 }
 
 // One report of the away flag; true when the service accepted it. Every failure ends the
@@ -98,9 +99,11 @@ platform::Task<bool> report_presence(platform::App& app, std::string client_id, 
 platform::Task<void> run_presence_heartbeat(platform::App& app, bool watch_installed,
                                             PresenceEnvironment environment) {
   auto& presence = platform::managed_state<Presence>(app);
+  auto signals = std::make_shared<WaitSignals>();
+  presence.work.keep_task(platform::spawn_task(forward_wakeups(presence.wake, signals)));
   std::uint64_t last_sent = 0;
   for (;;) {
-    co_await wait_for_wake(presence.wake, kHeartbeatPeriod);
+    co_await wait_for_wake(signals, kHeartbeatPeriod);
     if (!watch_installed) {
       // Without the watch, this poll is the only way a lock is seen; suspend and resume are not.
       auto* monitor = environment.monitor;

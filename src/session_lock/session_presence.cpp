@@ -27,7 +27,7 @@ void start_session_presence(platform::App& app, PresenceEnvironment environment)
     presence.locked.store(*lock == platform::SessionLock::Locked);
   }
   const bool watch_installed = install_session_watch(app, *environment.monitor);
-  presence.work.keep_heartbeat(
+  presence.work.keep_task(
       platform::spawn_task(run_presence_heartbeat(app, watch_installed, std::move(environment))));
 }
 
