@@ -16,25 +16,16 @@
 #include <vector>
 
 #include "platform/system/notification_service.h"
+#include "tests/desktop/run_command.h"
 
 extern char** environ;
 
 namespace {
 
+using teamloft::testing_support::run_command;
+
 constexpr char kHowToRun[] =
     "needs dbus-daemon, gdbus and python3-dbusmock (scripts/setup.sh installs them)";
-
-std::string run_command(const std::string& command, int* status = nullptr) {
-  std::string output;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return output;
-  std::array<char, 4096> buffer;
-  while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-    output.append(buffer.data(), n);
-  const int code = pclose(pipe);
-  if (status) *status = code;
-  return output;
-}
 
 pid_t spawn(const std::vector<std::string>& words) {
   std::vector<char*> argv;

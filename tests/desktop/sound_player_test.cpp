@@ -16,27 +16,17 @@
 
 #include "platform/system/sound_player.h"
 #include "src/desktop/ringtone.h"
+#include "tests/desktop/run_command.h"
 
 extern char** environ;
 
 namespace {
 
+using teamloft::testing_support::run_command;
+
 constexpr char kHowToRun[] =
     "needs pulseaudio, pulseaudio-utils, libcanberra-pulse and sound-theme-freedesktop "
     "(scripts/setup.sh installs them)";
-
-std::string run_command(const std::string& command, int* status = nullptr) {
-  std::string output;
-  FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-  if (!pipe) return output;
-  std::array<char, 4096> buffer;
-  while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) {
-    output.append(buffer.data(), n);
-  }
-  const int code = pclose(pipe);
-  if (status) *status = code;
-  return output;
-}
 
 // Polls `check` until it holds or 10 s have passed.
 template <class F>
