@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/plugins/deep_link.h"
+#include "platform/plugins/notification.h"
 #include "platform/plugins/single_instance.h"
 #include "platform/plugins/updater.h"
 #include "platform/webview/builtin_commands.h"
@@ -91,6 +92,11 @@ platform::Result<Assembled> assemble(platform::App& app, int argc, const char* c
       settings.contains("updater") ? settings["updater"] : platform::RecordJson(),
       updates::update_transport());
   if (auto added = app.add_plugin(std::move(updater)); !added) return added.error();
+  if (auto added = app.add_plugin(
+          std::make_unique<platform::NotificationPlugin>(platform::system_notification_service()));
+      !added) {
+    return added.error();
+  }
 
   if (auto states = register_shared_states(app); !states) return states.error();
   app.set_setup_hook(setup_app);
