@@ -69,23 +69,29 @@ platform::Task<void> wait_for_wake(std::shared_ptr<WaitSignals> signals,
 // One report of the away flag; true when the service accepted it. Every failure ends the
 // cycle silently: the next cycle tries again.
 platform::Task<bool> report_presence(platform::App& app, std::string client_id, bool away,
-                                     collaboration::ServiceClientSettings settings) {
+                                     PresenceSender send) {
   auto session = collaboration::signed_in_session(
       platform::managed_state<collaboration::CollaborationState>(app));
   if (!session || !session->organization_id) co_return false;
-  auto client = collaboration::build_service_client(settings);
-  if (!client) co_return false;
-  auto url = platform::parse_url(session->base + std::string(kSessionLockPath));
-  if (!url) co_return false;
-
   platform::Json body = platform::Json::object();
   body["clientId"] = std::move(client_id);
   body["locked"] = away;
+  co_return co_await send(std::move(*session), platform::write_json(body));
+}
+
+}  // namespace
+
+platform::Task<bool> post_session_lock(collaboration::Session session, std::string json_body,
+                                       collaboration::ServiceClientSettings settings) {
+  auto client = collaboration::build_service_client(settings);
+  if (!client) co_return false;
+  auto url = platform::parse_url(session.base + std::string(kSessionLockPath));
+  if (!url) co_return false;
   collaboration::ServiceRequest request;
   request.method = "POST";
   request.url = std::move(*url);
-  request.headers.emplace_back("Authorization", "Bearer " + session->token);
-  request.json_body = platform::write_json(body);
+  request.headers.emplace_back("Authorization", "Bearer " + session.token);
+  request.json_body = std::move(json_body);
   if (!collaboration::is_sendable_request(request)) co_return false;
 
   auto answer = co_await client->send(std::move(request));
@@ -93,8 +99,6 @@ platform::Task<bool> report_presence(platform::App& app, std::string client_id, 
   auto value = co_await collaboration::read_service_response(std::move(*answer));
   co_return value.ok();
 }
-
-}  // namespace
 
 platform::Task<void> run_presence_heartbeat(platform::App& app, bool watch_installed,
                                             PresenceEnvironment environment) {
@@ -120,7 +124,7 @@ platform::Task<void> run_presence_heartbeat(platform::App& app, bool watch_insta
     const std::uint64_t count = presence.change_counter.load();
     const bool away = presence.locked.load() || presence.sleeping.load();
     if (!away && last_sent == count) continue;
-    if (co_await report_presence(app, presence.client_id, away, environment.client)) {
+    if (co_await report_presence(app, presence.client_id, away, environment.send)) {
       last_sent = count;
       presence.confirmed_counter.store(count);
     }

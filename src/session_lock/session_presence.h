@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include "platform/system/idle_time.h"
 #include "platform/system/session_monitor.h"
 #include "platform/webview/app.h"
+#include "src/collaboration/collaboration.h"
 #include "src/collaboration/service_client.h"
 #include "src/session_lock/presence.h"
 
@@ -31,11 +33,22 @@ inline constexpr std::chrono::seconds kHeartbeatPeriod{15};
 // `idle_seconds` answers 0 for this long after the session became active.
 inline constexpr std::chrono::seconds kRecentlyActiveWindow{5};
 
-// What presence uses outside the program: the session of the system, and the settings of the
-// service client (tests add their certificate authority).
+// POSTs one presence report (`json_body`) to "{base}/me/session-lock" with the session's token;
+// true when the service accepted it (2xx with a JSON body, or 204). No failure is told apart.
+platform::Task<bool> post_session_lock(collaboration::Session session, std::string json_body,
+                                       collaboration::ServiceClientSettings settings);
+
+// How the heartbeat sends a report; tests on the virtual clock put a double here.
+using PresenceSender =
+    std::function<platform::Task<bool>(collaboration::Session session, std::string json_body)>;
+
+// What presence uses outside the program: the session of the system, and the service.
 struct PresenceEnvironment {
   platform::SessionMonitor* monitor = &platform::system_session_monitor();
-  collaboration::ServiceClientSettings client;
+  PresenceSender send = [](collaboration::Session session, std::string json_body) {
+    const collaboration::ServiceClientSettings product;
+    return post_session_lock(std::move(session), std::move(json_body), product);
+  };
 };
 
 struct PresenceStatus {
