@@ -2,7 +2,7 @@
 
     /usr/bin/python3 client_e2e.py <teamloft> <print_security_policy> <group>
 
-Groups: startup, page, single_instance, tray. Needs an X display (scripts/with-test-services.sh).
+Groups: startup, page, single_instance, tray, overlay. Needs an X display (scripts/with-test-services.sh).
 Every scenario runs its own instances in its own home, configuration and runtime folders, so
 tests running in parallel never meet each other's single-instance socket or autostart folder.
 Exits non-zero when a scenario fails.
@@ -12,6 +12,7 @@ import contextlib
 import http.server
 import json
 import os
+import re
 import shlex
 import shutil
 import subprocess
@@ -22,9 +23,9 @@ import threading
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
 from support import (expect, expect_raw_call_refused, motif_decorations,  # noqa: E402
-                     process_windows, run_checks, start_tray_host, stop_tray_host,
-                     tray_icon_centre, visible_windows, with_deadline, x_map_state,
-                     x_window_geometry)
+                     net_wm_state, process_windows, run_checks, start_tray_host,
+                     stop_tray_host, tray_icon_centre, visible_windows, with_deadline,
+                     x_map_state, x_window_geometry, x_window_origin)
 
 TITLE = "Teamloft"
 CLASSNAME = "teamloft"
@@ -365,6 +366,97 @@ def tray_quit_ends_the_process_with_0(setup):
         stop_tray_host(tray_host)
 
 
+# --- shared-marks overlay ---------------------------------------------------------------------
+
+OVERLAY_TITLE = "Teamloft shared marks"
+OVERLAY_PAGE = "app://localhost/index.html?annotations=1"
+SHARE_ID = "7c9e6679-7425-40de-944b-e07fc1f90ae7"
+MARKS = [{"id": "m1", "author": "ann", "tool": "pen", "color": "#46bc83",
+          "points": [[0, 0], [0.5, 1]]}]
+# The overlay's page, as the real one does: hear the marks, then read them (which shows it).
+OVERLAY_PAGE_START = """
+(async () => {
+  window.heard = [];
+  await window.desktop.listen("teamloft-desktop-marks", (e) => heard.push(e.payload));
+  return await window.desktop.invoke("get_annotation_overlay");
+})()
+"""
+
+
+@contextlib.contextmanager
+def event_window(x, y):
+    """An X window at (x, y) whose button presses are gathered in `.heard`, line by line."""
+    printer = subprocess.Popen(["stdbuf", "-oL", "xev", "-geometry", f"300x200+{x}+{y}",
+                                "-event", "button", "-name", "below-the-overlay"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    printer.heard = []
+    reader = threading.Thread(target=lambda: printer.heard.extend(iter(printer.stdout.readline,
+                                                                       "")), daemon=True)
+    reader.start()
+    try:
+        yield printer
+    finally:
+        printer.terminate()
+        printer.wait(10)
+        reader.join(10)
+
+
+def stacking_order():
+    """The window manager's clients, bottom first."""
+    text = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], capture_output=True,
+                          text=True, timeout=10, check=True).stdout
+    return [int(window, 16) for window in re.findall(r"0x[0-9a-f]+", text)]
+
+
+def overlay_covers_the_second_display_and_lets_clicks_through(setup):
+    with Folders(setup) as folders:
+        session = folders.start(extra_env={"QUARRYLIGHT_CREDENTIAL_TARGET": TEST_TARGET})
+        expect(invoke(session, "annotation_displays"),
+               [{"height": 1080, "index": 0, "name": "Display 1", "width": 1920},
+                {"height": 1080, "index": 1, "name": "Display 2", "width": 1920}], "displays")
+        expect(invoke(session, "show_annotation_overlay", f'{{shareId: "{SHARE_ID}", display: 1}}'),
+               None, "show")
+        overlay = session.open_page(OVERLAY_PAGE)
+        cdp.wait_for("the overlay's desktop object", lambda: overlay.evaluate(
+            "document.readyState === 'complete' && typeof window.desktop === 'object'", 5), 15)
+        expect(overlay.evaluate(OVERLAY_PAGE_START), [], "marks read by the overlay")
+
+        window = cdp.wait_for("the overlay on screen", lambda: next(
+            (w for w in process_windows(session.process.pid, OVERLAY_TITLE)
+             if x_map_state(w) == "IsViewable"), None), 15)
+        cdp.wait_for("the overlay over display 2",
+                     lambda: x_window_origin(window) == (1920, 0), 10)
+        expect(x_window_geometry(window), (1920, 1080), "overlay size")
+        states = net_wm_state(window)
+        expect({"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_ABOVE"} <= states, True,
+               f"overlay states {sorted(states)}")
+
+        with event_window(2200, 300) as below:
+            below_window = cdp.wait_for("the window below", lambda: next(
+                iter(subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                                     "below-the-overlay"], capture_output=True, text=True,
+                                    timeout=10).stdout.split()), None), 10)
+            expect(stacking_order().index(window) > stacking_order().index(int(below_window)),
+                   True, "overlay stacked above the other window")
+            subprocess.run(["xdotool", "mousemove", "2300", "400", "click", "1"], check=True,
+                           timeout=10)
+            cdp.wait_for("the click below the overlay",
+                         lambda: any("ButtonPress" in line for line in below.heard), 10)
+
+        expect(invoke(session, "update_annotation_overlay",
+                      f'{{shareId: "{SHARE_ID}", marks: {json.dumps(MARKS)}}}'), None, "update")
+        expect(overlay.evaluate(with_deadline("""within(new Promise((resolve) => {
+          const poll = () => heard.length ? resolve(heard) : setTimeout(poll, 20);
+          poll();
+        }), 10000, "marks event")""")), [MARKS], "marks heard by the overlay")
+
+        expect(invoke(session, "hide_annotation_overlay", f'{{shareId: "{SHARE_ID}"}}'), None,
+               "hide")
+        cdp.wait_for("the overlay destroyed", lambda: x_map_state(window) == "Gone", 10)
+        cdp.wait_for("the overlay's page gone",
+                     lambda: session.find_target(OVERLAY_PAGE) is None, 10)
+
+
 GROUPS = {
     "startup": [main_opens_frameless_with_the_app_page, start_in_tray_keeps_main_hidden,
                 no_window_system_fails_the_start_with_101],
@@ -373,6 +465,7 @@ GROUPS = {
              media_is_allowed_for_the_app_page_only, other_origins_in_main_reach_no_command],
     "single_instance": [second_start_hands_over_its_link, test_instance_runs_beside_a_normal_one],
     "tray": [tray_quit_ends_the_process_with_0],
+    "overlay": [overlay_covers_the_second_display_and_lets_clicks_through],
 }
 
 
