@@ -402,14 +402,29 @@ def event_window(x, y):
 
 
 def stacking_order():
-    """The window manager's clients, bottom first."""
-    text = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], capture_output=True,
-                          text=True, timeout=10, check=True).stdout
-    return [int(window, 16) for window in re.findall(r"0x[0-9a-f]+", text)]
+    """Every X window, each under the top-level window (a window manager's frame, if any) that
+    holds it, as the index of that top-level window from the bottom of the stack."""
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True,
+                          timeout=10, check=True).stdout
+    order, top_level = {}, -1
+    for line in tree.splitlines():
+        match = re.match(r"^( +)(0x[0-9a-f]+) ", line)
+        if not match:
+            continue
+        # The root's children are indented by five spaces and listed top first.
+        if len(match.group(1)) == 5:
+            top_level += 1
+        order[int(match.group(2), 16)] = top_level
+    return {window: top_level - index for window, index in order.items()}
 
 
 def overlay_covers_the_second_display_and_lets_clicks_through(setup):
-    with Folders(setup) as folders:
+    # A window on the second display first, so that the overlay opens over it.
+    with Folders(setup) as folders, event_window(2200, 300) as below:
+        below_window = cdp.wait_for("the window below", lambda: next(
+            iter(subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                                 "below-the-overlay"], capture_output=True, text=True,
+                                timeout=10).stdout.split()), None), 10)
         session = folders.start(extra_env={"QUARRYLIGHT_CREDENTIAL_TARGET": TEST_TARGET})
         expect(invoke(session, "annotation_displays"),
                [{"height": 1080, "index": 0, "name": "Display 1", "width": 1920},
@@ -431,17 +446,13 @@ def overlay_covers_the_second_display_and_lets_clicks_through(setup):
         expect({"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_ABOVE"} <= states, True,
                f"overlay states {sorted(states)}")
 
-        with event_window(2200, 300) as below:
-            below_window = cdp.wait_for("the window below", lambda: next(
-                iter(subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
-                                     "below-the-overlay"], capture_output=True, text=True,
-                                    timeout=10).stdout.split()), None), 10)
-            expect(stacking_order().index(window) > stacking_order().index(int(below_window)),
-                   True, "overlay stacked above the other window")
-            subprocess.run(["xdotool", "mousemove", "2300", "400", "click", "1"], check=True,
-                           timeout=10)
-            cdp.wait_for("the click below the overlay",
-                         lambda: any("ButtonPress" in line for line in below.heard), 10)
+        stack = stacking_order()
+        expect(stack[window] > stack[int(below_window)], True,
+               "overlay stacked above the other window")
+        subprocess.run(["xdotool", "mousemove", "2300", "400", "click", "1"], check=True,
+                       timeout=10)
+        cdp.wait_for("the click below the overlay",
+                     lambda: any("ButtonPress" in line for line in below.heard), 10)
 
         expect(invoke(session, "update_annotation_overlay",
                       f'{{shareId: "{SHARE_ID}", marks: {json.dumps(MARKS)}}}'), None, "update")
@@ -455,7 +466,6 @@ def overlay_covers_the_second_display_and_lets_clicks_through(setup):
         cdp.wait_for("the overlay destroyed", lambda: x_map_state(window) == "Gone", 10)
         cdp.wait_for("the overlay's page gone",
                      lambda: session.find_target(OVERLAY_PAGE) is None, 10)
-
 
 GROUPS = {
     "startup": [main_opens_frameless_with_the_app_page, start_in_tray_keeps_main_hidden,
