@@ -489,14 +489,14 @@ def overlay_covers_the_second_display_and_lets_clicks_through(setup):
         cdp.wait_for("window.desktop in the call page", lambda: call_page.evaluate(
             "document.readyState === 'complete' && typeof window.desktop === 'object'", 5), 15)
 
-        def invoke(_, command, args="{}"):
+        def from_call(command, args="{}"):
             return call_page.evaluate(
                 f'window.desktop.invoke("{command}", {args}).then(v => v, e => ({{rejected: e}}))')
 
-        expect(invoke(session, "annotation_displays"),
+        expect(from_call("annotation_displays"),
                [{"height": 1080, "index": 0, "name": "Display 1", "width": 1920},
                 {"height": 1080, "index": 1, "name": "Display 2", "width": 1920}], "displays")
-        expect(invoke(session, "show_annotation_overlay", f'{{shareId: "{SHARE_ID}", display: 1}}'),
+        expect(from_call("show_annotation_overlay", f'{{shareId: "{SHARE_ID}", display: 1}}'),
                None, "show")
         overlay = session.open_page(OVERLAY_PAGE)
         cdp.wait_for("the overlay's desktop object", lambda: overlay.evaluate(
@@ -521,14 +521,14 @@ def overlay_covers_the_second_display_and_lets_clicks_through(setup):
         cdp.wait_for("the click below the overlay",
                      lambda: any("ButtonPress" in line for line in below.heard), 10)
 
-        expect(invoke(session, "update_annotation_overlay",
+        expect(from_call("update_annotation_overlay",
                       f'{{shareId: "{SHARE_ID}", marks: {json.dumps(MARKS)}}}'), None, "update")
         expect(overlay.evaluate(with_deadline("""within(new Promise((resolve) => {
           const poll = () => heard.length ? resolve(heard) : setTimeout(poll, 20);
           poll();
         }), 10000, "marks event")""")), [MARKS], "marks heard by the overlay")
 
-        expect(invoke(session, "hide_annotation_overlay", f'{{shareId: "{SHARE_ID}"}}'), None,
+        expect(from_call("hide_annotation_overlay", f'{{shareId: "{SHARE_ID}"}}'), None,
                "hide")
         cdp.wait_for("the overlay destroyed", lambda: x_map_state(window) == "Gone", 10)
         cdp.wait_for("the overlay's page gone",
