@@ -36,6 +36,17 @@ export DBUS_SESSION_BUS_ADDRESS
 pids+=("$bus_pid")
 eval "$(printf '%s' ci-pass | env -u DISPLAY gnome-keyring-daemon --daemonize --unlock --components=secrets)"
 export GNOME_KEYRING_CONTROL
+keyring_on_bus() {
+  gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
+    -m org.freedesktop.DBus.NameHasOwner org.freedesktop.secrets 2>/dev/null | grep -q true
+}
+for _ in $(seq 1 100); do keyring_on_bus && break; sleep 0.02; done
+if ! keyring_on_bus; then
+  echo "with-test-services.sh: the Secret Service keyring did not start; run scripts/setup.sh" >&2
+  exit 1
+fi
+# Tests that write to the keyring check this to know they run in these private services.
+export TEAMLOFT_TEST_SERVICES="$root"
 
 # Qt WebEngine runs as root in CI and has no GPU here.
 export QTWEBENGINE_DISABLE_SANDBOX=1
