@@ -13,7 +13,7 @@ packages=(
   libsecret-1-dev libglib2.0-dev libpng-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils x11-xserver-utils xdotool trayer imagemagick
+  xvfb xauth x11-utils x11-xserver-utils xdotool trayer openbox imagemagick
   dbus gnome-keyring libglib2.0-bin python3-dbusmock python3-websocket
   openssl ca-certificates fonts-dejavu-core
 )

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a command with the private services the tests need: an X server (Xvfb, two monitors),
-# a D-Bus session bus and an unlocked Secret Service keyring, each in a temporary home.
+# Runs a command with the private services the tests need: an X server (Xvfb, two monitors) with
+# a window manager (openbox), a D-Bus session bus and an unlocked Secret Service keyring, each in
+# a temporary home.
 # Everything started here is stopped when the command ends.
 set -euo pipefail
 
@@ -29,6 +30,16 @@ export DISPLAY=":$display_number"
 for _ in $(seq 1 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.02; done
 xrandr --setmonitor '*LEFT' 1920/508x1080/286+0+0 screen >/dev/null 2>&1 || true
 xrandr --setmonitor RIGHT 1920/508x1080/286+1920+0 none >/dev/null 2>&1 || true
+
+# A window manager, so that minimising, stacking and focus take effect as on a desktop.
+openbox --sm-disable >"$root/openbox.log" 2>&1 &
+pids+=($!)
+window_manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for _ in $(seq 1 200); do window_manager_up && break; sleep 0.02; done
+if ! window_manager_up; then
+  echo "with-test-services.sh: openbox did not start; run scripts/setup.sh" >&2
+  exit 1
+fi
 
 # Session bus and keyring. The keyring must start without a display, or it prompts.
 { read -r DBUS_SESSION_BUS_ADDRESS; read -r bus_pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
