@@ -24,7 +24,9 @@ display_number=$((90 + RANDOM % 400))
 while [ -e "/tmp/.X11-unix/X$display_number" ] || [ -e "/tmp/.X$display_number-lock" ]; do
   display_number=$((display_number + 1))
 done
-Xvfb ":$display_number" -screen 0 3840x1080x24 -nolisten tcp >"$root/xvfb.log" 2>&1 &
+# -noreset: the server would otherwise reset when its last client leaves, and forget the
+# monitors set below.
+Xvfb ":$display_number" -screen 0 3840x1080x24 -nolisten tcp -noreset >"$root/xvfb.log" 2>&1 &
 pids+=($!)
 export DISPLAY=":$display_number"
 for _ in $(seq 1 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.02; done

@@ -127,12 +127,12 @@ def motif_decorations(window_id):
     return decorations if flags & 0x2 else None
 
 
-def x_net_wm_state(window_id):
-    """The atoms of the window's _NET_WM_STATE, as the window manager keeps them."""
-    text = subprocess.run(["xprop", "-id", str(window_id), "_NET_WM_STATE"],
-                          capture_output=True, text=True, timeout=10).stdout
+def net_wm_state(window_id):
+    """The window manager's states of a window (_NET_WM_STATE), as a set of atom names."""
+    text = subprocess.run(["xprop", "-id", str(window_id), "_NET_WM_STATE"], capture_output=True,
+                          text=True, timeout=10, check=True).stdout
     match = re.search(r"=\s*(.*)$", text.strip())
-    return {atom.strip() for atom in match.group(1).split(",")} if match else set()
+    return set(name.strip() for name in match.group(1).split(",")) if match else set()
 
 
 def window_manager_running():
