@@ -329,6 +329,14 @@ TEST_F(ChannelUpdateCheck, PendingUpdatesBelongToTheirWindow) {
   const auto again = close("main");
   EXPECT_FALSE(again.ok);
   EXPECT_EQ(again.value(), gone);
+
+  // A destroyed window's pending updates go with it.
+  auto kept = check("stable", false);
+  ASSERT_TRUE(kept && *kept);
+  ASSERT_TRUE(platform::window_resource(app(), "main", (*kept)->rid));
+  ASSERT_TRUE(platform::Window(app(), "main").destroy());
+  shell->backend->pump();
+  EXPECT_FALSE(platform::window_resource(app(), "main", (*kept)->rid));
 }
 
 }  // namespace
