@@ -306,6 +306,16 @@ TEST_F(ChannelUpdateCheck, ForgedPackagesLeaveNothingOnDisk) {
   EXPECT_TRUE(shell->backend->exit_requests().empty());
 }
 
+TEST_F(ChannelUpdateCheck, TheConfiguredCheckTrustsOnlyTheSystemsAuthorities) {
+  start();
+  offer("stable", "0.1.229");
+  // The plugin's own check reads the configured endpoint; the test service's CA is not trusted.
+  const auto reply = shell->backend->invoke_and_wait("main", "plugin:updater|check");
+  ASSERT_TRUE(reply);
+  EXPECT_FALSE(reply->ok);
+  EXPECT_EQ(reply->value(), "Could not check for updates.");
+}
+
 TEST_F(ChannelUpdateCheck, PendingUpdatesBelongToTheirWindow) {
   start();
   offer("stable", "0.1.229");
