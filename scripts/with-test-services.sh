@@ -18,12 +18,13 @@ export XDG_DATA_HOME="$root/home/.local/share" XDG_CACHE_HOME="$root/home/.cache
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 
-# X server: one wide screen split into two monitors.
+# X server: one wide screen split into two monitors. Without -noreset the server resets when its
+# last client leaves, and the monitors set by xrandr would go with it.
 display_number=$((90 + RANDOM % 400))
 while [ -e "/tmp/.X11-unix/X$display_number" ] || [ -e "/tmp/.X$display_number-lock" ]; do
   display_number=$((display_number + 1))
 done
-Xvfb ":$display_number" -screen 0 3840x1080x24 -nolisten tcp >"$root/xvfb.log" 2>&1 &
+Xvfb ":$display_number" -screen 0 3840x1080x24 -nolisten tcp -noreset >"$root/xvfb.log" 2>&1 &
 pids+=($!)
 export DISPLAY=":$display_number"
 for _ in $(seq 1 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.02; done

@@ -6,6 +6,8 @@
 #include "src/collaboration/page_requests.h"
 #include "src/lib/dispatcher.h"
 #include "src/lib/launch_at_startup.h"
+#include "src/screen_capture/capture_sessions.h"
+#include "src/screen_capture/capture_sources.h"
 
 namespace teamloft {
 namespace {
@@ -35,12 +37,14 @@ constexpr std::array kCommands{
     unavailable_sync<>("get_update_channel"),
     unavailable_sync<Text<"channel">, OptionalText<"version">, OptionalText<"previous">>(
         "set_update_channel"),
-    unavailable_sync<Text<"session">, Flag<"frame">>("screen_capture_ack"),
+    sync_command<screen_capture_ack, WindowArg, Text<"session">, Flag<"frame">, StateArg<Captures>>(
+        "screen_capture_ack"),
     unavailable_async<Text<"session">, Channel<"frames">>("screen_audio_start"),
     unavailable_sync<>("get_mention_notice"),
     unavailable_async<Text<"baseUrl">, Text<"timeZone">>("shared_google_auth"),
     // 19
-    unavailable_sync<OptionalText<"session">, OptionalText<"picker">>("screen_capture_stop"),
+    sync_command<screen_capture_stop, WindowArg, OptionalText<"session">, OptionalText<"picker">,
+                 StateArg<Captures>>("screen_capture_stop"),
     unavailable_sync<>("annotation_displays"),
     unavailable_async<NoticeArg<"notice">>("show_mention_notice"),
     unavailable_async<Text<"org">, Text<"channel">, Flag<"video">, Text<"id">,
@@ -48,8 +52,8 @@ constexpr std::array kCommands{
     // 20
     unavailable_async<>("list_update_channels"),
     unavailable_async<Text<"channel">, Flag<"switching">>("check_channel_update"),
-    unavailable_async<Text<"picker">, Text<"source">, Text<"session">, Channel<"frames">>(
-        "screen_capture_start"),
+    async_command<screen_capture_start, WindowArg, AppArg, Text<"picker">, Text<"source">,
+                  Text<"session">, Channel<"frames">, StateArg<Captures>>("screen_capture_start"),
     unavailable_sync<Text<"userId">, OptionalTextMap<"names">>("desktop_device_names"),
     unavailable_sync<>("clear_mention_notice"),
     unavailable_sync<>("shared_google_cancel"),
@@ -57,7 +61,8 @@ constexpr std::array kCommands{
     unavailable_sync<Text<"message">, Flag<"open">>("finish_mention_notice"),
     // 22
     unavailable_async<>("resolve_update_channel"),
-    unavailable_sync<Text<"picker">>("screen_capture_sources"),
+    sync_command<screen_capture_sources, WindowArg, Text<"picker">, StateArg<Captures>>(
+        "screen_capture_sources"),
     unavailable_sync<>("get_annotation_overlay"),
     unavailable_async<Text<"org">, Text<"kind">>("shared_hosting_billing"),
     // 23
