@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-webengine-dev-tools
   libqt6webenginecore6-bin qt6-l10n-tools
   libboost1.81-dev libssl-dev nlohmann-json3-dev libicu-dev libbrotli-dev
-  libsecret-1-dev libglib2.0-dev libpng-dev
+  libsecret-1-dev libglib2.0-dev libpng-dev libsodium-dev
   libturbojpeg0-dev libswscale-dev libxcb1-dev libxcb-randr0-dev libxcb-shm0-dev
   libxcb-composite0-dev
   # tests and benchmarks
