@@ -7,13 +7,10 @@
 #include "src/lib/dispatcher.h"
 #include "src/lib/download_cleanup.h"
 #include "src/lib/launch_at_startup.h"
-<<<<<<< HEAD
 #include "src/screen_capture/capture_sessions.h"
 #include "src/screen_capture/capture_sources.h"
-=======
 #include "src/update_channels/channel_reconciliation.h"
 #include "src/update_channels/update_settings.h"
->>>>>>> main
 
 namespace teamloft {
 namespace {
@@ -40,18 +37,11 @@ constexpr std::array kCommands{
     unavailable_sync<Flag<"ringing">, Text<"caller">>("direct_call_alert"),
     unavailable_async<>("shared_disconnect"),
     // 18
-<<<<<<< HEAD
-    unavailable_sync<>("get_update_channel"),
-    unavailable_sync<Text<"channel">, OptionalText<"version">, OptionalText<"previous">>(
-        "set_update_channel"),
-    sync_command<screen_capture_ack, WindowArg, Text<"session">, Flag<"frame">, StateArg<Captures>>(
-        "screen_capture_ack"),
-=======
     sync_command<updates::get_update_channel, AppArg, WindowArg>("get_update_channel"),
     sync_command<updates::set_update_channel, AppArg, WindowArg, Text<"channel">,
                  OptionalText<"version">, OptionalText<"previous">>("set_update_channel"),
-    unavailable_sync<Text<"session">, Flag<"frame">>("screen_capture_ack"),
->>>>>>> main
+    sync_command<screen_capture_ack, WindowArg, Text<"session">, Flag<"frame">, StateArg<Captures>>(
+        "screen_capture_ack"),
     unavailable_async<Text<"session">, Channel<"frames">>("screen_audio_start"),
     unavailable_sync<>("get_mention_notice"),
     unavailable_async<Text<"baseUrl">, Text<"timeZone">>("shared_google_auth"),
@@ -73,15 +63,10 @@ constexpr std::array kCommands{
     // 21
     unavailable_sync<Text<"message">, Flag<"open">>("finish_mention_notice"),
     // 22
-<<<<<<< HEAD
-    unavailable_async<>("resolve_update_channel"),
-    sync_command<screen_capture_sources, WindowArg, Text<"picker">, StateArg<Captures>>(
-        "screen_capture_sources"),
-=======
     async_command<updates::resolve_update_channel_command, AppArg, WindowArg>(
         "resolve_update_channel"),
-    unavailable_sync<Text<"picker">>("screen_capture_sources"),
->>>>>>> main
+    sync_command<screen_capture_sources, WindowArg, Text<"picker">, StateArg<Captures>>(
+        "screen_capture_sources"),
     unavailable_sync<>("get_annotation_overlay"),
     unavailable_async<Text<"org">, Text<"kind">>("shared_hosting_billing"),
     // 23
