@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "src/collaboration/page_requests.h"
+#include "src/desktop/alerts.h"
+#include "src/desktop/call_windows.h"
 #include "src/lib/dispatcher.h"
 #include "src/lib/download_cleanup.h"
 #include "src/lib/launch_at_startup.h"
@@ -24,17 +26,18 @@ constexpr std::array kCommands{
                   StateArg<collaboration::CollaborationState>>("shared_request"),
     // 15
     sync_command<desktop_startup, WindowArg, OptionalFlag<"enabled">>("desktop_startup"),
-    unavailable_sync<>("play_reply_ding"),
+    sync_command<play_reply_ding, WindowArg>("play_reply_ding"),
     // 16
     unavailable_sync<>("session_presence"),
     unavailable_sync<Text<"session">>("screen_audio_ack"),
-    unavailable_async<Text<"org">, Text<"id">, OptionalText<"target">, Text<"theme">,
-                      Flag<"focus">>("open_call_window"),
+    async_command<open_call_window, AppArg, WindowArg, Text<"org">, Text<"id">,
+                  OptionalText<"target">, Text<"theme">, Flag<"focus">>("open_call_window"),
     unavailable_async<Text<"provider">>("shared_code_auth"),
     // 17
     unavailable_sync<Text<"session">>("screen_audio_stop"),
-    unavailable_sync<Text<"kind">>("desktop_attention"),
-    unavailable_sync<Flag<"ringing">, Text<"caller">>("direct_call_alert"),
+    sync_command<desktop_attention, AppArg, Text<"kind">>("desktop_attention"),
+    sync_command<direct_call_alert, AppArg, WindowArg, Flag<"ringing">, Text<"caller">>(
+        "direct_call_alert"),
     unavailable_async<>("shared_disconnect"),
     // 18
     sync_command<updates::get_update_channel, AppArg, WindowArg>("get_update_channel"),
@@ -50,8 +53,8 @@ constexpr std::array kCommands{
                  StateArg<Captures>>("screen_capture_stop"),
     unavailable_sync<>("annotation_displays"),
     unavailable_async<NoticeArg<"notice">>("show_mention_notice"),
-    unavailable_async<Text<"org">, Text<"channel">, Flag<"video">, Text<"id">,
-                      OptionalText<"theme">>("open_meeting_window"),
+    async_command<open_meeting_window, AppArg, Text<"org">, Text<"channel">, Flag<"video">,
+                  Text<"id">, OptionalText<"theme">>("open_meeting_window"),
     // 20
     async_command<updates::list_update_channels_command, AppArg, WindowArg>("list_update_channels"),
     unavailable_async<Text<"channel">, Flag<"switching">>("check_channel_update"),
