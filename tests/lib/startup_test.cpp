@@ -4,6 +4,7 @@
 
 #include "config/main_window.h"
 #include "platform/base/uuid.h"
+#include "platform/plugins/updater.h"
 #include "platform/webview/headless/headless_backend.h"
 #include "src/annotations/overlay.h"
 #include "src/collaboration/collaboration.h"
@@ -211,6 +212,16 @@ TEST(Tray, FocusingMainRestoresTheRunningState) {
 TEST(Startup, NotificationPluginIsRegistered) {
   Program program;
   EXPECT_NE(program.app->find_plugin("notification"), nullptr);
+}
+
+TEST(Startup, UpdaterPluginIsBuiltFromTheConfiguration) {
+  Program program;
+  ASSERT_NE(program.app->find_plugin("updater"), nullptr);
+  auto builder = platform::updater_for_app(*program.app);
+  ASSERT_TRUE(builder);
+  // The configured endpoint and public key (a minisign Ed25519 key) make a working updater.
+  auto updater = builder->finish();
+  EXPECT_TRUE(updater) << updater.error_text();
 }
 
 TEST(Startup, AContextWithoutIconFailsAtTheTray) {
