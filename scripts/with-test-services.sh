@@ -18,12 +18,13 @@ export XDG_DATA_HOME="$root/home/.local/share" XDG_CACHE_HOME="$root/home/.cache
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 
-# X server: one wide screen split into two monitors. Without -noreset the server resets when its
-# last client leaves, and the monitors set by xrandr would go with it.
+# X server: one wide screen split into two monitors.
 display_number=$((90 + RANDOM % 400))
 while [ -e "/tmp/.X11-unix/X$display_number" ] || [ -e "/tmp/.X$display_number-lock" ]; do
   display_number=$((display_number + 1))
 done
+# -noreset: the server would otherwise reset when its last client leaves, and forget the
+# monitors set below.
 Xvfb ":$display_number" -screen 0 3840x1080x24 -nolisten tcp -noreset >"$root/xvfb.log" 2>&1 &
 pids+=($!)
 export DISPLAY=":$display_number"

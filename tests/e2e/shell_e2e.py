@@ -216,12 +216,13 @@ def windows_move_and_resize_in_physical_pixels(session):
             'window.desktop.invoke("test_window_geometry", {label: "geometry"})')
         expect({k: seen[k] for k in ("x", "y", "width", "height")},
                {"x": 2100, "y": 150, "width": 400, "height": 300}, "geometry the shell reports")
-        # Qt 6.4 lists RandR outputs (one here), not the monitors set on top of them.
+        # The shell lists the X server's monitors: the test screen is split into LEFT and RIGHT.
         monitors = seen["monitors"]
-        expect(len(monitors) >= 1, True, "at least one monitor")
-        expect(seen["primary"] in [m["name"] for m in monitors], True, "primary among them")
+        expect([m["name"] for m in monitors], ["LEFT", "RIGHT"], "monitors")
+        expect(seen["primary"], "LEFT", "primary monitor")
         holder = [m["name"] for m in monitors
                   if m["x"] <= 2100 < m["x"] + m["width"] and m["y"] <= 150 < m["y"] + m["height"]]
+        expect(holder, ["RIGHT"], "the monitor that holds the window")
         expect([seen["monitor"]], holder, "the window's current monitor")
     finally:
         session.evaluate('window.desktop.invoke("test_destroy", {label: "geometry"})')

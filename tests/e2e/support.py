@@ -114,6 +114,14 @@ def motif_decorations(window_id):
     return decorations if flags & 0x2 else None
 
 
+def net_wm_state(window_id):
+    """The window manager's states of a window (_NET_WM_STATE), as a set of atom names."""
+    text = subprocess.run(["xprop", "-id", str(window_id), "_NET_WM_STATE"], capture_output=True,
+                          text=True, timeout=10, check=True).stdout
+    match = re.search(r"=\s*(.*)$", text.strip())
+    return set(name.strip() for name in match.group(1).split(",")) if match else set()
+
+
 def visible_windows(classname):
     """Ids of the mapped windows whose class resource name is `classname`."""
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", classname],
