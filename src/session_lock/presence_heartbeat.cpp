@@ -87,12 +87,9 @@ platform::Task<bool> post_session_lock(collaboration::Session session, std::stri
   if (!client) co_return false;
   auto url = platform::parse_url(session.base + std::string(kSessionLockPath));
   if (!url) co_return false;
-  collaboration::ServiceRequest request;
-  request.method = "POST";
-  request.url = std::move(*url);
-  request.headers.emplace_back("Authorization", "Bearer " + session.token);
-  request.json_body = std::move(json_body);
-  if (!collaboration::is_sendable_request(request)) co_return false;
+  auto request = collaboration::make_service_request("POST", std::move(*url), session.token,
+                                                     std::move(json_body));
+  if (!collaboration::is_sendable_service_request(request)) co_return false;
 
   auto answer = co_await client->send(std::move(request));
   if (!answer) co_return false;
