@@ -2,6 +2,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -31,7 +33,14 @@ class PresenceWork {
       tasks.swap(tasks_);
     }
     for (const auto& task : tasks) platform::abort_task(task);
-    for (const auto& task : tasks) platform::join_task_blocking(task);
+    // Waited for, but not for ever: the runtime may already have stopped when the application
+    // ends, and then no task runs again anyway.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    for (const auto& task : tasks) {
+      while (!task.finished() && std::chrono::steady_clock::now() < give_up) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    }
   }
 
   void keep_watch(std::unique_ptr<platform::SessionWatch> watch) {
