@@ -25,8 +25,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
 from support import (expect, expect_raw_call_refused, motif_decorations,  # noqa: E402
                      net_wm_state, process_windows, run_checks, start_tray_host,
-                     stop_tray_host, tray_icon_centre, visible_windows, with_deadline,
-                     x_map_state, x_window_geometry, x_window_origin)
+                     stop_tray_host, tray_icon_centre, visible_windows, window_manager_running,
+                     with_deadline, x_map_state, x_window_geometry, x_window_origin)
 
 TITLE = "Teamloft"
 CLASSNAME = "teamloft"
@@ -181,14 +181,32 @@ def main_opens_frameless_with_the_app_page(setup):
         expect(invoke(session, "plugin:window|is_visible"), True, "main visible")
 
 
+@contextlib.contextmanager
+def tray_host():
+    """A tray host on the display for the length of the block."""
+    host = start_tray_host()
+    try:
+        yield
+    finally:
+        stop_tray_host(host)
+
+
 def start_in_tray_keeps_main_hidden(setup):
-    with Folders(setup) as folders:
+    with tray_host(), Folders(setup) as folders:
         session = folders.start("--start-in-tray")
         expect(session.evaluate("location.href"), APP_PAGE, "the page loads while hidden")
         expect(invoke(session, "plugin:window|is_visible"), False, "main visible")
         expect(session.evaluate("document.visibilityState"), "hidden", "page visibility")
         expect([x_map_state(w) for w in main_windows(session) if x_map_state(w) == "IsViewable"],
                [], "main windows on screen")
+
+
+def start_in_tray_without_a_tray_host_shows_main(setup):
+    # Hidden with no tray icon to bring it back, main would be out of reach: it is shown.
+    with Folders(setup) as folders:
+        session = folders.start("--start-in-tray")
+        shown_main_window(session)
+        expect(invoke(session, "plugin:window|is_visible"), True, "main visible")
 
 
 def no_window_system_fails_the_start_with_101(setup):
@@ -238,12 +256,18 @@ def desktop_startup_writes_the_autostart_entry(setup):
 
 
 def main_minimizes_itself(setup):
+    # Without a window manager a minimise request changes nothing on screen.
+    expect(window_manager_running(), True,
+           "a window manager on the display (run under scripts/with-test-services.sh)")
     with Folders(setup) as folders:
         session = folders.start()
+        window = shown_main_window(session)
         expect(invoke(session, "plugin:window|is_minimized"), False, "minimised at start")
+        expect("_NET_WM_STATE_HIDDEN" in net_wm_state(window), False, "hidden state at start")
         expect(invoke(session, "plugin:window|minimize"), None, "minimize reply")
-        cdp.wait_for("main minimised",
-                     lambda: invoke(session, "plugin:window|is_minimized") is True, 10)
+        cdp.wait_for("main minimised by the window manager",
+                     lambda: "_NET_WM_STATE_HIDDEN" in net_wm_state(window), 10)
+        expect(invoke(session, "plugin:window|is_minimized"), True, "minimised after the request")
 
 
 CSP_PROBE = with_deadline("""
@@ -318,7 +342,7 @@ RECORD_LINKS_AND_VISIBILITY = f"""
 
 def second_start_hands_over_its_link(setup):
     link, quiet_link = "teamloft://join/e2e?room=1", "teamloft://join/quiet"
-    with Folders(setup) as folders:
+    with tray_host(), Folders(setup) as folders:
         session = folders.start("--start-in-tray")
         session.evaluate(RECORD_LINKS_AND_VISIBILITY)
         # A link with another argument is not a deep link, and the flag keeps main hidden.
@@ -326,15 +350,16 @@ def second_start_hands_over_its_link(setup):
         expect(invoke(session, "plugin:window|is_visible"), False, "main after the quiet start")
         expect(folders.run_second(link), 0, "exit code of the start with a link")
         cdp.wait_for("the link and the show", lambda: len(session.evaluate("heard")) >= 2, 15)
-        # Events arrive in order: had the quiet start emitted, it would be heard first.
-        expect(sorted(session.evaluate("heard"), key=str), [[link], "visible"], "heard")
+        # Events arrive in order: had the quiet start emitted, it would be heard first; the link
+        # is announced before main is shown.
+        expect(session.evaluate("heard"), [[link], "visible"], "heard, in order")
         expect(invoke(session, "plugin:window|is_visible"), True, "main after the link")
         shown_main_window(session)
         expect(session.process.poll(), None, "first instance still running")
 
 
 def test_instance_runs_beside_a_normal_one(setup):
-    with Folders(setup) as folders:
+    with tray_host(), Folders(setup) as folders:
         normal = folders.start("--start-in-tray")
         tester = folders.start(extra_env={"QUARRYLIGHT_CREDENTIAL_TARGET": TEST_TARGET})
         shown_main_window(tester)
@@ -347,24 +372,20 @@ def test_instance_runs_beside_a_normal_one(setup):
 
 
 def tray_quit_ends_the_process_with_0(setup):
-    tray_host = start_tray_host()
-    try:
-        with Folders(setup) as folders:
-            session = folders.start()
-            shown_main_window(session)
-            x, y = cdp.wait_for("the tray icon", lambda: tray_icon_centre(CLASSNAME, TITLE), 15)
-            shown = visible_windows(CLASSNAME)
-            subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "3"], check=True,
-                           timeout=10)
-            # Keys reach the menu only once it is on screen: wait for its window.
-            cdp.wait_for("the tray menu", lambda: len(visible_windows(CLASSNAME) - shown) == 1,
-                         10)
-            # The third item is "Quit Teamloft".
-            subprocess.run(["xdotool", "key", "Down", "Down", "Down", "Return"], check=True,
-                           timeout=10)
-            expect(session.process.wait(20), 0, "exit code after Quit")
-    finally:
-        stop_tray_host(tray_host)
+    with tray_host(), Folders(setup) as folders:
+        session = folders.start()
+        shown_main_window(session)
+        x, y = cdp.wait_for("the tray icon", lambda: tray_icon_centre(CLASSNAME, TITLE), 15)
+        shown = visible_windows(CLASSNAME)
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "3"], check=True,
+                       timeout=10)
+        # Keys reach the menu only once it is on screen: wait for its window.
+        cdp.wait_for("the tray menu", lambda: len(visible_windows(CLASSNAME) - shown) == 1,
+                     10)
+        # The third item is "Quit Teamloft".
+        subprocess.run(["xdotool", "key", "Down", "Down", "Down", "Return"], check=True,
+                       timeout=10)
+        expect(session.process.wait(20), 0, "exit code after Quit")
 
 
 # --- call and meeting windows -----------------------------------------------------------------
@@ -537,13 +558,14 @@ def overlay_covers_the_second_display_and_lets_clicks_through(setup):
 
 
 GROUPS = {
-    "startup": [main_opens_frameless_with_the_app_page, start_in_tray_keeps_main_hidden,
+    "startup": [main_opens_frameless_with_the_app_page,
+                start_in_tray_without_a_tray_host_shows_main,
                 no_window_system_fails_the_start_with_101],
     "page": [commands_reject_with_the_shell_error_text, desktop_startup_writes_the_autostart_entry,
              main_minimizes_itself, content_security_policy_is_in_force,
              media_is_allowed_for_the_app_page_only, other_origins_in_main_reach_no_command],
     "single_instance": [second_start_hands_over_its_link, test_instance_runs_beside_a_normal_one],
-    "tray": [tray_quit_ends_the_process_with_0],
+    "tray": [start_in_tray_keeps_main_hidden, tray_quit_ends_the_process_with_0],
     "windows": [main_opens_meeting_and_call_windows],
     "overlay": [overlay_covers_the_second_display_and_lets_clicks_through],
 }

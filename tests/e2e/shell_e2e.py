@@ -15,7 +15,7 @@ import cdp  # noqa: E402
 from support import (expect, expect_raw_call_refused, motif_decorations,  # noqa: E402
                      run_checks, start_tray_host, stop_tray_host, tray_icon_centre,
                      visible_windows, with_deadline, x_map_state, x_window_geometry,
-                     x_window_origin)
+                     x_frame_origin)
 
 CHECKS = []
 
@@ -205,13 +205,15 @@ def other_origins_get_no_bridge(session):
 @check
 def windows_move_and_resize_in_physical_pixels(session):
     window_id = session.evaluate(
-        'window.desktop.invoke("test_open_window", {label: "geometry"})')
+        'window.desktop.invoke("test_open_window", {label: "geometry", frameless: true})')
     try:
         session.evaluate('window.desktop.invoke("test_geometry", '
                          '{label: "geometry", x: 2100, y: 150, width: 400, height: 300})')
+        # Frameless: with a frame, Qt places the frame or the client at the point depending on
+        # whether the window manager told it the frame's size yet. The outer edge counts.
         cdp.wait_for("the new geometry",
                      lambda: x_window_geometry(window_id) == (400, 300) and
-                     x_window_origin(window_id) == (2100, 150), 10)
+                     x_frame_origin(window_id) == (2100, 150), 10)
         seen = session.evaluate(
             'window.desktop.invoke("test_window_geometry", {label: "geometry"})')
         expect({k: seen[k] for k in ("x", "y", "width", "height")},

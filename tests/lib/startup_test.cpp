@@ -1,5 +1,7 @@
 #include "src/lib/startup.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "config/main_window.h"
@@ -143,6 +145,24 @@ TEST(Startup, MainWindowIsCreatedAsConfiguredAndHiddenInTray) {
   ASSERT_TRUE(in_tray.backend->window("main"));
   EXPECT_FALSE(in_tray.backend->window("main")->visible);
   EXPECT_TRUE(in_tray.backend->tray(kTrayId));  // the tray is built the same way
+}
+
+TEST(Startup, StartInTrayWithoutATrayHostShowsMain) {
+  for (const bool tray_host : {true, false}) {
+    Program in_tray(true, {"teamloft", "--start-in-tray"});
+    in_tray.backend->set_tray_host(tray_host);
+    in_tray.start();
+    ASSERT_TRUE(in_tray.backend->window("main"));
+    EXPECT_EQ(in_tray.backend->window("main")->visible, !tray_host) << tray_host;
+    EXPECT_TRUE(in_tray.backend->tray(kTrayId));
+  }
+  Program normal;
+  normal.backend->set_tray_host(false);
+  normal.start();
+  EXPECT_TRUE(normal.backend->window("main")->visible);
+  // A main already on screen is left as it is, not shown and focused again.
+  const auto& operations = normal.backend->window("main")->operations;
+  EXPECT_EQ(std::count(operations.begin(), operations.end(), "set_focus"), 0);
 }
 
 TEST(Tray, MenuAndIconAsBuilt) {
