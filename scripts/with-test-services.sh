@@ -68,8 +68,9 @@ load-module module-null-sink sink_name=ci_sink rate=48000 channels=2
 set-default-sink ci_sink
 set-default-source ci_sink.monitor
 EOF
-pulseaudio -n -F "$root/pa.pa" --daemonize=no --exit-idle-time=-1 --disallow-exit \
-  --use-pid-file=no </dev/null >"$root/pulse.log" 2>&1 &
+# Off the session bus: a server there takes the bus name that a test's own server also needs.
+env -u DBUS_SESSION_BUS_ADDRESS -u DISPLAY pulseaudio -n -F "$root/pa.pa" --daemonize=no \
+  --exit-idle-time=-1 --disallow-exit --use-pid-file=no </dev/null >"$root/pulse.log" 2>&1 &
 pids+=($!)
 export PULSE_SERVER="unix:$root/pulse.sock"
 for _ in $(seq 1 200); do pactl info >/dev/null 2>&1 && break; sleep 0.02; done
