@@ -9,6 +9,7 @@
 #include "src/lib/dispatcher.h"
 #include "src/lib/download_cleanup.h"
 #include "src/lib/launch_at_startup.h"
+#include "src/mention_notice/notice_window.h"
 #include "src/update_channels/channel_reconciliation.h"
 #include "src/update_channels/update_settings.h"
 
@@ -43,12 +44,13 @@ constexpr std::array kCommands{
                  OptionalText<"version">, OptionalText<"previous">>("set_update_channel"),
     unavailable_sync<Text<"session">, Flag<"frame">>("screen_capture_ack"),
     unavailable_async<Text<"session">, Channel<"frames">>("screen_audio_start"),
-    unavailable_sync<>("get_mention_notice"),
+    sync_command<get_mention_notice, WindowArg, StateArg<Notices>>("get_mention_notice"),
     unavailable_async<Text<"baseUrl">, Text<"timeZone">>("shared_google_auth"),
     // 19
     unavailable_sync<OptionalText<"session">, OptionalText<"picker">>("screen_capture_stop"),
     unavailable_sync<>("annotation_displays"),
-    unavailable_async<NoticeArg<"notice">>("show_mention_notice"),
+    async_command<show_mention_notice, AppArg, WindowArg, NoticeArg<"notice">, StateArg<Notices>>(
+        "show_mention_notice"),
     async_command<open_meeting_window, AppArg, Text<"org">, Text<"channel">, Flag<"video">,
                   Text<"id">, OptionalText<"theme">>("open_meeting_window"),
     // 20
@@ -57,10 +59,12 @@ constexpr std::array kCommands{
     unavailable_async<Text<"picker">, Text<"source">, Text<"session">, Channel<"frames">>(
         "screen_capture_start"),
     unavailable_sync<Text<"userId">, OptionalTextMap<"names">>("desktop_device_names"),
-    unavailable_sync<>("clear_mention_notice"),
+    sync_command<clear_mention_notice, AppArg, WindowArg, StateArg<Notices>>(
+        "clear_mention_notice"),
     unavailable_sync<>("shared_google_cancel"),
     // 21
-    unavailable_sync<Text<"message">, Flag<"open">>("finish_mention_notice"),
+    sync_command<finish_mention_notice, AppArg, WindowArg, Text<"message">, Flag<"open">,
+                 StateArg<Notices>>("finish_mention_notice"),
     // 22
     async_command<updates::resolve_update_channel_command, AppArg, WindowArg>(
         "resolve_update_channel"),

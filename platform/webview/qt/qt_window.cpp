@@ -19,6 +19,7 @@
 #include "platform/webview/qt/page_scripts.h"
 #include "platform/webview/qt/permissions.h"
 #include "platform/webview/qt/qt_monitors.h"
+#include "platform/webview/qt/qt_x11.h"
 #include "platform/webview/qt/scheme_handler.h"
 
 namespace platform::qt {
@@ -96,7 +97,8 @@ QtWindowBackend::QtWindowBackend(const WindowOptions& options, BackendEvents& ev
       channels_(channels),
       channel_token_(random_token()),
       view_(std::make_unique<BrowserWindow>()),
-      theme_(options.theme) {
+      theme_(options.theme),
+      skip_taskbar_(options.skip_taskbar) {
   auto* page = new QWebEnginePage(&profile, view_.get());
   page->scripts().insert(desktop_page_script());
   auto* channel = new QWebChannel(page);
@@ -115,14 +117,14 @@ QtWindowBackend::QtWindowBackend(const WindowOptions& options, BackendEvents& ev
 
   apply_options(options);
   page->load(page_url(options.url));
+  // Kept for every later show too: a window made hidden and shown afterwards still does not
+  // take the focus.
+  if (!options.focus) view_->setAttribute(Qt::WA_ShowWithoutActivating);
   if (options.visible) {
+    show_view();
     if (options.focus) {
-      view_->show();
       view_->activateWindow();
       view_->raise();
-    } else {
-      view_->setAttribute(Qt::WA_ShowWithoutActivating);
-      view_->show();
     }
   }
 }
@@ -166,6 +168,11 @@ void QtWindowBackend::apply_options(const WindowOptions& options) {
   }
 }
 
+void QtWindowBackend::show_view() {
+  if (skip_taskbar_ && !view_->isVisible()) keep_out_of_taskbar(*view_);
+  view_->show();
+}
+
 double QtWindowBackend::scale() const {
   return view_->devicePixelRatioF();
 }
@@ -174,7 +181,7 @@ void QtWindowBackend::set_window_flag(Qt::WindowType flag, bool on) {
   // Changing a flag re-creates the native window, which hides it.
   const bool visible = view_->isVisible();
   view_->setWindowFlag(flag, on);
-  if (visible) view_->show();
+  if (visible) show_view();
 }
 
 void QtWindowBackend::report_gone() {
@@ -195,7 +202,7 @@ Result<std::string> QtWindowBackend::url() const {
 }
 
 Result<void> QtWindowBackend::show() {
-  view_->show();
+  show_view();
   return success();
 }
 
@@ -205,7 +212,7 @@ Result<void> QtWindowBackend::hide() {
 }
 
 Result<void> QtWindowBackend::set_focus() {
-  view_->show();
+  show_view();
   view_->raise();
   view_->activateWindow();
   view_->setFocus();
@@ -219,7 +226,7 @@ Result<void> QtWindowBackend::minimize() {
 
 Result<void> QtWindowBackend::unminimize() {
   view_->setWindowState(view_->windowState() & ~Qt::WindowMinimized);
-  view_->show();
+  show_view();
   return success();
 }
 

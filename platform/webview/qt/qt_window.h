@@ -83,6 +83,8 @@ class QtWindowBackend final : public WindowBackend {
   // The window left the screen for good: tell the core once, after the hide has happened.
   void report_gone();
   double scale() const;
+  // Shows the widget; a window kept out of the task bar says so again before each mapping.
+  void show_view();
 
   std::string label_;
   BackendEvents& events_;
@@ -94,6 +96,7 @@ class QtWindowBackend final : public WindowBackend {
   // delete itself.
   QPointer<PageBridge> bridge_;
   std::optional<Theme> theme_;
+  bool skip_taskbar_ = false;
   bool gone_ = false;
 };
 
