@@ -11,6 +11,7 @@
 #include "src/lib/launch_at_startup.h"
 #include "src/mention_notice/notice_window.h"
 #include "src/update_channels/channel_reconciliation.h"
+#include "src/update_channels/channel_update_check.h"
 #include "src/update_channels/update_settings.h"
 
 namespace teamloft {
@@ -55,7 +56,8 @@ constexpr std::array kCommands{
                   Text<"id">, OptionalText<"theme">>("open_meeting_window"),
     // 20
     async_command<updates::list_update_channels_command, AppArg, WindowArg>("list_update_channels"),
-    unavailable_async<Text<"channel">, Flag<"switching">>("check_channel_update"),
+    async_command<updates::check_channel_update_command, AppArg, WindowArg, Text<"channel">,
+                  Flag<"switching">>("check_channel_update"),
     unavailable_async<Text<"picker">, Text<"source">, Text<"session">, Channel<"frames">>(
         "screen_capture_start"),
     unavailable_sync<Text<"userId">, OptionalTextMap<"names">>("desktop_device_names"),
