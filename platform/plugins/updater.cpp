@@ -231,6 +231,14 @@ std::shared_ptr<PendingUpdate> window_resource(App& app, const std::string& labe
   return found == window->second.end() ? nullptr : found->second;
 }
 
+bool close_window_resource(App& app, const std::string& label, std::uint32_t rid) {
+  auto* resources = app.try_state<WindowResources>();
+  if (!resources) return false;
+  std::lock_guard lock(resources->mutex);
+  const auto window = resources->by_window.find(label);
+  return window != resources->by_window.end() && window->second.erase(rid) == 1;
+}
+
 // --- the plugin ---------------------------------------------------------------------------
 
 UpdaterPlugin::UpdaterPlugin(RecordJson settings, HttpGet transport, StartInstaller start_installer)
@@ -321,6 +329,17 @@ void answer_void(const CommandRequest& request, const Result<void>& result) {
 
 Result<void> UpdaterPlugin::initialize(App& app) {
   app.manage(std::make_shared<WindowResources>());
+  // Pending updates are the only resources pages hold here, so the updater answers the resource
+  // group's close (registered before the shell's own, which knows of no resources).
+  app.register_builtin("plugin:resources|close", [](App& app, CommandRequest&& request) {
+    auto rid = builtin::read_unsigned(request, "rid");
+    if (!rid) return;
+    if (close_window_resource(app, request.webview_label, static_cast<std::uint32_t>(*rid))) {
+      request.reply.resolve(Json(nullptr));
+    } else {
+      request.reply.reject("Resource " + std::to_string(*rid) + " does not exist.");
+    }
+  });
   app.register_builtin("plugin:updater|check", [](App& app, CommandRequest&& request) {
     spawn_task([&app, request = std::move(request)]() -> Task<void> {
       auto builder = updater_for_app(app);

@@ -113,6 +113,8 @@ std::uint32_t keep_window_resource(App& app, const std::string& label,
                                    std::shared_ptr<PendingUpdate> update);
 std::shared_ptr<PendingUpdate> window_resource(App& app, const std::string& label,
                                                std::uint32_t rid);
+// Drops a resource of the window; false when the window holds none under that id.
+bool close_window_resource(App& app, const std::string& label, std::uint32_t rid);
 
 class UpdaterPlugin final : public Plugin {
  public:

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "src/annotations/overlay_commands.h"
 #include "src/collaboration/page_requests.h"
 #include "src/desktop/alerts.h"
 #include "src/desktop/call_windows.h"
@@ -49,7 +50,7 @@ constexpr std::array kCommands{
     unavailable_async<Text<"baseUrl">, Text<"timeZone">>("shared_google_auth"),
     // 19
     unavailable_sync<OptionalText<"session">, OptionalText<"picker">>("screen_capture_stop"),
-    unavailable_sync<>("annotation_displays"),
+    sync_command<annotation_displays, WindowArg>("annotation_displays"),
     async_command<show_mention_notice, AppArg, WindowArg, NoticeArg<"notice">, StateArg<Notices>>(
         "show_mention_notice"),
     async_command<open_meeting_window, AppArg, Text<"org">, Text<"channel">, Flag<"video">,
@@ -71,16 +72,20 @@ constexpr std::array kCommands{
     async_command<updates::resolve_update_channel_command, AppArg, WindowArg>(
         "resolve_update_channel"),
     unavailable_sync<Text<"picker">>("screen_capture_sources"),
-    unavailable_sync<>("get_annotation_overlay"),
+    sync_command<get_annotation_overlay, WindowArg, StateArg<OverlayState>>(
+        "get_annotation_overlay"),
     unavailable_async<Text<"org">, Text<"kind">>("shared_hosting_billing"),
     // 23
     unavailable_sync<>("subscribe_update_events"),
-    unavailable_async<Text<"shareId">, Unsigned<"display">>("show_annotation_overlay"),
-    unavailable_async<Text<"shareId">>("hide_annotation_overlay"),
+    async_command<show_annotation_overlay, WindowArg, Text<"shareId">, Unsigned<"display">,
+                  StateArg<OverlayState>>("show_annotation_overlay"),
+    async_command<hide_annotation_overlay, WindowArg, Text<"shareId">, StateArg<OverlayState>>(
+        "hide_annotation_overlay"),
     // 24
     async_command<cleanup_update_downloads, AppArg, WindowArg>("cleanup_update_downloads"),
     // 25
-    unavailable_sync<Text<"shareId">, JsonValue<"marks">>("update_annotation_overlay"),
+    sync_command<update_annotation_overlay, WindowArg, Text<"shareId">, JsonValue<"marks">,
+                 StateArg<OverlayState>>("update_annotation_overlay"),
     unavailable_sync<>("shared_leave_organization"),
     // 26
     unavailable_async<Text<"org">>("shared_select_organization"),

@@ -316,6 +316,19 @@ TEST_F(ChannelUpdateCheck, PendingUpdatesBelongToTheirWindow) {
                                                      {{"rid", (*answer)->rid}});
   ASSERT_TRUE(reply);
   EXPECT_FALSE(reply->ok);
+
+  // The page releases it through the resource group; then it is gone.
+  auto close = [&](const char* label) {
+    return *shell->backend->invoke_and_wait(label, "plugin:resources|close",
+                                            {{"rid", (*answer)->rid}});
+  };
+  const std::string gone = "Resource " + std::to_string((*answer)->rid) + " does not exist.";
+  EXPECT_EQ(close(kCallWindow).value(), gone);
+  EXPECT_TRUE(close("main").ok);
+  EXPECT_FALSE(platform::window_resource(app(), "main", (*answer)->rid));
+  const auto again = close("main");
+  EXPECT_FALSE(again.ok);
+  EXPECT_EQ(again.value(), gone);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@
 #include "platform/webview/qt/page_scripts.h"
 #include "platform/webview/qt/permissions.h"
 #include "platform/webview/qt/qt_monitors.h"
-#include "platform/webview/qt/qt_x11.h"
 #include "platform/webview/qt/scheme_handler.h"
+#include "platform/webview/qt/x11_window_state.h"
 
 namespace platform::qt {
 namespace {
@@ -88,6 +88,21 @@ void BrowserWindow::changeEvent(QEvent* event) {
   if (on_activation) on_activation(active);
 }
 
+void BrowserWindow::set_transparent_for_input(bool transparent) {
+  transparent_for_input_ = transparent;
+  setWindowFlag(Qt::WindowTransparentForInput, transparent);
+  pass_input_through_frame(*this, transparent);
+}
+
+bool BrowserWindow::nativeEvent(const QByteArray& type, void* message, qintptr* result) {
+  // A window manager reparents a window into its frame before mapping it: once mapped, the
+  // frame it now has lets the clicks through too.
+  if (transparent_for_input_ && type == "xcb_generic_event_t" && is_map_notify(message, *this)) {
+    pass_input_through_frame(*this, true);
+  }
+  return QWebEngineView::nativeEvent(type, message, result);
+}
+
 // --- QtWindowBackend -------------------------------------------------------------------------
 
 QtWindowBackend::QtWindowBackend(const WindowOptions& options, BackendEvents& events,
@@ -135,6 +150,7 @@ QtWindowBackend::~QtWindowBackend() {
 
 void QtWindowBackend::apply_options(const WindowOptions& options) {
   view_->setWindowFlags(flags_for(options));
+  if (options.ignore_cursor_events) view_->set_transparent_for_input(true);
   view_->setWindowTitle(QString::fromStdString(options.title));
   // File drops: Qt WebEngine hands them to the page by default, which is what a window with
   // drag_drop_enabled=false wants; the shell has no native drop events to take them instead.
@@ -168,11 +184,6 @@ void QtWindowBackend::apply_options(const WindowOptions& options) {
   }
 }
 
-void QtWindowBackend::show_view() {
-  if (skip_taskbar_ && !view_->isVisible()) keep_out_of_taskbar(*view_);
-  view_->show();
-}
-
 double QtWindowBackend::scale() const {
   return view_->devicePixelRatioF();
 }
@@ -182,6 +193,13 @@ void QtWindowBackend::set_window_flag(Qt::WindowType flag, bool on) {
   const bool visible = view_->isVisible();
   view_->setWindowFlag(flag, on);
   if (visible) show_view();
+}
+
+void QtWindowBackend::show_view() {
+  // A tool window is left out of the taskbar by some window managers only; the state says it
+  // to all of them. It must be in place before the window is mapped.
+  if (skip_taskbar_ && !view_->isVisible()) keep_out_of_taskbar(*view_);
+  view_->show();
 }
 
 void QtWindowBackend::report_gone() {
@@ -299,7 +317,14 @@ Result<void> QtWindowBackend::set_position(PhysicalPosition position) {
 }
 
 Result<void> QtWindowBackend::set_size(PhysicalSize size) {
-  view_->resize(logical(size.width, scale()), logical(size.height, scale()));
+  const QSize wanted(logical(size.width, scale()), logical(size.height, scale()));
+  // A window that the user may not resize keeps a fixed size, which a plain resize cannot
+  // change: the program moves the bounds with it.
+  if (view_->minimumSize() == view_->maximumSize()) {
+    view_->setFixedSize(wanted);
+  } else {
+    view_->resize(wanted);
+  }
   return success();
 }
 
@@ -309,7 +334,10 @@ Result<void> QtWindowBackend::set_always_on_top(bool on_top) {
 }
 
 Result<void> QtWindowBackend::set_ignore_cursor_events(bool ignore) {
-  set_window_flag(Qt::WindowTransparentForInput, ignore);
+  // Changing the flag may re-create the native window, which hides it.
+  const bool visible = view_->isVisible();
+  view_->set_transparent_for_input(ignore);
+  if (visible) show_view();
   return success();
 }
 
@@ -351,6 +379,11 @@ Result<bool> QtWindowBackend::is_decorated() const {
 }
 
 Result<std::optional<Monitor>> QtWindowBackend::current_monitor() const {
+  const QRect frame = view_->frameGeometry();
+  const PhysicalPosition centre{
+      static_cast<std::int32_t>(std::lround(frame.center().x() * scale())),
+      static_cast<std::int32_t>(std::lround(frame.center().y() * scale()))};
+  if (auto monitor = monitor_at(centre)) return std::optional<Monitor>(std::move(*monitor));
   const QScreen* screen = view_->screen();
   if (!screen) return std::optional<Monitor>();
   return std::optional<Monitor>(monitor_of(*screen));
