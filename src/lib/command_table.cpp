@@ -3,7 +3,10 @@
 #include <array>
 #include <utility>
 
+#include "src/collaboration/browser_pages.h"
+#include "src/collaboration/google_sign_in.h"
 #include "src/collaboration/page_requests.h"
+#include "src/collaboration/session_restore.h"
 #include "src/lib/dispatcher.h"
 #include "src/lib/launch_at_startup.h"
 
@@ -14,7 +17,7 @@ constexpr std::array kCommands{
     // 12
     unavailable_sync<>("idle_seconds"),
     // 14
-    unavailable_async<>("shared_restore"),
+    async_command<collaboration::shared_restore, StateArg<collaboration::CollaborationState>>("shared_restore"),
     async_command<collaboration::shared_request, Text<"method">, Text<"path">, OptionalJson<"body">,
                   StateArg<collaboration::CollaborationState>>("shared_request"),
     // 15
@@ -25,12 +28,13 @@ constexpr std::array kCommands{
     unavailable_sync<Text<"session">>("screen_audio_ack"),
     unavailable_async<Text<"org">, Text<"id">, OptionalText<"target">, Text<"theme">,
                       Flag<"focus">>("open_call_window"),
-    unavailable_async<Text<"provider">>("shared_code_auth"),
+    async_command<collaboration::shared_code_auth, Text<"provider">, StateArg<collaboration::CollaborationState>>(
+        "shared_code_auth"),
     // 17
     unavailable_sync<Text<"session">>("screen_audio_stop"),
     unavailable_sync<Text<"kind">>("desktop_attention"),
     unavailable_sync<Flag<"ringing">, Text<"caller">>("direct_call_alert"),
-    unavailable_async<>("shared_disconnect"),
+    async_command<collaboration::shared_disconnect, StateArg<collaboration::CollaborationState>>("shared_disconnect"),
     // 18
     unavailable_sync<>("get_update_channel"),
     unavailable_sync<Text<"channel">, OptionalText<"version">, OptionalText<"previous">>(
@@ -38,7 +42,8 @@ constexpr std::array kCommands{
     unavailable_sync<Text<"session">, Flag<"frame">>("screen_capture_ack"),
     unavailable_async<Text<"session">, Channel<"frames">>("screen_audio_start"),
     unavailable_sync<>("get_mention_notice"),
-    unavailable_async<Text<"baseUrl">, Text<"timeZone">>("shared_google_auth"),
+    async_command<collaboration::shared_google_auth, Text<"baseUrl">, Text<"timeZone">,
+                  StateArg<collaboration::CollaborationState>>("shared_google_auth"),
     // 19
     unavailable_sync<OptionalText<"session">, OptionalText<"picker">>("screen_capture_stop"),
     unavailable_sync<>("annotation_displays"),
@@ -52,14 +57,15 @@ constexpr std::array kCommands{
         "screen_capture_start"),
     unavailable_sync<Text<"userId">, OptionalTextMap<"names">>("desktop_device_names"),
     unavailable_sync<>("clear_mention_notice"),
-    unavailable_sync<>("shared_google_cancel"),
+    sync_command<collaboration::shared_google_cancel, StateArg<collaboration::CollaborationState>>("shared_google_cancel"),
     // 21
     unavailable_sync<Text<"message">, Flag<"open">>("finish_mention_notice"),
     // 22
     unavailable_async<>("resolve_update_channel"),
     unavailable_sync<Text<"picker">>("screen_capture_sources"),
     unavailable_sync<>("get_annotation_overlay"),
-    unavailable_async<Text<"org">, Text<"kind">>("shared_hosting_billing"),
+    async_command<collaboration::shared_hosting_billing, Text<"org">, Text<"kind">,
+                  StateArg<collaboration::CollaborationState>>("shared_hosting_billing"),
     // 23
     unavailable_sync<>("subscribe_update_events"),
     unavailable_async<Text<"shareId">, Unsigned<"display">>("show_annotation_overlay"),
