@@ -1,6 +1,9 @@
 #include "config/app_identity.h"
 
 #include <charconv>
+#include <cstdlib>
+
+#include "platform/base/utf8.h"
 
 namespace teamloft::config {
 namespace {
@@ -13,7 +16,20 @@ std::optional<std::uint64_t> parse_number(std::string_view text) {
   return value;
 }
 
+constexpr std::string_view kTestPrefix = "QuarryLight/Test/";
+
 }  // namespace
+
+bool is_test_instance(const char* credential_target) {
+  if (!credential_target) return false;
+  const std::string_view value(credential_target);
+  return platform::is_valid_utf8(value) && value.size() >= kTestPrefix.size() &&
+         value.substr(0, kTestPrefix.size()) == kTestPrefix;
+}
+
+bool is_test_instance() {
+  return is_test_instance(std::getenv("QUARRYLIGHT_CREDENTIAL_TARGET"));
+}
 
 std::optional<SemanticVersion> parse_semantic_version(std::string_view text) {
   SemanticVersion version;

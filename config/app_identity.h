@@ -12,6 +12,12 @@ inline constexpr std::string_view kProductName = "Teamloft";
 inline constexpr std::string_view kVersion = "0.1.228";
 inline constexpr std::string_view kIdentifier = "com.quarrylight.desktop";
 
+// A test instance: `QUARRYLIGHT_CREDENTIAL_TARGET` is set, valid UTF-8, at least 17 bytes, and
+// begins with exactly "QuarryLight/Test/". Such a process keeps its settings apart and leaves
+// shared things (the single instance, the download folders) alone.
+bool is_test_instance(const char* credential_target);
+bool is_test_instance();
+
 struct SemanticVersion {
   std::uint64_t major = 0;
   std::uint64_t minor = 0;

@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-webengine-dev-tools
   libqt6webenginecore6-bin qt6-l10n-tools
   libboost1.81-dev libssl-dev nlohmann-json3-dev libicu-dev libbrotli-dev
-  libsecret-1-dev libglib2.0-dev libpng-dev
+  libsecret-1-dev libglib2.0-dev libpng-dev libsodium-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils x11-xserver-utils xdotool trayer imagemagick

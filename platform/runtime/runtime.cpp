@@ -14,26 +14,82 @@
 #include <boost/asio/cancellation_signal.hpp>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/error.hpp>
+#include <boost/asio/execution.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/strand.hpp>
 
 namespace platform {
 
+using detail::WaitHandler;
+
+namespace detail {
+
 namespace {
+std::atomic<std::uint64_t> active{0};
+std::atomic<std::uint64_t> started{0};
+}  // namespace
 
-using WaitHandler = asio::any_completion_handler<void(boost::system::error_code)>;
+void activity_begin() {
+  started.fetch_add(1);
+  active.fetch_add(1);
+}
+void activity_end() {
+  active.fetch_sub(1);
+}
+std::uint64_t activity_count() {
+  return active.load();
+}
+std::uint64_t activity_generation() {
+  return started.load();
+}
 
-// `from_cancellation`: called by the slot's own handler, which must not be cleared while it runs.
-void complete(WaitHandler handler, boost::system::error_code ec, bool from_cancellation = false) {
+void complete(WaitHandler handler, boost::system::error_code ec, bool from_cancellation) {
   if (!from_cancellation) asio::get_associated_cancellation_slot(handler).clear();
   // Never resume the waiter inside the notifying call: post first, then enter the waiter's own
-  // executor (a task's strand) to resume it there.
-  asio::post(runtime_context(), [handler = std::move(handler), ec]() mutable {
-    auto executor = asio::get_associated_executor(handler);
-    asio::dispatch(executor,
-                   [handler = std::move(handler), ec]() mutable { std::move(handler)(ec); });
-  });
+  // executor (a task's strand) to resume it there. The wake-up counts as activity until the
+  // waiter's executor has it.
+  asio::post(
+      runtime_context(), [handler = std::move(handler), ec, busy = ActivityToken()]() mutable {
+        auto executor = asio::get_associated_executor(handler);
+        asio::dispatch(executor,
+                       [handler = std::move(handler), ec]() mutable { std::move(handler)(ec); });
+      });
 }
+
+}  // namespace detail
+
+namespace {
+
+using detail::complete;
+
+// The executor under a task's strand: the runtime's io_context, counting every function from its
+// hand-over until it has run, so that the virtual clock can tell when every task waits.
+class CountedExecutor {
+ public:
+  using Inner = asio::io_context::executor_type;
+  explicit CountedExecutor(Inner inner) noexcept : inner_(inner) {}
+
+  asio::io_context& query(asio::execution::context_t) const noexcept { return inner_.context(); }
+  static constexpr asio::execution::blocking_t query(asio::execution::blocking_t) noexcept {
+    return asio::execution::blocking.never;
+  }
+  CountedExecutor require(asio::execution::blocking_t::never_t) const noexcept { return *this; }
+
+  template <class F>
+  void execute(F f) const {
+    asio::post(inner_, [f = std::move(f), busy = detail::ActivityToken()]() mutable { f(); });
+  }
+
+  friend bool operator==(const CountedExecutor& a, const CountedExecutor& b) noexcept {
+    return a.inner_ == b.inner_;
+  }
+  friend bool operator!=(const CountedExecutor& a, const CountedExecutor& b) noexcept {
+    return !(a == b);
+  }
+
+ private:
+  Inner inner_;
+};
 
 // Waiters of a notifier or of a task's end. A waiter whose task is aborted leaves the list and
 // resumes with operation_aborted.
@@ -108,8 +164,8 @@ std::shared_ptr<Notifier::State> Notifier::make_state() {
 
 namespace detail {
 struct TaskState {
-  explicit TaskState(asio::io_context& context) : strand(asio::make_strand(context)) {}
-  asio::strand<asio::io_context::executor_type> strand;
+  explicit TaskState(asio::io_context& context) : strand(CountedExecutor(context.get_executor())) {}
+  asio::strand<CountedExecutor> strand;
   asio::cancellation_signal cancel;
   std::mutex mutex;
   std::condition_variable ended_cv;
@@ -141,10 +197,6 @@ Runtime& runtime() {
 }
 
 }  // namespace
-
-Clock::time_point monotonic_now() {
-  return Clock::now();
-}
 
 asio::io_context& runtime_context() {
   return runtime().context;
@@ -202,11 +254,6 @@ void join_task_blocking(const TaskHandle& task) {
   if (!task.state_) return;
   std::unique_lock lock(task.state_->mutex);
   task.state_->ended_cv.wait(lock, [&] { return task.state_->ended; });
-}
-
-Task<void> sleep_for(Clock::duration duration) {
-  asio::steady_timer timer(co_await asio::this_coro::executor, duration);
-  co_await timer.async_wait(asio::use_awaitable);
 }
 
 void Notifier::notify_one() {

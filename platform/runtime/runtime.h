@@ -18,18 +18,17 @@
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_awaitable.hpp>
+
+#include "platform/runtime/clock.h"
+#include "platform/runtime/internal.h"
 
 namespace platform {
 
 namespace asio = boost::asio;
-using Clock = std::chrono::steady_clock;
 template <class T = void>
 using Task = asio::awaitable<T>;
-
-Clock::time_point monotonic_now();
 
 // The process-wide runtime, started on first use and kept until the process ends.
 asio::io_context& runtime_context();
@@ -82,13 +81,13 @@ Task<void> await_task(TaskHandle task);
 // runtime's own threads.
 void join_task_blocking(const TaskHandle& task);
 
-Task<void> sleep_for(Clock::duration duration);
-
 // Runs `work` on the blocking pool and resumes the caller on its own executor with the result.
-// An exception thrown by `work` is rethrown in the caller.
+// An exception thrown by `work` is rethrown in the caller. The job counts as the caller's work
+// until the caller has resumed, so the virtual clock never jumps over it.
 template <class F>
 auto run_blocking(F work) -> Task<std::invoke_result_t<F>> {
   using R = std::invoke_result_t<F>;
+  detail::ActivityToken busy;
   co_return co_await asio::co_spawn(
       blocking_pool().get_executor(),
       [work = std::move(work)]() mutable -> Task<R> {

@@ -10,7 +10,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
-#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/this_coro.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -18,7 +17,6 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <mutex>
 
 #include "src/collaboration/service_url.h"
 
@@ -80,6 +78,19 @@ struct ServiceClient::Shared {
 struct ServiceAnswer::Exchange {
   explicit Exchange(const asio::any_io_executor& executor) : plain(executor) {}
 
+  // Ends whatever the exchange is waiting for once the deadline passes, by the runtime's clock:
+  // closing the socket makes the pending operation fail.
+  void arm_deadline(const asio::any_io_executor& executor, platform::Clock::time_point deadline) {
+    deadline_alarm.emplace(executor, deadline, [this] {
+      error_code ignored;
+      if (secure) {
+        beast::get_lowest_layer(*secure).socket().close(ignored);
+      } else {
+        plain.socket().close(ignored);
+      }
+    });
+  }
+
   template <class Read>
   Task<error_code> with_stream(Read read) {
     if (secure) co_return co_await read(*secure);
@@ -92,6 +103,8 @@ struct ServiceAnswer::Exchange {
   std::optional<Parser> parser;
   std::size_t body_limit = 0;
   bool body_read = false;
+  // Declared last: dropped first, so it never rings into a stream being destroyed.
+  std::optional<platform::Alarm> deadline_alarm;
 };
 
 ServiceAnswer::ServiceAnswer(std::unique_ptr<Exchange> exchange) : exchange_(std::move(exchange)) {}
@@ -155,8 +168,7 @@ bool is_sendable_request(const ServiceRequest& request) {
 namespace {
 
 // Name lookup under the deadline. The system resolver cannot be interrupted, so it runs on the
-// blocking pool and the request stops waiting for it when the deadline passes: the timer ends
-// at the deadline, or earlier when the lookup cancels it on finishing.
+// blocking pool and the request stops waiting for it when the deadline passes.
 Task<std::pair<error_code, tcp::resolver::results_type>> resolve(
     const asio::any_io_executor& executor, const std::string& host, std::uint16_t port,
     platform::Clock::time_point deadline) {
@@ -167,34 +179,20 @@ Task<std::pair<error_code, tcp::resolver::results_type>> resolve(
     co_return Outcome{error_code(), tcp::resolver::results_type::create(
                                         tcp::endpoint(address, port), host, std::to_string(port))};
   }
-  struct Lookup {
-    Lookup(const asio::any_io_executor& executor, platform::Clock::time_point deadline)
-        : timer(executor, deadline) {}
-    std::mutex mutex;
-    std::optional<Outcome> outcome;
-    asio::steady_timer timer;
-  };
-  auto lookup = std::make_shared<Lookup>(executor, deadline);
-  asio::post(platform::blocking_pool(), [lookup, host, port] {
+  // The first of the lookup and the deadline gives the outcome.
+  platform::OneShot<Outcome> outcome;
+  asio::post(platform::blocking_pool(), [outcome, host, port]() mutable {
     asio::io_context local;
     tcp::resolver resolver(local);
-    Outcome outcome;
-    outcome.second = resolver.resolve(host, std::to_string(port), outcome.first);
-    {
-      std::lock_guard guard(lookup->mutex);
-      lookup->outcome = std::move(outcome);
-    }
-    // The timer belongs to the request's executor; cancel it there.
-    asio::post(lookup->timer.get_executor(), [lookup] { lookup->timer.cancel(); });
+    Outcome found;
+    found.second = resolver.resolve(host, std::to_string(port), found.first);
+    outcome.send(std::move(found));
   });
-  {
-    std::lock_guard guard(lookup->mutex);
-    if (lookup->outcome) co_return std::move(*lookup->outcome);
-  }
-  co_await lookup->timer.async_wait(kNoThrow);
-  std::lock_guard guard(lookup->mutex);
-  if (!lookup->outcome) co_return Outcome{beast::error::timeout, {}};
-  co_return std::move(*lookup->outcome);
+  platform::Alarm alarm(executor, deadline, [outcome]() mutable {
+    outcome.send(Outcome{beast::error::timeout, {}});
+  });
+  auto received = co_await outcome.receive();
+  co_return std::move(*received);
 }
 
 bool all_loopback(const tcp::resolver::results_type& results) {
@@ -259,7 +257,7 @@ Task<platform::Result<ServiceAnswer>> ServiceClient::send(ServiceRequest request
   if (!tls && !all_loopback(endpoints)) co_return platform::error("plain HTTP off loopback");
 
   auto exchange = std::make_unique<ServiceAnswer::Exchange>(executor);
-  exchange->plain.expires_at(deadline);
+  exchange->arm_deadline(executor, deadline);
   {
     auto [ec, endpoint] = co_await exchange->plain.async_connect(endpoints, kNoThrow);
     (void)endpoint;

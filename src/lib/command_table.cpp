@@ -8,7 +8,10 @@
 #include "src/collaboration/page_requests.h"
 #include "src/collaboration/session_restore.h"
 #include "src/lib/dispatcher.h"
+#include "src/lib/download_cleanup.h"
 #include "src/lib/launch_at_startup.h"
+#include "src/update_channels/channel_reconciliation.h"
+#include "src/update_channels/update_settings.h"
 
 namespace teamloft {
 namespace {
@@ -36,9 +39,9 @@ constexpr std::array kCommands{
     unavailable_sync<Flag<"ringing">, Text<"caller">>("direct_call_alert"),
     async_command<collaboration::shared_disconnect, StateArg<collaboration::CollaborationState>>("shared_disconnect"),
     // 18
-    unavailable_sync<>("get_update_channel"),
-    unavailable_sync<Text<"channel">, OptionalText<"version">, OptionalText<"previous">>(
-        "set_update_channel"),
+    sync_command<updates::get_update_channel, AppArg, WindowArg>("get_update_channel"),
+    sync_command<updates::set_update_channel, AppArg, WindowArg, Text<"channel">,
+                 OptionalText<"version">, OptionalText<"previous">>("set_update_channel"),
     unavailable_sync<Text<"session">, Flag<"frame">>("screen_capture_ack"),
     unavailable_async<Text<"session">, Channel<"frames">>("screen_audio_start"),
     unavailable_sync<>("get_mention_notice"),
@@ -51,7 +54,7 @@ constexpr std::array kCommands{
     unavailable_async<Text<"org">, Text<"channel">, Flag<"video">, Text<"id">,
                       OptionalText<"theme">>("open_meeting_window"),
     // 20
-    unavailable_async<>("list_update_channels"),
+    async_command<updates::list_update_channels_command, AppArg, WindowArg>("list_update_channels"),
     unavailable_async<Text<"channel">, Flag<"switching">>("check_channel_update"),
     unavailable_async<Text<"picker">, Text<"source">, Text<"session">, Channel<"frames">>(
         "screen_capture_start"),
@@ -61,7 +64,8 @@ constexpr std::array kCommands{
     // 21
     unavailable_sync<Text<"message">, Flag<"open">>("finish_mention_notice"),
     // 22
-    unavailable_async<>("resolve_update_channel"),
+    async_command<updates::resolve_update_channel_command, AppArg, WindowArg>(
+        "resolve_update_channel"),
     unavailable_sync<Text<"picker">>("screen_capture_sources"),
     unavailable_sync<>("get_annotation_overlay"),
     async_command<collaboration::shared_hosting_billing, Text<"org">, Text<"kind">,
@@ -71,7 +75,7 @@ constexpr std::array kCommands{
     unavailable_async<Text<"shareId">, Unsigned<"display">>("show_annotation_overlay"),
     unavailable_async<Text<"shareId">>("hide_annotation_overlay"),
     // 24
-    unavailable_async<>("cleanup_update_downloads"),
+    async_command<cleanup_update_downloads, AppArg, WindowArg>("cleanup_update_downloads"),
     // 25
     unavailable_sync<Text<"shareId">, JsonValue<"marks">>("update_annotation_overlay"),
     unavailable_sync<>("shared_leave_organization"),

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/base/utf8.h"
 #include "platform/plugins/deep_link.h"
 #include "platform/plugins/single_instance.h"
 #include "platform/webview/builtin_commands.h"
@@ -21,7 +20,6 @@
 namespace teamloft {
 namespace {
 
-constexpr std::string_view kTestPrefix = "QuarryLight/Test/";
 constexpr std::size_t kConfigStackBytes = 8 * 1024 * 1024;
 
 struct ConfigJob {
@@ -43,17 +41,6 @@ void* config_thread_main(void* argument) {
 }
 
 }  // namespace
-
-bool is_test_instance(const char* credential_target) {
-  if (!credential_target) return false;
-  const std::string_view value(credential_target);
-  return platform::is_valid_utf8(value) && value.size() >= kTestPrefix.size() &&
-         value.substr(0, kTestPrefix.size()) == kTestPrefix;
-}
-
-bool is_test_instance() {
-  return is_test_instance(std::getenv("QUARRYLIGHT_CREDENTIAL_TARGET"));
-}
 
 platform::Result<config::ApplicationContext> build_context_on_config_thread(
     std::shared_ptr<const platform::AssetProvider> assets) {

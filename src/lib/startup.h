@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "config/app_identity.h"
 #include "config/generated_context.h"
 #include "platform/webview/app.h"
 #include "platform/webview/backend.h"
@@ -29,10 +30,7 @@ struct StartOptions {
 // Runs the program; returns the process's exit code (0, or 101 after a failed start).
 int run(StartOptions options);
 
-// A test instance: `QUARRYLIGHT_CREDENTIAL_TARGET` is set, valid UTF-8, at least 17 bytes, and
-// begins with exactly "QuarryLight/Test/".
-bool is_test_instance(const char* credential_target);
-bool is_test_instance();
+using config::is_test_instance;
 
 // Builds the context on a thread with an 8 MiB stack and waits for it.
 platform::Result<config::ApplicationContext> build_context_on_config_thread(

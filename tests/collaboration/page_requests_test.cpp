@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "src/collaboration/page_requests.h"
-#include "tests/collaboration/run_task.h"
 #include "tests/fixtures/fake_service.h"
+#include "tests/fixtures/run_task.h"
 #include "tests/fixtures/test_certificates.h"
 
 namespace teamloft::collaboration {
@@ -171,6 +171,20 @@ TEST_F(PageRequests, AHeadWithheldPastTheDeadlineIsUnavailable) {
   route.head_delay = 3s;
   service.set_route("GET", kWorkspace, route);
   EXPECT_EQ(text_of(request(service, "GET", kWorkspace)), "error " + kUnavailable);
+}
+
+TEST_F(PageRequests, AStalledServiceMeetsTheProductDeadlineOnVirtualTime) {
+  FakeService service(FakeScheme::http);
+  sign_in(service.base_url());
+  auto route = json_route(200, "{}");
+  route.head_delay = std::chrono::hours(1);  // for this test, never
+  service.set_route("GET", kWorkspace, route);
+  platform::VirtualClockScope clock;
+  auto result =
+      run_task([this] { return shared_request("GET", kWorkspace, std::nullopt, state_); });
+  EXPECT_EQ(text_of(result), "error " + kUnavailable);
+  EXPECT_EQ(clock.elapsed(), 20s);
+  EXPECT_EQ(service.requests().size(), 1u);
 }
 
 TEST_F(PageRequests, ABodyStalledAfterTheHeadIsAnInvalidResponse) {

@@ -1,0 +1,39 @@
+// Whole-file reads and durable replacement of small settings files, private folders in the shared
+// temporary folder, and the process's own identity. Errors carry a diagnostic for the caller to
+// word; none of them reaches a page as it is.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/base/result.h"
+
+namespace platform {
+
+Result<std::string> read_whole_file(const std::string& path);
+
+// Creates or truncates `path`, writes all of `bytes` and flushes them to the disk before closing,
+// so that a rename that follows never exposes a file whose content is not yet written.
+Result<void> write_file_synced(const std::string& path, std::string_view bytes);
+
+// Moves `from` over `to` in one step (the old `to`, if any, is replaced whole), then flushes the
+// folder so that the new name survives a crash.
+Result<void> rename_replacing(const std::string& from, const std::string& to);
+
+// Creates `path` and any missing parents; an existing folder is fine.
+Result<void> create_directories(const std::string& path);
+
+// A folder in a place that other users can write to (the shared temporary folder): created with
+// access for this user only, or accepted when it exists as a real folder (not a link) that this
+// user owns and nobody else can write to. Anything else is refused.
+Result<void> make_private_directory(const std::string& path);
+// The same test without creating anything.
+bool is_private_directory(const std::string& path);
+
+// The user's temporary folder: TMPDIR when set to an absolute path, else /tmp.
+std::string system_temp_folder();
+
+std::uint64_t current_process_id();
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+// The runtime's one clock. Every deadline, timer and sleep of the runtime reads it: the steady
+// clock in the program, a virtual clock in tests. The virtual clock stands still while any task
+// has work to do and jumps to the next due timer once every task waits, so a five-minute poll or
+// a back-off of several seconds runs in a few milliseconds, in the same order every time.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include <boost/asio/any_io_executor.hpp>
+#include <boost/asio/awaitable.hpp>
+
+namespace platform {
+
+using Clock = std::chrono::steady_clock;
+
+Clock::time_point monotonic_now();
+
+// Completes at `deadline` (at once when it has passed). An aborted task stops waiting at once.
+boost::asio::awaitable<void> sleep_until(Clock::time_point deadline);
+boost::asio::awaitable<void> sleep_for(Clock::duration duration);
+
+// Calls `ring` once on `executor` when `deadline` passes, unless the alarm is dropped first: after
+// the destructor returns, `ring` never runs. Used to end an operation that has no deadline of its
+// own, such as a socket read (ring closes the socket).
+class Alarm {
+ public:
+  Alarm(const boost::asio::any_io_executor& executor, Clock::time_point deadline,
+        std::function<void()> ring);
+  ~Alarm();
+  Alarm(const Alarm&) = delete;
+  Alarm& operator=(const Alarm&) = delete;
+
+  bool rang() const;
+
+  struct State;
+
+ private:
+  std::shared_ptr<State> state_;
+};
+
+// Installs the virtual clock for its lifetime (one at a time). It starts at the steady clock's
+// present reading and only moves when every task of the runtime waits and a timer is due: then it
+// jumps to that timer. Work outside the runtime (another thread, a server in the test) does not
+// hold it back except for a short settling pause before each jump, so a test keeps its fakes on
+// the runtime (or on its timers) wherever their timing matters. Timers still pending when the
+// scope ends complete as aborted.
+class VirtualClockScope {
+ public:
+  VirtualClockScope();
+  ~VirtualClockScope();
+  VirtualClockScope(const VirtualClockScope&) = delete;
+  VirtualClockScope& operator=(const VirtualClockScope&) = delete;
+
+  // Virtual time passed since the scope began.
+  Clock::duration elapsed() const;
+
+ private:
+  Clock::time_point start_;
+};
+
+}  // namespace platform

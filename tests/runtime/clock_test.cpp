@@ -1,0 +1,145 @@
+// The runtime's clock: sleeps and deadlines on the steady clock, and on the virtual clock that
+// tests install so that long waits pass at once and in order.
+#include "platform/runtime/clock.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/runtime.h"
+#include "tests/fixtures/run_task.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using teamloft::testing::run_task;
+using teamloft::testing::run_task_on_virtual_time;
+
+// What happened, with the virtual time it happened at.
+class Timeline {
+ public:
+  explicit Timeline(const VirtualClockScope& clock) : clock_(clock) {}
+  void note(std::string what) {
+    std::lock_guard lock(mutex_);
+    entries_.push_back(what + " at " + std::to_string(clock_.elapsed() / 1ms) + " ms");
+  }
+  std::vector<std::string> entries() const {
+    std::lock_guard lock(mutex_);
+    return entries_;
+  }
+
+ private:
+  const VirtualClockScope& clock_;
+  mutable std::mutex mutex_;
+  std::vector<std::string> entries_;
+};
+
+TEST(VirtualClock, ALongSleepAndAShortDeadlineEndInOrderAtOnce) {
+  const auto real_start = std::chrono::steady_clock::now();
+  VirtualClockScope clock;
+  Timeline timeline(clock);
+  auto poll = spawn_task([&]() -> Task<void> {
+    co_await sleep_for(300s);
+    timeline.note("poll");
+  });
+  auto request = spawn_task([&]() -> Task<void> {
+    // An answer that never comes, ended by a 20 s deadline.
+    OneShot<int> answer;
+    Alarm deadline(co_await asio::this_coro::executor, monotonic_now() + 20s,
+                   [answer]() mutable { answer.close(); });
+    const auto got = co_await answer.receive();
+    timeline.note(got ? "answer" : "deadline");
+    EXPECT_TRUE(deadline.rang());
+  });
+  join_task_blocking(poll);
+  join_task_blocking(request);
+  EXPECT_EQ(timeline.entries(),
+            (std::vector<std::string>{"deadline at 20000 ms", "poll at 300000 ms"}));
+  EXPECT_EQ(clock.elapsed(), 300s);
+  EXPECT_LT(std::chrono::steady_clock::now() - real_start, 1s);
+}
+
+TEST(VirtualClock, ABackOffRunsItsStepsAtTheirVirtualTimes) {
+  std::vector<Clock::duration> attempts;
+  const auto waited = run_task_on_virtual_time([&]() -> Task<Clock::duration> {
+    const auto start = monotonic_now();
+    for (const auto step : {1s, 2s, 4s, 8s, 15s}) {
+      co_await sleep_for(step);
+      attempts.push_back(monotonic_now() - start);
+    }
+    co_return monotonic_now() - start;
+  });
+  EXPECT_EQ(waited, 30s);
+  EXPECT_EQ(attempts, (std::vector<Clock::duration>{1s, 3s, 7s, 15s, 30s}));
+}
+
+TEST(VirtualClock, TheClockWaitsForBlockingWorkAndBusyTasks) {
+  VirtualClockScope clock;
+  std::atomic<bool> finished_first{false};
+  auto sleeper = spawn_task([&]() -> Task<void> {
+    co_await sleep_for(1s);
+    EXPECT_TRUE(finished_first);
+  });
+  auto worker = spawn_task([&]() -> Task<void> {
+    // Real time passes while this job runs; the virtual clock must not jump over it.
+    co_await run_blocking([] { std::this_thread::sleep_for(100ms); });
+    finished_first = true;
+  });
+  join_task_blocking(worker);
+  join_task_blocking(sleeper);
+  EXPECT_EQ(clock.elapsed(), 1s);
+}
+
+TEST(VirtualClock, AnAbortedSleepEndsAtOnceAndADroppedAlarmNeverRings) {
+  VirtualClockScope clock;
+  std::atomic<bool> woke{false};
+  auto sleeper = spawn_task([&]() -> Task<void> {
+    co_await sleep_for(1h);
+    woke = true;
+  });
+  abort_task(sleeper);
+  join_task_blocking(sleeper);
+  EXPECT_FALSE(woke);
+
+  std::atomic<bool> rang{false};
+  auto task = spawn_task([&]() -> Task<void> {
+    const auto executor = co_await asio::this_coro::executor;
+    {
+      Alarm dropped(executor, monotonic_now() + 5s, [&] { rang = true; });
+    }
+    co_await sleep_for(10s);
+  });
+  join_task_blocking(task);
+  EXPECT_FALSE(rang);
+  EXPECT_EQ(clock.elapsed(), 10s);
+}
+
+TEST(VirtualClock, APassedDeadlineCompletesWithoutMovingTheClock) {
+  VirtualClockScope clock;
+  run_task([]() -> Task<int> {
+    co_await sleep_until(monotonic_now() - 1s);
+    co_await sleep_for(0s);
+    co_return 0;
+  });
+  EXPECT_EQ(clock.elapsed(), 0s);
+}
+
+TEST(SteadyClock, SleepsAndAlarmsUseTheRealClockWithoutAScope) {
+  std::atomic<bool> rang{false};
+  const auto start = monotonic_now();
+  run_task([&]() -> Task<int> {
+    Alarm alarm(co_await asio::this_coro::executor, monotonic_now() + 10ms, [&] { rang = true; });
+    co_await sleep_for(30ms);
+    co_return 0;
+  });
+  EXPECT_TRUE(rang);
+  EXPECT_GE(monotonic_now() - start, 30ms);
+}
+
+}  // namespace
+}  // namespace platform
