@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ using teamloft::testing::FakeRoute;
 using teamloft::testing::FakeService;
 using teamloft::testing::json_answer;
 using teamloft::testing::run_task;
+using teamloft::testing::run_task_on_virtual_time;
 
 const std::string kGooglePage = "https://accounts.google.com/o/oauth2/v2/auth";
 
@@ -50,7 +52,8 @@ class GoogleSignIn : public ::testing::Test {
 
   std::string sign_in(const std::string& base) {
     auto services = this->services();
-    auto result = run_task([this, base, services] {
+    // Virtual time: each poll's one-second wait passes as soon as everything waits.
+    auto result = run_task_on_virtual_time([this, base, services] {
       return run_google_sign_in(base, "Europe/Paris", state_, services);
     });
     return result ? "value " + result->dump() : "error " + result.error_text();
@@ -222,12 +225,69 @@ INSTANTIATE_TEST_SUITE_P(
         PollCase{{poll_body(R"({"status":"complete","token":5,"user":{}})")},
                  "Invalid Google sign-in response.", false}));
 
-TEST_F(GoogleSignIn, AStalledPollInterruptsTheSignIn) {
-  service_.set_route("POST", "/auth/google/start", start_answer(kGooglePage));
+// Time-driven behaviour on virtual time, against a plain-HTTP fake on loopback with the
+// product's own client settings.
+class GoogleSignInTiming : public ::testing::Test {
+ protected:
+  std::string sign_in() {
+    CollaborationServices services;
+    services.credentials = &store_;
+    services.browser = &browser_;
+    auto result = run_task([this, services] {
+      return run_google_sign_in(service_.base_url(), "UTC", state_, services);
+    });
+    return result ? "value " + result->dump() : "error " + result.error_text();
+  }
+
+  // Virtual time at which each poll reached the service.
+  std::vector<platform::Clock::duration> poll_times() {
+    std::lock_guard lock(mutex_);
+    return poll_times_;
+  }
+
+  FakeService service_{teamloft::testing::FakeScheme::http};
+  platform::MemoryCredentialStore store_;
+  platform::RecordingBrowser browser_;
+  CollaborationState state_;
+  platform::VirtualClockScope clock_;
+  std::mutex mutex_;
+  std::vector<platform::Clock::duration> poll_times_;
+
+  void SetUp() override {
+    service_.set_route("POST", "/auth/google/start", start_answer(kGooglePage));
+    service_.set_request_hook("POST", "/auth/google/poll", [this] {
+      std::lock_guard lock(mutex_);
+      poll_times_.push_back(clock_.elapsed());
+    });
+  }
+};
+
+TEST_F(GoogleSignInTiming, PollsOnceASecondWithTheWaitFirst) {
+  service_.set_route_sequence("POST", "/auth/google/poll", {pending(), pending(), complete()});
+  EXPECT_EQ(sign_in(), R"(value {"user":{"id":"u1"}})");
+  EXPECT_EQ(poll_times(), (std::vector<platform::Clock::duration>{1s, 2s, 3s}));
+}
+
+TEST_F(GoogleSignInTiming, GivesUpThreeHundredSecondsAfterTheBrowserOpened) {
+  service_.set_route("POST", "/auth/google/poll", pending());
+  EXPECT_EQ(sign_in(), "error Google sign-in timed out. Try again.");
+  const auto times = poll_times();
+  ASSERT_EQ(times.size(), 300u);
+  EXPECT_EQ(times.front(), 1s);
+  EXPECT_EQ(times.back(), 300s);
+  EXPECT_EQ(clock_.elapsed(), 300s);
+  const auto cancels = service_.requests_to("POST", "/auth/google/cancel");
+  ASSERT_EQ(cancels.size(), 1u);
+  EXPECT_EQ(cancels[0].body, R"({"ticket":"t-1"})");
+  EXPECT_FALSE(state_.lock()->google_cancel);
+}
+
+TEST_F(GoogleSignInTiming, APollWithoutAnswerEndsAtTheClientsDeadline) {
   auto stalled = pending();
-  stalled.head_delay = 5s;
+  stalled.head_delay = 1h;  // for this test, never
   service_.set_route("POST", "/auth/google/poll", stalled);
   EXPECT_EQ(sign_in(), "error The service connection was interrupted. Try Google sign-in again.");
+  EXPECT_EQ(clock_.elapsed(), 1s + 20s);
   EXPECT_EQ(service_.requests_to("POST", "/auth/google/cancel").size(), 1u);
 }
 

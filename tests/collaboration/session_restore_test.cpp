@@ -153,20 +153,12 @@ TEST_P(RestoreFailures, KeepTheRememberedCopy) {
   EXPECT_FALSE(state_.lock()->current_session);
 }
 
-FakeRoute stalled() {
-  auto route = json_answer(200, "{}");
-  route.head_delay = 5s;
-  return route;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Sentences, RestoreFailures,
     ::testing::Values(
         FailureCase{json_answer(403, R"({"error":"Account locked."})"), "Account locked."},
         FailureCase{json_answer(500, "{}"), "The service could not complete this request."},
-        FailureCase{json_answer(200, "<html>"), "The service returned an invalid response."},
-        FailureCase{stalled(),
-                    "Could not reconnect to your saved account. Check the service and try again."}));
+        FailureCase{json_answer(200, "<html>"), "The service returned an invalid response."}));
 
 TEST_F(SessionRestore, RefusedBasesAndUnreachableServicesKeepTheCopy) {
   remember("http://example.com", "tok-1", nullptr);
@@ -220,13 +212,32 @@ TEST_F(SessionRestore, DisconnectWithoutASessionSendsNothing) {
   EXPECT_TRUE(service_.requests().empty());
 }
 
-TEST_F(SessionRestore, DisconnectIgnoresAServiceThatDoesNotAnswer) {
-  state_.lock()->current_session = Session{service_.base_url(), "tok-1", std::nullopt};
+TEST(SessionTiming, DisconnectWaitsFiveSecondsForTheLogoutAndRestoreTwenty) {
+  FakeService service(teamloft::testing::FakeScheme::http);
   auto never = json_answer(204, "");
-  never.head_delay = 30s;
-  service_.set_route("POST", "/auth/logout", never);
-  EXPECT_EQ(disconnect(), "value null");
-  EXPECT_FALSE(state_.lock()->current_session);
+  never.head_delay = 1h;  // for this test, never
+  service.set_route("POST", "/auth/logout", never);
+  service.set_route("GET", "/me", never);
+  platform::MemoryCredentialStore store;
+  CollaborationServices services;
+  services.credentials = &store;
+  CollaborationState state;
+  state.lock()->current_session = Session{service.base_url(), "tok-1", std::nullopt};
+
+  platform::VirtualClockScope clock;
+  auto result = run_task([&] { return disconnect_session(state, services); });
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->is_null());
+  EXPECT_EQ(clock.elapsed(), 5s);
+  EXPECT_FALSE(state.lock()->current_session);
+
+  ASSERT_TRUE(store.write(std::string(kSignInTarget), "Teamloft",
+                          R"({"base":")" + service.base_url() + R"(","token":"t"})"));
+  result = run_task([&] { return restore_session(state, services); });
+  EXPECT_EQ(result.error_text(),
+            "Could not reconnect to your saved account. Check the service and try again.");
+  EXPECT_EQ(clock.elapsed(), 5s + 20s);
+  EXPECT_EQ(store.entries().size(), 1u);
 }
 
 TEST_F(SessionRestore, DisconnectStopsAtAFailedForgetOrABrokenLock) {
