@@ -34,7 +34,8 @@ Task<Result<void>> open_external_url(platform::Browser& browser, const platform:
   // The closure holds references only (this frame outlives the wait): g++ 12 destroys the
   // captures of a closure handed to run_blocking twice.
   const std::string text = url.href();
-  co_return co_await platform::run_blocking([&browser, &text] { return open_guarded(browser, text); });
+  co_return co_await platform::run_blocking(
+      [&browser, &text] { return open_guarded(browser, text); });
 }
 
 // Asks the service for a page's address and opens it when `accept` passes it. The sentences of
@@ -49,8 +50,8 @@ template <class Accept>
 Task<Result<Json>> open_service_page(CollaborationState& state, std::string path,
                                      const char* member, PageSentences sentences, Accept accept,
                                      const CollaborationServices& services) {
-  auto answer =
-      co_await send_service_request(state, "POST", std::move(path), std::nullopt, services.requests);
+  auto answer = co_await send_service_request(state, "POST", std::move(path), std::nullopt,
+                                              services.requests);
   if (!answer) co_return answer.error();
   const auto address = string_member(*answer, member);
   if (!address) co_return failure(sentences.missing);
@@ -80,8 +81,7 @@ bool is_code_host_authorization_page(const platform::Url& url, std::string_view 
 }
 
 Task<Result<Json>> open_hosting_billing(std::string org, std::string kind,
-                                        CollaborationState& state,
-                                        CollaborationServices services) {
+                                        CollaborationState& state, CollaborationServices services) {
   if (!platform::parse_uuid(org) || (kind != "portal" && kind != "checkout")) {
     co_return failure(kInvalidBillingRequest);
   }

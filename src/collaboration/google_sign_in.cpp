@@ -49,7 +49,8 @@ OwnRequest ticket_request(std::string_view path, const std::string& ticket) {
 // outlive it. Made only once the flag is registered; a later sign-in's flag is left alone.
 class Registration {
  public:
-  Registration(CollaborationState& state, CancelFlag flag) : state_(state), flag_(std::move(flag)) {}
+  Registration(CollaborationState& state, CancelFlag flag)
+      : state_(state), flag_(std::move(flag)) {}
   Registration(const Registration&) = delete;
   Registration& operator=(const Registration&) = delete;
   ~Registration() {
@@ -75,7 +76,8 @@ bool is_google_authorization_page(const platform::Url& url) {
 Task<Result<void>> open_google_sign_in_url(platform::Browser& browser, const std::string& url) {
   // The closure holds references only (the caller's frame outlives the wait): g++ 12 destroys
   // the captures of a closure handed to run_blocking twice.
-  co_return co_await platform::run_blocking([&browser, &url] { return open_guarded(browser, url); });
+  co_return co_await platform::run_blocking(
+      [&browser, &url] { return open_guarded(browser, url); });
 }
 
 // One sign-in from the start request to the last poll (steps that the wrap-up follows). The
@@ -91,8 +93,7 @@ class SignInSteps {
   Task<Result<Json>> run(std::string time_zone) {
     auto client = build_service_client(services_.requests.client);
     if (!client) co_return client.error();
-    auto start = co_await send_own_request(
-        *client, base_, start_request(time_zone));
+    auto start = co_await send_own_request(*client, base_, start_request(time_zone));
     if (!start) co_return failure(kCannotReachService);
     auto answer = co_await read_service_response(std::move(*start));
     if (!answer) co_return answer.error();
@@ -118,8 +119,8 @@ class SignInSteps {
       if (cancel_.load()) co_return failure(kGoogleSignInCancelled);
       if (platform::monotonic_now() >= deadline) co_return failure(kGoogleSignInTimedOut);
       co_await platform::sleep_for(kGooglePollInterval);
-      auto sent = co_await send_own_request(
-          client, base_, ticket_request("/auth/google/poll", *ticket));
+      auto sent =
+          co_await send_own_request(client, base_, ticket_request("/auth/google/poll", *ticket));
       if (!sent) co_return failure(kGoogleConnectionInterrupted);
       auto answer = co_await read_service_response(std::move(*sent));
       if (!answer) co_return answer.error();
@@ -207,7 +208,8 @@ Task<Result<Json>> run_google_sign_in(std::string base_url, std::string time_zon
   auto installed = install_session(state, *base, std::move(result), services);
   // A completed sign-in whose session could not be kept would otherwise leave a live token on
   // the service that nobody holds: it is ended the way a cancelled one is.
-  if (installed.dropped_token) co_await log_out(services, *base, std::move(*installed.dropped_token));
+  if (installed.dropped_token)
+    co_await log_out(services, *base, std::move(*installed.dropped_token));
   co_return std::move(installed.outcome);
 }
 

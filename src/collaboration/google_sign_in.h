@@ -34,9 +34,10 @@ inline constexpr std::chrono::seconds kGoogleSignInDeadline{300};
 
 // The whole flow: {"user": <the service's account value>} once the service reports the sign-in
 // complete and the new session is installed and remembered, or the one sentence for the page.
-platform::Task<platform::Result<platform::Json>> run_google_sign_in(
-    std::string base_url, std::string time_zone, CollaborationState& state,
-    CollaborationServices services);
+platform::Task<platform::Result<platform::Json>> run_google_sign_in(std::string base_url,
+                                                                    std::string time_zone,
+                                                                    CollaborationState& state,
+                                                                    CollaborationServices services);
 
 // The page command `shared_google_auth`: `baseUrl`, `timeZone`, the state.
 platform::Task<platform::Result<platform::Json>> shared_google_auth(std::string base_url,

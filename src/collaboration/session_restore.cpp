@@ -24,7 +24,8 @@ Json restore_result(Json user, const std::string& base, const Session& remembere
   Json result = Json::object();
   result["user"] = std::move(user);
   result["baseUrl"] = base;
-  result["organizationId"] = remembered.organization_id ? Json(*remembered.organization_id) : Json();
+  result["organizationId"] =
+      remembered.organization_id ? Json(*remembered.organization_id) : Json();
   return result;
 }
 
@@ -56,8 +57,8 @@ Task<Result<Json>> restore_session(CollaborationState& state, CollaborationServi
 
   auto client = build_service_client(services.requests.client);
   if (!client) co_return client.error();
-  auto answer = co_await send_own_request(
-      *client, *base, bearer_request("GET", "/me", remembered->token));
+  auto answer =
+      co_await send_own_request(*client, *base, bearer_request("GET", "/me", remembered->token));
   if (!answer) co_return failure(kCouldNotReconnect);
   // Only exactly 401 means the token is gone; anything else keeps the remembered copy for a
   // later try. The status is looked at before the body is read.

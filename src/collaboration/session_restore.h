@@ -26,8 +26,8 @@ platform::Task<platform::Result<platform::Json>> restore_session(CollaborationSt
 
 // Forgets the remembered copy, stops the event stream, drops the session, then asks the service
 // to end the token (its answer is not waited on past the sign-out's own time-out). Null.
-platform::Task<platform::Result<platform::Json>> disconnect_session(
-    CollaborationState& state, CollaborationServices services);
+platform::Task<platform::Result<platform::Json>> disconnect_session(CollaborationState& state,
+                                                                    CollaborationServices services);
 
 // The page commands `shared_restore` and `shared_disconnect`.
 platform::Task<platform::Result<platform::Json>> shared_restore(CollaborationState& state);

@@ -20,7 +20,8 @@ constexpr std::array kCommands{
     // 12
     unavailable_sync<>("idle_seconds"),
     // 14
-    async_command<collaboration::shared_restore, StateArg<collaboration::CollaborationState>>("shared_restore"),
+    async_command<collaboration::shared_restore, StateArg<collaboration::CollaborationState>>(
+        "shared_restore"),
     async_command<collaboration::shared_request, Text<"method">, Text<"path">, OptionalJson<"body">,
                   StateArg<collaboration::CollaborationState>>("shared_request"),
     // 15
@@ -31,13 +32,14 @@ constexpr std::array kCommands{
     unavailable_sync<Text<"session">>("screen_audio_ack"),
     unavailable_async<Text<"org">, Text<"id">, OptionalText<"target">, Text<"theme">,
                       Flag<"focus">>("open_call_window"),
-    async_command<collaboration::shared_code_auth, Text<"provider">, StateArg<collaboration::CollaborationState>>(
-        "shared_code_auth"),
+    async_command<collaboration::shared_code_auth, Text<"provider">,
+                  StateArg<collaboration::CollaborationState>>("shared_code_auth"),
     // 17
     unavailable_sync<Text<"session">>("screen_audio_stop"),
     unavailable_sync<Text<"kind">>("desktop_attention"),
     unavailable_sync<Flag<"ringing">, Text<"caller">>("direct_call_alert"),
-    async_command<collaboration::shared_disconnect, StateArg<collaboration::CollaborationState>>("shared_disconnect"),
+    async_command<collaboration::shared_disconnect, StateArg<collaboration::CollaborationState>>(
+        "shared_disconnect"),
     // 18
     sync_command<updates::get_update_channel, AppArg, WindowArg>("get_update_channel"),
     sync_command<updates::set_update_channel, AppArg, WindowArg, Text<"channel">,
@@ -60,7 +62,8 @@ constexpr std::array kCommands{
         "screen_capture_start"),
     unavailable_sync<Text<"userId">, OptionalTextMap<"names">>("desktop_device_names"),
     unavailable_sync<>("clear_mention_notice"),
-    sync_command<collaboration::shared_google_cancel, StateArg<collaboration::CollaborationState>>("shared_google_cancel"),
+    sync_command<collaboration::shared_google_cancel, StateArg<collaboration::CollaborationState>>(
+        "shared_google_cancel"),
     // 21
     unavailable_sync<Text<"message">, Flag<"open">>("finish_mention_notice"),
     // 22

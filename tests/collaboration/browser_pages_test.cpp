@@ -91,16 +91,14 @@ class BrowserPages : public ::testing::Test {
 
   std::string billing(const std::string& org, const std::string& kind) {
     auto services = this->services();
-    auto result = run_task([this, org, kind, services] {
-      return open_hosting_billing(org, kind, state_, services);
-    });
+    auto result = run_task(
+        [this, org, kind, services] { return open_hosting_billing(org, kind, state_, services); });
     return result ? "value " + result->dump() : "error " + result.error_text();
   }
   std::string code(const std::string& provider) {
     auto services = this->services();
-    auto result = run_task([this, provider, services] {
-      return open_code_authorization(provider, state_, services);
-    });
+    auto result = run_task(
+        [this, provider, services] { return open_code_authorization(provider, state_, services); });
     return result ? "value " + result->dump() : "error " + result.error_text();
   }
 

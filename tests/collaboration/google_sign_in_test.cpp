@@ -78,21 +78,20 @@ class GoogleSignIn : public ::testing::Test {
 };
 
 TEST_F(GoogleSignIn, CompletesInstallsAndRemembersTheSession) {
-  service_.set_route("POST", "/auth/google/start",
-                     start_answer("HTTPS://Accounts.Google.COM/o/oauth2/v2/auth?client_id=c&x=a%20b"));
+  service_.set_route(
+      "POST", "/auth/google/start",
+      start_answer("HTTPS://Accounts.Google.COM/o/oauth2/v2/auth?client_id=c&x=a%20b"));
   service_.set_route_sequence("POST", "/auth/google/poll", {pending(), complete()});
   state_.lock()->current_session = Session{"https://old.example", "tok-old", "org-1"};
-  auto old_stream = platform::spawn_task([]() -> platform::Task<void> {
-    co_await platform::sleep_for(1h);
-  });
+  auto old_stream =
+      platform::spawn_task([]() -> platform::Task<void> { co_await platform::sleep_for(1h); });
   state_.lock()->events_task = old_stream;
 
   EXPECT_EQ(sign_in(), R"(value {"user":{"id":"u1"}})");
 
   // The browser gets the parser's form of the address: scheme and host lower-cased, the rest as
   // sent.
-  EXPECT_EQ(browser_.opened(),
-            std::vector<std::string>{kGooglePage + "?client_id=c&x=a%20b"});
+  EXPECT_EQ(browser_.opened(), std::vector<std::string>{kGooglePage + "?client_id=c&x=a%20b"});
   EXPECT_EQ(targets(), (std::vector<std::string>{"/auth/google/start", "/auth/google/poll",
                                                  "/auth/google/poll"}));
   const auto log = service_.requests();
@@ -219,11 +218,13 @@ INSTANTIATE_TEST_SUITE_P(
         PollCase{{poll_body(R"({"status":1})")}, "Invalid Google sign-in response.", true},
         PollCase{{poll_body("[]")}, "Invalid Google sign-in response.", true},
         PollCase{{pending(), json_answer(403, R"({"error":"Ticket expired."})")},
-                 "Ticket expired.", true},
+                 "Ticket expired.",
+                 true},
         PollCase{{poll_body("{")}, "The service returned an invalid response.", true},
         // The flow's result was a value when the cancel step ran: no cancel request.
         PollCase{{poll_body(R"({"status":"complete","token":5,"user":{}})")},
-                 "Invalid Google sign-in response.", false}));
+                 "Invalid Google sign-in response.",
+                 false}));
 
 // Time-driven behaviour on virtual time, against a plain-HTTP fake on loopback with the
 // product's own client settings.
@@ -405,9 +406,8 @@ TEST_F(GoogleSignIn, AFailedSaveKeepsThePreviousSessionButStopsTheStream) {
   service_.set_route("POST", "/auth/google/start", start_answer(kGooglePage));
   service_.set_route("POST", "/auth/google/poll", complete());
   const Session previous{"https://old.example", "tok-old", "org-1"};
-  auto stream = platform::spawn_task([]() -> platform::Task<void> {
-    co_await platform::sleep_for(1h);
-  });
+  auto stream =
+      platform::spawn_task([]() -> platform::Task<void> { co_await platform::sleep_for(1h); });
   {
     auto guard = state_.lock();
     guard->current_session = previous;

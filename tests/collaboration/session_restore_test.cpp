@@ -35,9 +35,7 @@ class SessionRestore : public ::testing::Test {
     return services;
   }
 
-  void remember(const std::string& blob) {
-    ASSERT_TRUE(store_.write(kTarget, "Teamloft", blob));
-  }
+  void remember(const std::string& blob) { ASSERT_TRUE(store_.write(kTarget, "Teamloft", blob)); }
   void remember(const std::string& base, const std::string& token, const Json& org) {
     remember(Json{{"base", base}, {"token", token}, {"organization_id", org}}.dump());
   }
@@ -66,11 +64,14 @@ class SessionRestore : public ::testing::Test {
 
 TEST_F(SessionRestore, InstallsTheCheckedBaseAndAnswersTheAccount) {
   // Written by hand with spaces and a final "/": the checked form is what gets installed.
-  remember("  " + service_.base_url("LOCALHOST") + "/ ", "tok-1", "{0F8FAD5B-D9CB-469F-A165-70867728950E}");
+  remember("  " + service_.base_url("LOCALHOST") + "/ ", "tok-1",
+           "{0F8FAD5B-D9CB-469F-A165-70867728950E}");
   service_.set_route("GET", "/me", json_answer(200, R"({"id":"u1","name":"Ada"})"));
   const std::string base = service_.base_url("localhost");
-  EXPECT_EQ(restore(), R"(value {"baseUrl":")" + base +
-                           R"(","organizationId":"{0F8FAD5B-D9CB-469F-A165-70867728950E}","user":{"id":"u1","name":"Ada"}})");
+  EXPECT_EQ(
+      restore(),
+      R"(value {"baseUrl":")" + base +
+          R"(","organizationId":"{0F8FAD5B-D9CB-469F-A165-70867728950E}","user":{"id":"u1","name":"Ada"}})");
   ASSERT_EQ(service_.requests().size(), 1u);
   EXPECT_EQ(service_.requests()[0].header("Authorization"), "Bearer tok-1");
   const Session expected{base, "tok-1", "{0F8FAD5B-D9CB-469F-A165-70867728950E}"};
