@@ -1,9 +1,12 @@
 """Measures the Qt WebEngine shell's page bridge: one invoke round trip, and one 1 MiB byte
 channel message from native code to the page. The page runs the iterations (timed with
 performance.now()); this driver starts the test host, triggers them over DevTools and prints
-medians. Needs X: run under scripts/with-test-services.sh.
+medians. Given the bare program (bench/qt/bare_webengine.cpp), it measures the floor of each in
+the same run, a bare QWebChannel call and a bare XMLHttpRequest of the same bytes from a scheme
+handler, and prints the ratios. Needs X: run under scripts/with-test-services.sh.
 
     /usr/bin/python3 bench/qt/qt_bridge_bench.py <shell_host> <dist-folder> [iterations]
+        [bare_webengine]
 """
 
 import os
@@ -53,6 +56,31 @@ CHANNEL_LOOP = """
 """
 
 
+BARE_CALL_LOOP = INVOKE_LOOP.replace(
+    'await window.desktop.invoke("test_echo", {i});',
+    "await new Promise((resolve) => window.bare.echo({i}, resolve));")
+
+BARE_BYTES_LOOP = """
+(async () => {
+  const times = [];
+  for (let i = 0; i < WARMUP + COUNT; ++i) {
+    const elapsed = await new Promise((resolve, reject) => {
+      const request = new XMLHttpRequest();
+      request.open("GET", "app://localhost/bytes/SIZE");
+      request.responseType = "arraybuffer";
+      const start = performance.now();
+      request.onload = () => request.response.byteLength === SIZE
+          ? resolve(performance.now() - start) : reject(new Error("short answer"));
+      request.onerror = () => reject(new Error("request failed"));
+      request.send();
+    });
+    if (i >= WARMUP) times.push(elapsed);
+  }
+  return {times, mean: times.reduce((a, b) => a + b, 0) / times.length};
+})()
+"""
+
+
 def loop(template, count, **values):
     text = template.replace("WARMUP", "5").replace("COUNT", str(count))
     for name, value in values.items():
@@ -63,6 +91,7 @@ def loop(template, count, **values):
 def report(name, run, size=None):
     times = run["times"]
     median = statistics.median(times)
+    run["median"] = median
     ordered = sorted(times)
     p90 = ordered[int(len(ordered) * 0.9) - 1]
     line = (f"{name:<24} n={len(times):<4} median {median:7.3f} ms  p90 {p90:7.3f} ms  "
@@ -72,17 +101,38 @@ def report(name, run, size=None):
     print(line)
 
 
+def measure(command, loops, bridge=True):
+    session = cdp.ShellSession(command, bridge=bridge)
+    try:
+        if not bridge:
+            cdp.wait_for("the bare channel object",
+                         lambda: session.evaluate("typeof window.bare === 'object'", 5), 15)
+        return [session.evaluate(script, 300) for script in loops]
+    finally:
+        session.close()
+
+
 def main():
     host, dist = sys.argv[1], sys.argv[2]
     count = int(sys.argv[3]) if len(sys.argv) > 3 else 200
-    session = cdp.ShellSession([host, dist])
-    try:
-        report("invoke round trip", session.evaluate(loop(INVOKE_LOOP, count), 120))
-        size = 1 << 20
-        report("channel message 1 MiB",
-               session.evaluate(loop(CHANNEL_LOOP, max(count // 4, 10), SIZE=size), 300), size)
-    finally:
-        session.close()
+    bare = sys.argv[4] if len(sys.argv) > 4 else None
+    size = 1 << 20
+    byte_count = max(count // 4, 10)
+    call, message = measure([host, dist], [loop(INVOKE_LOOP, count),
+                                           loop(CHANNEL_LOOP, byte_count, SIZE=size)])
+    report("invoke round trip", call)
+    report("channel message 1 MiB", message, size)
+    if not bare:
+        return
+    bare_call, bare_bytes = measure([bare, dist], [loop(BARE_CALL_LOOP, count),
+                                                   loop(BARE_BYTES_LOOP, byte_count, SIZE=size)],
+                                    bridge=False)
+    report("bare QWebChannel call", bare_call)
+    report("bare XHR 1 MiB", bare_bytes, size)
+    # The page's clock is too coarse for a call's median: its ratio is of the whole runs' means.
+    print(f"invoke / bare call: {call['mean'] / bare_call['mean']:.2f}x (means); "
+          f"channel message / bare XHR: {message['median'] / bare_bytes['median']:.2f}x "
+          "(medians)")
 
 
 if __name__ == "__main__":

@@ -65,6 +65,14 @@ bool is_ascii(std::string_view bytes) {
   return true;
 }
 
+std::size_t count_scalar_values(std::string_view text) {
+  std::size_t count = 0;
+  for (char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  }
+  return count;
+}
+
 std::string replace_invalid_utf8(std::string_view bytes) {
   if (is_valid_utf8(bytes)) return std::string(bytes);
   std::string text;

@@ -1,6 +1,7 @@
 // UTF-8 text as a browser reads it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,8 @@ std::string replace_invalid_utf8(std::string_view bytes);
 bool is_valid_utf8(std::string_view bytes);
 
 bool is_ascii(std::string_view bytes);
+
+// The number of Unicode scalar values of well-formed UTF-8 `text` (lead bytes counted).
+std::size_t count_scalar_values(std::string_view text);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/webview/app.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -55,7 +56,8 @@ TL_WINDOW_OP(Result<void>, set_fullscreen(bool fullscreen), w.set_fullscreen(ful
 TL_WINDOW_OP(Result<void>, close(), w.close())
 TL_WINDOW_OP(Result<void>, destroy(), w.destroy())
 TL_WINDOW_OP(Result<void>, start_dragging(), w.start_dragging())
-TL_WINDOW_OP(Result<void>, request_user_attention(), w.request_user_attention())
+TL_WINDOW_OP(Result<void>, request_user_attention(AttentionType type),
+             w.request_user_attention(type))
 TL_WINDOW_OP(Result<void>, set_title(std::string title), w.set_title(title))
 TL_WINDOW_OP(Result<std::string>, title(), w.title())
 TL_WINDOW_OP(Result<void>, set_theme(std::optional<Theme> theme), w.set_theme(theme))
@@ -135,7 +137,20 @@ void App::exit(int code) {
   backend_->exit(code);
 }
 
+// Labels name windows in events, grants and page calls: letters, digits, "-", "/", ":" and "_".
+bool is_valid_window_label(std::string_view label) {
+  if (label.empty()) return false;
+  return std::all_of(label.begin(), label.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '/' || c == ':' || c == '_';
+  });
+}
+
 Result<Window> App::create_window(const WindowOptions& options) {
+  if (!is_valid_window_label(options.label)) {
+    return error("window labels may hold only letters, digits, `-`, `/`, `:` and `_`: `" +
+                 options.label + "`");
+  }
   return run_on_main([this, &options]() -> Result<Window> {
     if (windows_.count(options.label)) {
       return error("a window with the label `" + options.label + "` already exists");

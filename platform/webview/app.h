@@ -69,7 +69,7 @@ class Window {
   Result<void> close() const;
   Result<void> destroy() const;
   Result<void> start_dragging() const;
-  Result<void> request_user_attention() const;
+  Result<void> request_user_attention(AttentionType type) const;
   Result<void> set_title(std::string title) const;
   Result<std::string> title() const;
   Result<void> set_theme(std::optional<Theme> theme) const;
@@ -256,6 +256,7 @@ T& managed_state(const App& app) {
 }
 
 Window calling_window(CommandRequest& request);
+bool is_valid_window_label(std::string_view label);
 Result<std::string> read_webview_url(const Window& window);
 inline void reply_to_command(const ReplyHandle& reply, const Json& value) {
   reply.resolve(value);

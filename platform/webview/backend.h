@@ -20,6 +20,10 @@ class App;
 // The shell's answer to a browser permission request.
 enum class PermissionAnswer { Allow, Deny, Default };
 
+// How strongly a window asks for the user's attention. X11 knows one urgency level; a critical
+// request and an informational one both last until the window is focused there.
+enum class AttentionType { Critical, Informational };
+
 // Permission kinds as the shell reports them; the first two are the ones the program decides.
 enum PermissionKind : unsigned { kMicrophone = 0, kCamera = 1, kOtherPermission = 2 };
 
@@ -41,7 +45,7 @@ class WindowBackend {
   // Destroys the window without a close request.
   virtual Result<void> destroy() = 0;
   virtual Result<void> start_dragging() = 0;
-  virtual Result<void> request_user_attention() = 0;
+  virtual Result<void> request_user_attention(AttentionType type) = 0;
   virtual Result<void> set_title(const std::string& title) = 0;
   virtual Result<std::string> title() const = 0;
   virtual Result<void> set_theme(std::optional<Theme> theme) = 0;

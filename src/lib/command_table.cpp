@@ -7,6 +7,8 @@
 #include "src/collaboration/google_sign_in.h"
 #include "src/collaboration/page_requests.h"
 #include "src/collaboration/session_restore.h"
+#include "src/desktop/alerts.h"
+#include "src/desktop/call_windows.h"
 #include "src/lib/dispatcher.h"
 #include "src/lib/download_cleanup.h"
 #include "src/lib/launch_at_startup.h"
@@ -26,18 +28,19 @@ constexpr std::array kCommands{
                   StateArg<collaboration::CollaborationState>>("shared_request"),
     // 15
     sync_command<desktop_startup, WindowArg, OptionalFlag<"enabled">>("desktop_startup"),
-    unavailable_sync<>("play_reply_ding"),
+    sync_command<play_reply_ding, WindowArg>("play_reply_ding"),
     // 16
     unavailable_sync<>("session_presence"),
     unavailable_sync<Text<"session">>("screen_audio_ack"),
-    unavailable_async<Text<"org">, Text<"id">, OptionalText<"target">, Text<"theme">,
-                      Flag<"focus">>("open_call_window"),
+    async_command<open_call_window, AppArg, WindowArg, Text<"org">, Text<"id">,
+                  OptionalText<"target">, Text<"theme">, Flag<"focus">>("open_call_window"),
     async_command<collaboration::shared_code_auth, Text<"provider">,
                   StateArg<collaboration::CollaborationState>>("shared_code_auth"),
     // 17
     unavailable_sync<Text<"session">>("screen_audio_stop"),
-    unavailable_sync<Text<"kind">>("desktop_attention"),
-    unavailable_sync<Flag<"ringing">, Text<"caller">>("direct_call_alert"),
+    sync_command<desktop_attention, AppArg, Text<"kind">>("desktop_attention"),
+    sync_command<direct_call_alert, AppArg, WindowArg, Flag<"ringing">, Text<"caller">>(
+        "direct_call_alert"),
     async_command<collaboration::shared_disconnect, StateArg<collaboration::CollaborationState>>(
         "shared_disconnect"),
     // 18
@@ -53,8 +56,8 @@ constexpr std::array kCommands{
     unavailable_sync<OptionalText<"session">, OptionalText<"picker">>("screen_capture_stop"),
     unavailable_sync<>("annotation_displays"),
     unavailable_async<NoticeArg<"notice">>("show_mention_notice"),
-    unavailable_async<Text<"org">, Text<"channel">, Flag<"video">, Text<"id">,
-                      OptionalText<"theme">>("open_meeting_window"),
+    async_command<open_meeting_window, AppArg, Text<"org">, Text<"channel">, Flag<"video">,
+                  Text<"id">, OptionalText<"theme">>("open_meeting_window"),
     // 20
     async_command<updates::list_update_channels_command, AppArg, WindowArg>("list_update_channels"),
     unavailable_async<Text<"channel">, Flag<"switching">>("check_channel_update"),

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/plugins/deep_link.h"
+#include "platform/plugins/notification.h"
 #include "platform/plugins/single_instance.h"
 #include "platform/webview/builtin_commands.h"
 #include "src/desktop/tray.h"
@@ -85,6 +86,11 @@ platform::Result<Assembled> assemble(platform::App& app, int argc, const char* c
   platform::set_current_deep_link_source(
       app, [deep_link_plugin] { return deep_link_plugin->current(); });
   app.set_permission_callback(decide_webview_permission);
+  if (auto added = app.add_plugin(
+          std::make_unique<platform::NotificationPlugin>(platform::system_notification_service()));
+      !added) {
+    return added.error();
+  }
 
   if (auto states = register_shared_states(app); !states) return states.error();
   app.set_setup_hook(setup_app);

@@ -88,7 +88,7 @@ class Page:
 class ShellSession:
     """One host process and a DevTools connection to its application page."""
 
-    def __init__(self, command, extra_env=None, start_deadline_s=40):
+    def __init__(self, command, extra_env=None, start_deadline_s=40, bridge=True):
         self.port = free_port()
         env = dict(os.environ)
         env.update(extra_env or {})
@@ -101,9 +101,11 @@ class ShellSession:
             target = wait_for("the application page",
                               lambda: self.find_target(APP_ORIGIN), start_deadline_s)
             self.page = Page(target)
-            wait_for("window.desktop",
-                     lambda: self.evaluate("document.readyState === 'complete' && "
-                                           "typeof window.desktop === 'object'", 5),
+            # A program without the shell (a benchmark's floor) has a page but no bridge.
+            ready = "document.readyState === 'complete'"
+            if bridge:
+                ready += " && typeof window.desktop === 'object'"
+            wait_for("window.desktop" if bridge else "the page", lambda: self.evaluate(ready, 5),
                      start_deadline_s)
         except Exception:
             self.close()

@@ -2,7 +2,7 @@
 
     /usr/bin/python3 client_e2e.py <teamloft> <print_security_policy> <group>
 
-Groups: startup, page, single_instance, tray. Needs an X display (scripts/with-test-services.sh).
+Groups: startup, page, single_instance, tray, windows. Needs an X display (scripts/with-test-services.sh).
 Every scenario runs its own instances in its own home, configuration and runtime folders, so
 tests running in parallel never meet each other's single-instance socket or autostart folder.
 Exits non-zero when a scenario fails.
@@ -365,6 +365,59 @@ def tray_quit_ends_the_process_with_0(setup):
         stop_tray_host(tray_host)
 
 
+# --- call and meeting windows -----------------------------------------------------------------
+
+ORG = "67e55044-10b1-426f-9247-bb680e5fe0c8"
+MEETING_ID = "67E55044-10B1-426F-9247-BB680E5FE0C9"
+CALL_ID = "urn:uuid:67e55044-10b1-426f-9247-bb680e5fe0ca"
+TARGET = "67e5504410b1426f9247bb680e5fe0cb"
+
+
+def conversation_window(session, title, size):
+    """The X window titled `title` once it is on screen, checked to be `size` and frameless."""
+    window = cdp.wait_for(f"the window {title!r} on screen", lambda: next(
+        (w for w in process_windows(session.process.pid, title) if x_map_state(w) == "IsViewable"),
+        None), 15)
+    expect(x_window_geometry(window), size, f"size of {title!r}")
+    expect(motif_decorations(window), 0, f"Motif decorations hint of {title!r}")
+    return window
+
+
+def main_opens_meeting_and_call_windows(setup):
+    with Folders(setup) as folders:
+        session = folders.start()
+        meeting = {"org": ORG, "channel": "org:room_1-a", "video": False, "id": MEETING_ID,
+                   "theme": "dark"}
+        expect(invoke(session, "open_meeting_window", json.dumps(meeting)), None, "meeting reply")
+        call = {"org": ORG, "id": CALL_ID, "target": TARGET, "theme": "light", "focus": True}
+        expect(invoke(session, "open_call_window", json.dumps(call)), None, "call reply")
+
+        meeting_page = session.open_page(f"{APP_PAGE}?meeting=")
+        call_page = session.open_page(f"{APP_PAGE}?directCall=")
+        try:
+            expect(meeting_page.url,
+                   f"{APP_PAGE}?meeting=org:room_1-a&org={ORG}&theme=dark&video=0", "meeting page")
+            expect(call_page.url, f"{APP_PAGE}?directCall=1&org={ORG}&theme=light&target={TARGET}",
+                   "call page")
+            conversation_window(session, "Meeting \u00b7 Teamloft", (900, 700))
+            conversation_window(session, "Call \u00b7 Teamloft", (800, 600))
+            # Only the workspace opens calls: the call window's own page is refused.
+            cdp.wait_for("window.desktop in the call page", lambda: call_page.evaluate(
+                "document.readyState === 'complete' && typeof window.desktop === 'object'", 5), 15)
+            again = dict(call, id="67e55044-10b1-426f-9247-bb680e5fe0cc")
+            expect(call_page.evaluate(
+                f'window.desktop.invoke("open_call_window", {json.dumps(again)})'
+                '.then(v => v, e => ({rejected: e}))'),
+                {"rejected": "Only the workspace can open a direct call."}, "call from a call")
+            # The same id again: the shell refuses the label, the first window stays.
+            reply = invoke(session, "open_call_window", json.dumps(call))
+            expect(reply["rejected"].startswith("Unable to open call window: "), True,
+                   f"second call window ({reply})")
+        finally:
+            meeting_page.close()
+            call_page.close()
+
+
 GROUPS = {
     "startup": [main_opens_frameless_with_the_app_page, start_in_tray_keeps_main_hidden,
                 no_window_system_fails_the_start_with_101],
@@ -373,6 +426,7 @@ GROUPS = {
              media_is_allowed_for_the_app_page_only, other_origins_in_main_reach_no_command],
     "single_instance": [second_start_hands_over_its_link, test_instance_runs_beside_a_normal_one],
     "tray": [tray_quit_ends_the_process_with_0],
+    "windows": [main_opens_meeting_and_call_windows],
 }
 
 

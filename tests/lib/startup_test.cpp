@@ -208,6 +208,11 @@ TEST(Tray, FocusingMainRestoresTheRunningState) {
   EXPECT_EQ(tray->options.tooltip, "Teamloft \xE2\x80\x94 Running");
 }
 
+TEST(Startup, NotificationPluginIsRegistered) {
+  Program program;
+  EXPECT_NE(program.app->find_plugin("notification"), nullptr);
+}
+
 TEST(Startup, AContextWithoutIconFailsAtTheTray) {
   Program program(/*with_icon=*/false);
   testing::internal::CaptureStderr();

@@ -63,8 +63,8 @@ class HeadlessWindowBackend final : public WindowBackend {
   Result<void> start_dragging() override {
     return op("start_dragging", [] {});
   }
-  Result<void> request_user_attention() override {
-    return op("request_user_attention", [&] { record_->attention_requested = true; });
+  Result<void> request_user_attention(AttentionType type) override {
+    return op("request_user_attention", [&] { record_->attention = type; });
   }
   Result<void> set_title(const std::string& title) override {
     return op("set_title", [&] { record_->options.title = title; });
@@ -94,7 +94,10 @@ class HeadlessWindowBackend final : public WindowBackend {
   Result<bool> is_minimized() const override { return record_->minimized; }
   Result<bool> is_maximized() const override { return record_->maximized; }
   Result<bool> is_fullscreen() const override { return record_->fullscreen; }
-  Result<bool> is_focused() const override { return record_->focused; }
+  Result<bool> is_focused() const override {
+    if (auto failure = failure_for("is_focused")) return *failure;
+    return record_->focused;
+  }
   Result<bool> is_decorated() const override { return record_->options.decorations; }
   Result<std::optional<Monitor>> current_monitor() const override {
     for (const auto& monitor : backend_.monitors_) {

@@ -35,7 +35,7 @@ struct HeadlessWindow {
   bool fullscreen = false;
   bool focused = false;
   bool ignore_cursor_events = false;
-  bool attention_requested = false;
+  std::optional<AttentionType> attention;  // the last request
   bool always_on_top = false;
   std::optional<Theme> theme;
   PhysicalPosition position;

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QWebEngineProfile>
 
+#include "platform/base/large_buffers.h"
 #include "platform/webview/qt/browser_flags.h"
 #include "platform/webview/qt/channel_store.h"
 #include "platform/webview/qt/qt_monitors.h"
@@ -117,6 +118,7 @@ bool window_system_configured() {
 
 std::unique_ptr<Backend> make_qt_backend(int& argc, char** argv, const AppContext& context) {
   if (!window_system_configured()) return nullptr;
+  keep_large_buffers_on_heap();
   add_browser_arguments(context);
   register_app_scheme();
   return std::make_unique<QtBackend>(argc, argv, context);

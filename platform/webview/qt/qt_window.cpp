@@ -260,8 +260,9 @@ Result<void> QtWindowBackend::start_dragging() {
   return success();
 }
 
-Result<void> QtWindowBackend::request_user_attention() {
-  QApplication::alert(view_.get());
+Result<void> QtWindowBackend::request_user_attention(AttentionType) {
+  // The urgency hint, kept until the window is activated: X11 has no milder kind of request.
+  QApplication::alert(view_.get(), 0);
   return success();
 }
 

@@ -51,7 +51,7 @@ class QtWindowBackend final : public WindowBackend {
   Result<void> close() override;
   Result<void> destroy() override;
   Result<void> start_dragging() override;
-  Result<void> request_user_attention() override;
+  Result<void> request_user_attention(AttentionType type) override;
   Result<void> set_title(const std::string& title) override;
   Result<std::string> title() const override;
   Result<void> set_theme(std::optional<Theme> theme) override;

@@ -5,15 +5,28 @@
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
+#include <string>
+#include <utility>
+
 namespace platform::qt {
 namespace {
 
+// A read-only device over bytes it owns: the response is read where it was decoded, not copied
+// into a second buffer first.
+class OwnedBytesDevice final : public QBuffer {
+ public:
+  OwnedBytesDevice(std::string bytes, QObject* parent) : QBuffer(parent), bytes_(std::move(bytes)) {
+    setData(QByteArray::fromRawData(bytes_.data(), static_cast<qsizetype>(bytes_.size())));
+    open(QIODevice::ReadOnly);
+  }
+
+ private:
+  std::string bytes_;
+};
+
 void reply_with(QWebEngineUrlRequestJob* job, const std::string& mime_type, std::string bytes) {
-  // The job owns the buffer, so it lives exactly as long as Chromium may read from it.
-  auto* buffer = new QBuffer(job);
-  buffer->setData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  buffer->open(QIODevice::ReadOnly);
-  job->reply(QByteArray::fromStdString(mime_type), buffer);
+  // The job owns the device, so it lives exactly as long as Chromium may read from it.
+  job->reply(QByteArray::fromStdString(mime_type), new OwnedBytesDevice(std::move(bytes), job));
 }
 
 // Path and query exactly as the page asked for them (still percent-encoded): the core decodes.

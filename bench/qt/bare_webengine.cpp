@@ -1,0 +1,103 @@
+// The floor of the client's start-up and memory: a bare Qt WebEngine program that shows the same
+// web interface from a plain scheme handler reading the dist/ folder, in one frameless window of
+// the main window's size. Nothing of the shell runs: no bridge, no policy, no commands.
+// For the page-call benchmark it also offers the floor of a call and of a byte transfer: a
+// QWebChannel object `bare` with an `echo` method, and "/bytes/<n>" answering n bytes.
+//
+//     bare_webengine <dist folder>
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QMimeDatabase>
+#include <QUrl>
+#include <QWebChannel>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
+#include <QWebEngineView>
+
+namespace {
+
+class Bare final : public QObject {
+  Q_OBJECT
+
+ public:
+  Q_INVOKABLE QVariant echo(const QVariant& value) const { return value; }
+};
+
+void reply(QWebEngineUrlRequestJob* job, const QByteArray& type, QByteArray bytes) {
+  auto* buffer = new QBuffer(job);
+  buffer->setData(std::move(bytes));
+  buffer->open(QIODevice::ReadOnly);
+  job->reply(type, buffer);
+}
+
+class DistHandler final : public QWebEngineUrlSchemeHandler {
+ public:
+  explicit DistHandler(QString root) : root_(std::move(root)) {}
+
+  void requestStarted(QWebEngineUrlRequestJob* job) override {
+    QString path = job->requestUrl().path();
+    if (path.startsWith("/bytes/")) {
+      const qsizetype size = path.mid(7).toLongLong();
+      return reply(job, "application/octet-stream", QByteArray(size, 'x'));
+    }
+    if (path.isEmpty() || path == "/") path = "/index.html";
+    QFile file(root_ + path);
+    if (!file.open(QIODevice::ReadOnly)) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    reply(job, mime_.mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toUtf8(),
+          file.readAll());
+  }
+
+ private:
+  QString root_;
+  QMimeDatabase mime_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return 2;
+  QWebEngineUrlScheme scheme("app");
+  scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+  scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalAccessAllowed |
+                  QWebEngineUrlScheme::CorsEnabled);
+  QWebEngineUrlScheme::registerScheme(scheme);
+
+  QApplication application(argc, argv);
+  QWebEngineProfile profile;
+  DistHandler handler(QString::fromLocal8Bit(argv[1]));
+  profile.installUrlSchemeHandler("app", &handler);
+
+  QWebEngineView view;
+  auto* page = new QWebEnginePage(&profile, &view);
+  view.setPage(page);
+
+  Bare bare;
+  QWebChannel channel;
+  channel.registerObject("bare", &bare);
+  page->setWebChannel(&channel);
+  QFile channel_script(":/qtwebchannel/qwebchannel.js");
+  channel_script.open(QIODevice::ReadOnly);
+  QWebEngineScript script;
+  script.setSourceCode(QString::fromUtf8(channel_script.readAll()) +
+                       "\nnew QWebChannel(qt.webChannelTransport, (c) => {"
+                       " window.bare = c.objects.bare; });");
+  script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+  script.setWorldId(QWebEngineScript::MainWorld);
+  page->scripts().insert(script);
+
+  view.setWindowFlag(Qt::FramelessWindowHint);
+  view.resize(1360, 900);
+  view.load(QUrl("app://localhost/index.html"));
+  view.show();
+  const int code = QApplication::exec();
+  profile.removeAllUrlSchemeHandlers();
+  return code;
+}
+
+#include "bare_webengine.moc"

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the release preset and runs every benchmark; each figure that has a floor is printed
+# beside it with the ratio. Benchmarks that need X run under the private test services.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --preset release >/dev/null
+cmake --build --preset release
+build=build/release
+for program in "$build"/bench/*/*_bench; do
+  [ -x "$program" ] || continue
+  echo "== ${program#"$build"/bench/}"
+  "$program" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+done
+echo "== page calls"
+cmake --build --preset release --target bench_qt_bridge
+echo "== start-up and memory"
+cmake --build --preset release --target bench_startup_floor

@@ -1,0 +1,130 @@
+#include "src/desktop/alerts.h"
+
+#include "platform/base/utf8.h"
+#include "platform/plugins/notification.h"
+#include "src/desktop/badge.h"
+#include "src/desktop/ringtone.h"
+#include "src/desktop/tray.h"
+
+namespace teamloft {
+namespace {
+
+using platform::App;
+using platform::AttentionType;
+using platform::Json;
+using platform::Result;
+
+constexpr char kAppTitle[] = "Teamloft";
+constexpr std::size_t kMaxCallerCharacters = 200;
+
+struct AlertKind {
+  const char* kind;
+  const char* body;
+  const char* tooltip;
+  bool restore_main;
+  AttentionType attention;
+};
+
+constexpr AlertKind kAlertKinds[] = {
+    {"message", "You have a new workspace message.", "Teamloft \u2014 New messages", false,
+     AttentionType::Informational},
+    {"call", "You have an incoming call.", "Teamloft \u2014 Incoming call", true,
+     AttentionType::Critical},
+};
+
+const AlertKind* find_alert_kind(const std::string& kind) {
+  for (const auto& known : kAlertKinds) {
+    if (kind == known.kind) return &known;
+  }
+  return nullptr;
+}
+
+// Tray changes are cosmetic: a missing tray or a failed change is not reported.
+void set_tray_tooltip(App& app, const std::string& tooltip) {
+  app.run_on_main([&app, &tooltip] {
+    if (auto* tray = app.tray(kTrayId)) (void)tray->set_tooltip(tooltip);
+  });
+}
+
+void set_tray_alert(App& app, const std::string& tooltip) {
+  app.run_on_main([&app, &tooltip] {
+    platform::TrayBackend* tray = app.tray(kTrayId);
+    if (!tray) return;
+    (void)tray->set_tooltip(tooltip);
+    // Always a fresh copy of the plain icon, so repeated alerts never accumulate.
+    if (const auto& icon = app.context().default_window_icon) {
+      (void)tray->set_icon(draw_badge(*icon));
+    }
+  });
+}
+
+}  // namespace
+
+Result<Json> desktop_attention(App& app, std::string kind) {
+  const AlertKind* alert = find_alert_kind(kind);
+  if (!alert) return platform::error("Unsupported desktop alert.");
+  auto main = app.find_window("main");
+  if (!main) return platform::error("Window unavailable.");
+  // A failed focus query counts as "not focused": the alert is then shown.
+  if (auto focused = main->is_focused(); focused && *focused) return Json(nullptr);
+  (void)platform::show_notification(app, kAppTitle, alert->body);
+  set_tray_alert(app, alert->tooltip);
+  if (alert->restore_main) {
+    (void)main->show();
+    (void)main->unminimize();
+  }
+  // The notification and the tray stay as they are when this fails.
+  if (auto requested = main->request_user_attention(alert->attention); !requested) {
+    return requested.error();
+  }
+  return Json(nullptr);
+}
+
+Result<Json> direct_call_alert_on(platform::SoundPlayer& sounds, App& app,
+                                  const platform::Window& window, bool ringing,
+                                  const std::string& caller) {
+  if (window.label() != "main") return platform::error("Only the workspace can ring.");
+  if (platform::count_scalar_values(caller) > kMaxCallerCharacters) {
+    return platform::error("Invalid caller name.");
+  }
+  bool sound_started = false;
+  bool notification_shown = false;
+  if (ringing) {
+    // A new ring replaces the one playing.
+    sound_started = sounds.play_looping(ringtone_wave()).ok();
+    set_tray_tooltip(app, "Teamloft \u2014 Incoming call");
+    notification_shown =
+        platform::show_notification(app, "Incoming Teamloft call", caller + " is calling you.")
+            .ok();
+    if (auto main = app.find_window("main")) {
+      (void)main->request_user_attention(AttentionType::Critical);
+    }
+  } else {
+    sounds.stop_looping();
+    // Only the tooltip: a badge of an earlier alert stays until the tray is restored.
+    set_tray_tooltip(app, kTrayRunning);
+  }
+  Json answer = Json::object();
+  answer["ringing"] = ringing;
+  answer["soundStarted"] = sound_started;
+  answer["notificationShown"] = notification_shown;
+  return answer;
+}
+
+Result<Json> direct_call_alert(App& app, platform::Window window, bool ringing,
+                               std::string caller) {
+  return direct_call_alert_on(platform::system_sound_player(), app, window, ringing, caller);
+}
+
+Result<bool> play_reply_ding_on(platform::SoundPlayer& sounds, const platform::Window& window) {
+  if (window.label() != "main") {
+    return platform::error("Only the workspace can play reply alerts.");
+  }
+  return sounds.play_system_sound(platform::SystemSound::Information).ok();
+}
+
+Result<bool> play_reply_ding(platform::Window window) {
+  return play_reply_ding_on(platform::system_sound_player(), window);
+}
+
+}  // namespace teamloft
