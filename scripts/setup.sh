@@ -11,10 +11,11 @@ packages=(
   libqt6webenginecore6-bin qt6-l10n-tools
   libboost1.81-dev libssl-dev nlohmann-json3-dev libicu-dev libbrotli-dev
   libsecret-1-dev libglib2.0-dev libpng-dev libsodium-dev
+  libxcb1-dev libxcb-randr0-dev libxcb-shape0-dev
   libpulse-dev libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils x11-xserver-utils xdotool trayer imagemagick
+  xvfb xauth x11-utils x11-xserver-utils xdotool trayer openbox imagemagick
   dbus gnome-keyring libglib2.0-bin libsecret-tools python3-dbusmock python3-websocket
   openssl ca-certificates fonts-dejavu-core
   pulseaudio pulseaudio-utils

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs a command with the private services the tests need: an X server (Xvfb, two monitors),
-# a D-Bus session bus and an unlocked Secret Service keyring, each in a temporary home.
+# Runs a command with the private services the tests need: an X server (Xvfb, two monitors) with
+# a window manager (openbox), a D-Bus session bus and an unlocked Secret Service keyring, each in
+# a temporary home.
 # Everything started here is stopped when the command ends.
 set -euo pipefail
 
@@ -23,12 +24,24 @@ display_number=$((90 + RANDOM % 400))
 while [ -e "/tmp/.X11-unix/X$display_number" ] || [ -e "/tmp/.X$display_number-lock" ]; do
   display_number=$((display_number + 1))
 done
-Xvfb ":$display_number" -screen 0 3840x1080x24 -nolisten tcp >"$root/xvfb.log" 2>&1 &
+# -noreset: the server would otherwise reset when its last client leaves, and forget the
+# monitors set below.
+Xvfb ":$display_number" -screen 0 3840x1080x24 -nolisten tcp -noreset >"$root/xvfb.log" 2>&1 &
 pids+=($!)
 export DISPLAY=":$display_number"
 for _ in $(seq 1 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.02; done
 xrandr --setmonitor '*LEFT' 1920/508x1080/286+0+0 screen >/dev/null 2>&1 || true
 xrandr --setmonitor RIGHT 1920/508x1080/286+1920+0 none >/dev/null 2>&1 || true
+
+# A window manager, so that minimising, stacking and focus take effect as on a desktop.
+openbox --sm-disable >"$root/openbox.log" 2>&1 &
+pids+=($!)
+window_manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for _ in $(seq 1 200); do window_manager_up && break; sleep 0.02; done
+if ! window_manager_up; then
+  echo "with-test-services.sh: openbox did not start; run scripts/setup.sh" >&2
+  exit 1
+fi
 
 # Session bus and keyring. The keyring must start without a display, or it prompts.
 { read -r DBUS_SESSION_BUS_ADDRESS; read -r bus_pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
@@ -36,6 +49,17 @@ export DBUS_SESSION_BUS_ADDRESS
 pids+=("$bus_pid")
 eval "$(printf '%s' ci-pass | env -u DISPLAY gnome-keyring-daemon --daemonize --unlock --components=secrets)"
 export GNOME_KEYRING_CONTROL
+keyring_on_bus() {
+  gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
+    -m org.freedesktop.DBus.NameHasOwner org.freedesktop.secrets 2>/dev/null | grep -q true
+}
+for _ in $(seq 1 100); do keyring_on_bus && break; sleep 0.02; done
+if ! keyring_on_bus; then
+  echo "with-test-services.sh: the Secret Service keyring did not start; run scripts/setup.sh" >&2
+  exit 1
+fi
+# Tests that write to the keyring check this to know they run in these private services.
+export TEAMLOFT_TEST_SERVICES="$root"
 
 # Qt WebEngine runs as root in CI and has no GPU here.
 export QTWEBENGINE_DISABLE_SANDBOX=1

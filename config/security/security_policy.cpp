@@ -11,8 +11,9 @@ struct Directive {
 std::vector<Directive> directives(const PolicyOrigins& origins) {
   const std::string service_https = "https://" + origins.service_host;
   const std::string service_wss = "wss://" + origins.service_host;
-  std::vector<std::string> connect{"'self'",    "ipc:",        origins.ipc,
-                                   service_wss, service_https, origins.gif_api};
+  // No loopback origin: pages reach the native side over the shell's own channel, and a
+  // "*.localhost" origin would be whatever listens on this machine.
+  std::vector<std::string> connect{"'self'", "ipc:", service_wss, service_https, origins.gif_api};
   connect.insert(connect.end(), origins.gif_media.begin(), origins.gif_media.end());
   return {
       {"default-src", {"'self'"}},
@@ -37,7 +38,6 @@ std::string vendor_service_origin(std::string_view scheme) {
 
 PolicyOrigins policy_origins() {
   return {
-      "http://ipc.localhost",
       std::string(kVendorServiceHost),
       "https://api.gif-search.example",
       {"https://media.gif-search.example", "https://media1.gif-search.example",

@@ -19,7 +19,6 @@ std::string vendor_service_origin(std::string_view scheme);
 
 // The origins that the policy names by role.
 struct PolicyOrigins {
-  std::string ipc;                       // the shell's local IPC origin (http)
   std::string service_host;              // the vendor's service host (https and wss)
   std::string gif_api;                   // the GIF-search service's API origin (https)
   std::array<std::string, 3> gif_media;  // its static-content origins (https)

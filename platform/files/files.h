@@ -31,6 +31,15 @@ Result<void> make_private_directory(const std::string& path);
 // The same test without creating anything.
 bool is_private_directory(const std::string& path);
 
+// A new folder `parent`/`prefix` followed by six random letters and digits, private to this user.
+// Its full path.
+Result<std::string> make_unique_folder(const std::string& parent, const std::string& prefix);
+
+// Creates `path`, which must not exist yet (a link in its place is refused too), with all of
+// `bytes`, flushed; executable by this user when asked.
+enum class FileMode { Private, PrivateExecutable };
+Result<void> write_new_file(const std::string& path, std::string_view bytes, FileMode mode);
+
 // The user's temporary folder: TMPDIR when set to an absolute path, else /tmp.
 std::string system_temp_folder();
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 
 namespace platform {
@@ -43,6 +44,36 @@ Error file_error(const std::string& what, const std::error_code& ec) {
   return error(what + ": " + ec.message());
 }
 
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+// An entry that the desktop's settings switched off stays on disk with `Hidden=true` or
+// `X-GNOME-Autostart-enabled=false` in its main group; the session then does not start it.
+bool entry_switched_off(std::istream& in) {
+  bool in_main_group = false;
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::string_view text = trimmed(line);
+    if (text.empty() || text.front() == '#') continue;
+    if (text.front() == '[') {
+      in_main_group = text == "[Desktop Entry]";
+      continue;
+    }
+    const auto equals = text.find('=');
+    if (!in_main_group || equals == std::string_view::npos) continue;
+    const std::string_view key = trimmed(text.substr(0, equals));
+    const std::string_view value = trimmed(text.substr(equals + 1));
+    if (key == "Hidden" && value == "true") return true;
+    if (key == "X-GNOME-Autostart-enabled" && value == "false") return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 AutostartManager::AutostartManager(std::string app_name, std::vector<std::string> args,
@@ -76,7 +107,10 @@ Result<bool> AutostartManager::is_enabled() const {
   if (ec && ec != std::errc::no_such_file_or_directory) {
     return file_error("Could not read the login item", ec);
   }
-  return exists;
+  if (!exists) return false;
+  std::ifstream in(*path, std::ios::binary);
+  if (!in) return error("Could not read the login item");
+  return !entry_switched_off(in);
 }
 
 Result<void> AutostartManager::enable() const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "src/annotations/overlay_commands.h"
 #include "src/collaboration/browser_pages.h"
 #include "src/collaboration/google_sign_in.h"
 #include "src/collaboration/page_requests.h"
@@ -13,6 +14,7 @@
 #include "src/lib/download_cleanup.h"
 #include "src/lib/launch_at_startup.h"
 #include "src/update_channels/channel_reconciliation.h"
+#include "src/update_channels/channel_update_check.h"
 #include "src/update_channels/update_settings.h"
 
 namespace teamloft {
@@ -54,13 +56,14 @@ constexpr std::array kCommands{
                   StateArg<collaboration::CollaborationState>>("shared_google_auth"),
     // 19
     unavailable_sync<OptionalText<"session">, OptionalText<"picker">>("screen_capture_stop"),
-    unavailable_sync<>("annotation_displays"),
+    sync_command<annotation_displays, WindowArg>("annotation_displays"),
     unavailable_async<NoticeArg<"notice">>("show_mention_notice"),
     async_command<open_meeting_window, AppArg, Text<"org">, Text<"channel">, Flag<"video">,
                   Text<"id">, OptionalText<"theme">>("open_meeting_window"),
     // 20
     async_command<updates::list_update_channels_command, AppArg, WindowArg>("list_update_channels"),
-    unavailable_async<Text<"channel">, Flag<"switching">>("check_channel_update"),
+    async_command<updates::check_channel_update_command, AppArg, WindowArg, Text<"channel">,
+                  Flag<"switching">>("check_channel_update"),
     unavailable_async<Text<"picker">, Text<"source">, Text<"session">, Channel<"frames">>(
         "screen_capture_start"),
     unavailable_sync<Text<"userId">, OptionalTextMap<"names">>("desktop_device_names"),
@@ -73,17 +76,21 @@ constexpr std::array kCommands{
     async_command<updates::resolve_update_channel_command, AppArg, WindowArg>(
         "resolve_update_channel"),
     unavailable_sync<Text<"picker">>("screen_capture_sources"),
-    unavailable_sync<>("get_annotation_overlay"),
+    sync_command<get_annotation_overlay, WindowArg, StateArg<OverlayState>>(
+        "get_annotation_overlay"),
     async_command<collaboration::shared_hosting_billing, Text<"org">, Text<"kind">,
                   StateArg<collaboration::CollaborationState>>("shared_hosting_billing"),
     // 23
     unavailable_sync<>("subscribe_update_events"),
-    unavailable_async<Text<"shareId">, Unsigned<"display">>("show_annotation_overlay"),
-    unavailable_async<Text<"shareId">>("hide_annotation_overlay"),
+    async_command<show_annotation_overlay, WindowArg, Text<"shareId">, Unsigned<"display">,
+                  StateArg<OverlayState>>("show_annotation_overlay"),
+    async_command<hide_annotation_overlay, WindowArg, Text<"shareId">, StateArg<OverlayState>>(
+        "hide_annotation_overlay"),
     // 24
     async_command<cleanup_update_downloads, AppArg, WindowArg>("cleanup_update_downloads"),
     // 25
-    unavailable_sync<Text<"shareId">, JsonValue<"marks">>("update_annotation_overlay"),
+    sync_command<update_annotation_overlay, WindowArg, Text<"shareId">, JsonValue<"marks">,
+                 StateArg<OverlayState>>("update_annotation_overlay"),
     unavailable_sync<>("shared_leave_organization"),
     // 26
     unavailable_async<Text<"org">>("shared_select_organization"),

@@ -28,9 +28,33 @@ bool dispatch_command(platform::CommandRequest&& request);
 const CommandEntry* find_command(std::string_view name);
 std::span<const CommandEntry> command_table();
 
+// The answer to a call whose body ended by an exception instead of a value: the page gets this
+// one sentence, and the process keeps running.
+inline constexpr std::string_view kCommandFailed = "The command failed unexpectedly.";
+
 // --- adapters between the table and the bodies ------------------------------------------------
 
 namespace detail {
+
+// Answers the call with kCommandFailed unless it was answered already. Nothing escapes: this
+// runs where an exception would end the process (the event loop) or be lost (a task's end).
+inline void answer_failed(const platform::ReplyHandle& reply) noexcept {
+  try {
+    reply.reject(kCommandFailed);
+  } catch (...) {
+    // The page's side is gone; there is no one left to tell.
+  }
+}
+
+// The barrier around every command body on the main thread.
+template <class F>
+void guarded(const platform::ReplyHandle& reply, F&& work) noexcept {
+  try {
+    work();
+  } catch (...) {
+    answer_failed(reply);
+  }
+}
 
 // Reads the values in order; at the first failure the call is answered with its error and
 // nothing is returned. The braced list makes the reads run left to right.
@@ -69,18 +93,29 @@ void answer(const platform::ReplyHandle& reply, const platform::Result<T>& resul
 
 template <auto Body, class... Specs>
 void run_sync(platform::CommandRequest&& request) {
-  auto values = read_values<Specs...>(request);
-  if (!values) return;
-  answer(request.reply, std::apply(Body, std::move(*values)));
+  guarded(request.reply, [&] {
+    auto values = read_values<Specs...>(request);
+    if (!values) return;
+    answer(request.reply, std::apply(Body, std::move(*values)));
+  });
 }
 
+// The barrier of a task: an exception anywhere in the body, before or after a suspension, is
+// answered here rather than dropped by the task's end.
 template <auto Body, class... Specs>
 void run_async(platform::CommandRequest&& request) {
-  platform::spawn_task([request = std::move(request)]() mutable -> platform::Task<void> {
-    auto values = read_values<Specs...>(request);
-    if (!values) co_return;
-    auto result = co_await std::apply(Body, std::move(*values));
-    answer(request.reply, result);
+  auto reply = request.reply;
+  guarded(reply, [&] {
+    platform::spawn_task([request = std::move(request)]() mutable -> platform::Task<void> {
+      try {
+        auto values = read_values<Specs...>(request);
+        if (!values) co_return;
+        auto result = co_await std::apply(Body, std::move(*values));
+        answer(request.reply, result);
+      } catch (...) {
+        answer_failed(request.reply);
+      }
+    });
   });
 }
 
@@ -88,8 +123,10 @@ void run_async(platform::CommandRequest&& request) {
 // then the call is refused with a sentence that says so.
 template <class... Specs>
 void run_unavailable(platform::CommandRequest&& request) {
-  if (!read_values<Specs...>(request)) return;
-  request.reply.reject("Command " + request.command + " is not available in this version.");
+  guarded(request.reply, [&] {
+    if (!read_values<Specs...>(request)) return;
+    request.reply.reject("Command " + request.command + " is not available in this version.");
+  });
 }
 
 template <class... Specs>

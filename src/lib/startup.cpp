@@ -10,6 +10,7 @@
 #include "platform/plugins/deep_link.h"
 #include "platform/plugins/notification.h"
 #include "platform/plugins/single_instance.h"
+#include "platform/plugins/updater.h"
 #include "platform/webview/builtin_commands.h"
 #include "src/desktop/tray.h"
 #include "src/lib/dispatcher.h"
@@ -17,6 +18,7 @@
 #include "src/lib/shared_states.h"
 #include "src/lib/trust.h"
 #include "src/lib/window_events.h"
+#include "src/update_channels/update_service.h"
 
 namespace teamloft {
 namespace {
@@ -86,6 +88,10 @@ platform::Result<Assembled> assemble(platform::App& app, int argc, const char* c
   platform::set_current_deep_link_source(
       app, [deep_link_plugin] { return deep_link_plugin->current(); });
   app.set_permission_callback(decide_webview_permission);
+  auto updater = std::make_unique<platform::UpdaterPlugin>(
+      settings.contains("updater") ? settings["updater"] : platform::RecordJson(),
+      updates::update_transport());
+  if (auto added = app.add_plugin(std::move(updater)); !added) return added.error();
   if (auto added = app.add_plugin(
           std::make_unique<platform::NotificationPlugin>(platform::system_notification_service()));
       !added) {

@@ -17,14 +17,12 @@ bool trusted_label(std::string_view label) {
   return label == "main";
 }
 
-// The application's own origin: the shell's `app` scheme on "localhost", or http(s) on the
-// local application host "app.localhost"; never with a port or credentials.
+// The application's own origin is only the shell's `app` scheme on "localhost", never with a
+// port or credentials. An http(s) page on "app.localhost" is not ours: Chromium resolves every
+// "*.localhost" name to loopback, so such a page is whatever listens on this machine's port.
 bool application_url(const std::optional<platform::Url>& url) {
-  if (!url || url->scheme.empty() || !url->host) return false;
-  const bool own_origin =
-      ((url->scheme == "http" || url->scheme == "https") && *url->host == "app.localhost") ||
-      (url->scheme == "app" && *url->host == "localhost");
-  return own_origin && !url->port && url->username.empty() && url->password.empty();
+  if (!url || url->scheme != "app" || !url->host || *url->host != "localhost") return false;
+  return !url->port && url->username.empty() && url->password.empty();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/result.h"
+#include "platform/plugins/updater.h"
 #include "platform/runtime/runtime.h"
 #include "src/update_channels/channel_catalogue.h"
 
@@ -33,5 +34,8 @@ UpdateServiceSettings product_update_service();
 // current Stable version.".
 platform::Task<platform::Result<std::vector<ReleaseChannel>>> fetch_update_channels(
     UpdateServiceSettings service);
+
+// The updater's transport: the same verified-TLS client, no redirect, one deadline, a body cap.
+platform::HttpGet update_transport();
 
 }  // namespace teamloft::updates

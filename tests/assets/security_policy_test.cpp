@@ -16,7 +16,7 @@ constexpr std::string_view kPolicy =
     "font-src 'self' data:; "
     "img-src 'self' data: blob: https:; "
     "media-src 'self' blob: https:; "
-    "connect-src 'self' ipc: http://ipc.localhost wss://updates.teamloft.example "
+    "connect-src 'self' ipc: wss://updates.teamloft.example "
     "https://updates.teamloft.example https://api.gif-search.example "
     "https://media.gif-search.example https://media1.gif-search.example "
     "https://media2.gif-search.example; "
@@ -39,17 +39,21 @@ TEST(SecurityPolicy, IsTheElevenDirectivesInOrder) {
 }
 
 TEST(SecurityPolicy, NamesTheConfiguredOriginsInTheirPlaces) {
-  PolicyOrigins origins{"http://ipc.test",
-                        "svc.test",
-                        "https://gif.test",
-                        {"https://m0.test", "https://m1.test", "https://m2.test"}};
+  PolicyOrigins origins{
+      "svc.test", "https://gif.test", {"https://m0.test", "https://m1.test", "https://m2.test"}};
   const std::string policy = content_security_policy(origins);
-  EXPECT_NE(policy.find("; connect-src 'self' ipc: http://ipc.test wss://svc.test https://svc.test "
+  EXPECT_NE(policy.find("; connect-src 'self' ipc: wss://svc.test https://svc.test "
                         "https://gif.test https://m0.test https://m1.test https://m2.test; "),
             std::string::npos)
       << policy;
   EXPECT_NE(policy.find("; frame-src https://svc.test; "), std::string::npos) << policy;
   EXPECT_EQ(policy.find("teamloft"), std::string::npos) << policy;
+}
+
+TEST(SecurityPolicy, NamesNoLoopbackOrigin) {
+  const std::string policy = content_security_policy();
+  EXPECT_EQ(policy.find("localhost"), std::string::npos) << policy;
+  EXPECT_EQ(policy.find("127.0.0.1"), std::string::npos) << policy;
 }
 
 TEST(SecurityPolicy, TheServiceOriginIsTheUpdateHost) {

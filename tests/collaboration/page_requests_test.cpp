@@ -100,7 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{FakeRoute{302, {{"Location", "/me"}}, R"({"moved":true})", 0ms, 0ms},
                    "error HTTP:302:The service could not complete this request."},
         AnswerCase{FakeRoute{301, {{"Location", "https://elsewhere.example/"}}, "", 0ms, 0ms},
-                   "error HTTP:301:The service returned an invalid response."}));
+                   "error HTTP:301:The service returned an invalid response."},
+        // About 200 KB of nested arrays: refused as read, never written back recursively.
+        AnswerCase{json_route(200, std::string(100000, '[') + std::string(100000, ']')),
+                   "error HTTP:200:The service returned an invalid response."},
+        AnswerCase{json_route(200, "\xEF\xBB\xBF{\"a\":1}"),
+                   "error HTTP:200:The service returned an invalid response."}));
 
 TEST_F(PageRequests, RedirectsAreNeverFollowed) {
   FakeService service;

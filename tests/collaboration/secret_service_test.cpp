@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "platform/system/credential_store.h"
@@ -11,17 +12,24 @@
 namespace teamloft::collaboration {
 namespace {
 
-// These tests write the fixed sign-in target: run them only in the private keyring that
-// scripts/with-test-services.sh starts, never in a developer's own session.
+// These tests write the fixed sign-in target: they run only in the private keyring that
+// scripts/with-test-services.sh starts (it names its folder in TEAMLOFT_TEST_SERVICES and puts
+// HOME inside it), never in a developer's own session. Without it they fail, not skip, so a
+// missing keyring is never read as a pass.
 bool in_private_test_services() {
+  const char* services = std::getenv("TEAMLOFT_TEST_SERVICES");
   const char* home = std::getenv("HOME");
-  return home != nullptr && std::string_view(home).starts_with("/tmp/teamloft-test.");
+  return services != nullptr && *services == '/' && home != nullptr &&
+         std::string_view(home) == std::string(services) + "/home";
 }
 
 class SecretServiceCredentialStore : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!in_private_test_services()) GTEST_SKIP() << "needs scripts/with-test-services.sh";
+    ASSERT_TRUE(in_private_test_services())
+        << "The Secret Service tests need the private keyring of the test services: run them "
+           "with scripts/with-test-services.sh ctest --preset debug -R secret_service_test "
+           "(scripts/test.sh does this).";
   }
 };
 

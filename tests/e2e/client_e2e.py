@@ -2,7 +2,8 @@
 
     /usr/bin/python3 client_e2e.py <teamloft> <print_security_policy> <group>
 
-Groups: startup, page, single_instance, tray, windows. Needs an X display (scripts/with-test-services.sh).
+Groups: startup, page, single_instance, tray, windows, overlay. Needs an X display
+(scripts/with-test-services.sh).
 Every scenario runs its own instances in its own home, configuration and runtime folders, so
 tests running in parallel never meet each other's single-instance socket or autostart folder.
 Exits non-zero when a scenario fails.
@@ -12,6 +13,7 @@ import contextlib
 import http.server
 import json
 import os
+import re
 import shlex
 import shutil
 import subprocess
@@ -22,9 +24,9 @@ import threading
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
 from support import (expect, expect_raw_call_refused, motif_decorations,  # noqa: E402
-                     process_windows, run_checks, start_tray_host, stop_tray_host,
-                     tray_icon_centre, visible_windows, with_deadline, x_map_state,
-                     x_window_geometry)
+                     net_wm_state, process_windows, run_checks, start_tray_host,
+                     stop_tray_host, tray_icon_centre, visible_windows, window_manager_running,
+                     with_deadline, x_map_state, x_window_geometry, x_window_origin)
 
 TITLE = "Teamloft"
 CLASSNAME = "teamloft"
@@ -179,14 +181,32 @@ def main_opens_frameless_with_the_app_page(setup):
         expect(invoke(session, "plugin:window|is_visible"), True, "main visible")
 
 
+@contextlib.contextmanager
+def tray_host():
+    """A tray host on the display for the length of the block."""
+    host = start_tray_host()
+    try:
+        yield
+    finally:
+        stop_tray_host(host)
+
+
 def start_in_tray_keeps_main_hidden(setup):
-    with Folders(setup) as folders:
+    with tray_host(), Folders(setup) as folders:
         session = folders.start("--start-in-tray")
         expect(session.evaluate("location.href"), APP_PAGE, "the page loads while hidden")
         expect(invoke(session, "plugin:window|is_visible"), False, "main visible")
         expect(session.evaluate("document.visibilityState"), "hidden", "page visibility")
         expect([x_map_state(w) for w in main_windows(session) if x_map_state(w) == "IsViewable"],
                [], "main windows on screen")
+
+
+def start_in_tray_without_a_tray_host_shows_main(setup):
+    # Hidden with no tray icon to bring it back, main would be out of reach: it is shown.
+    with Folders(setup) as folders:
+        session = folders.start("--start-in-tray")
+        shown_main_window(session)
+        expect(invoke(session, "plugin:window|is_visible"), True, "main visible")
 
 
 def no_window_system_fails_the_start_with_101(setup):
@@ -236,12 +256,18 @@ def desktop_startup_writes_the_autostart_entry(setup):
 
 
 def main_minimizes_itself(setup):
+    # Without a window manager a minimise request changes nothing on screen.
+    expect(window_manager_running(), True,
+           "a window manager on the display (run under scripts/with-test-services.sh)")
     with Folders(setup) as folders:
         session = folders.start()
+        window = shown_main_window(session)
         expect(invoke(session, "plugin:window|is_minimized"), False, "minimised at start")
+        expect("_NET_WM_STATE_HIDDEN" in net_wm_state(window), False, "hidden state at start")
         expect(invoke(session, "plugin:window|minimize"), None, "minimize reply")
-        cdp.wait_for("main minimised",
-                     lambda: invoke(session, "plugin:window|is_minimized") is True, 10)
+        cdp.wait_for("main minimised by the window manager",
+                     lambda: "_NET_WM_STATE_HIDDEN" in net_wm_state(window), 10)
+        expect(invoke(session, "plugin:window|is_minimized"), True, "minimised after the request")
 
 
 CSP_PROBE = with_deadline("""
@@ -316,7 +342,7 @@ RECORD_LINKS_AND_VISIBILITY = f"""
 
 def second_start_hands_over_its_link(setup):
     link, quiet_link = "teamloft://join/e2e?room=1", "teamloft://join/quiet"
-    with Folders(setup) as folders:
+    with tray_host(), Folders(setup) as folders:
         session = folders.start("--start-in-tray")
         session.evaluate(RECORD_LINKS_AND_VISIBILITY)
         # A link with another argument is not a deep link, and the flag keeps main hidden.
@@ -324,15 +350,16 @@ def second_start_hands_over_its_link(setup):
         expect(invoke(session, "plugin:window|is_visible"), False, "main after the quiet start")
         expect(folders.run_second(link), 0, "exit code of the start with a link")
         cdp.wait_for("the link and the show", lambda: len(session.evaluate("heard")) >= 2, 15)
-        # Events arrive in order: had the quiet start emitted, it would be heard first.
-        expect(sorted(session.evaluate("heard"), key=str), [[link], "visible"], "heard")
+        # Events arrive in order: had the quiet start emitted, it would be heard first; the link
+        # is announced before main is shown.
+        expect(session.evaluate("heard"), [[link], "visible"], "heard, in order")
         expect(invoke(session, "plugin:window|is_visible"), True, "main after the link")
         shown_main_window(session)
         expect(session.process.poll(), None, "first instance still running")
 
 
 def test_instance_runs_beside_a_normal_one(setup):
-    with Folders(setup) as folders:
+    with tray_host(), Folders(setup) as folders:
         normal = folders.start("--start-in-tray")
         tester = folders.start(extra_env={"QUARRYLIGHT_CREDENTIAL_TARGET": TEST_TARGET})
         shown_main_window(tester)
@@ -345,24 +372,20 @@ def test_instance_runs_beside_a_normal_one(setup):
 
 
 def tray_quit_ends_the_process_with_0(setup):
-    tray_host = start_tray_host()
-    try:
-        with Folders(setup) as folders:
-            session = folders.start()
-            shown_main_window(session)
-            x, y = cdp.wait_for("the tray icon", lambda: tray_icon_centre(CLASSNAME, TITLE), 15)
-            shown = visible_windows(CLASSNAME)
-            subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "3"], check=True,
-                           timeout=10)
-            # Keys reach the menu only once it is on screen: wait for its window.
-            cdp.wait_for("the tray menu", lambda: len(visible_windows(CLASSNAME) - shown) == 1,
-                         10)
-            # The third item is "Quit Teamloft".
-            subprocess.run(["xdotool", "key", "Down", "Down", "Down", "Return"], check=True,
-                           timeout=10)
-            expect(session.process.wait(20), 0, "exit code after Quit")
-    finally:
-        stop_tray_host(tray_host)
+    with tray_host(), Folders(setup) as folders:
+        session = folders.start()
+        shown_main_window(session)
+        x, y = cdp.wait_for("the tray icon", lambda: tray_icon_centre(CLASSNAME, TITLE), 15)
+        shown = visible_windows(CLASSNAME)
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "3"], check=True,
+                       timeout=10)
+        # Keys reach the menu only once it is on screen: wait for its window.
+        cdp.wait_for("the tray menu", lambda: len(visible_windows(CLASSNAME) - shown) == 1,
+                     10)
+        # The third item is "Quit Teamloft".
+        subprocess.run(["xdotool", "key", "Down", "Down", "Down", "Return"], check=True,
+                       timeout=10)
+        expect(session.process.wait(20), 0, "exit code after Quit")
 
 
 # --- call and meeting windows -----------------------------------------------------------------
@@ -418,15 +441,133 @@ def main_opens_meeting_and_call_windows(setup):
             call_page.close()
 
 
+
+# --- shared-marks overlay ---------------------------------------------------------------------
+
+OVERLAY_TITLE = "Teamloft shared marks"
+OVERLAY_PAGE = "app://localhost/index.html?annotations=1"
+SHARE_ID = "7c9e6679-7425-40de-944b-e07fc1f90ae7"
+OVERLAY_CALL_ID = "0f8fad5b-d9cb-469f-a165-70867728950e"
+MARKS = [{"id": "m1", "author": "ann", "tool": "pen", "color": "#46bc83",
+          "points": [[0, 0], [0.5, 1]]}]
+# The overlay's page, as the real one does: hear the marks, then read them (which shows it).
+OVERLAY_PAGE_START = """
+(async () => {
+  window.heard = [];
+  await window.desktop.listen("teamloft-desktop-marks", (e) => heard.push(e.payload));
+  return await window.desktop.invoke("get_annotation_overlay");
+})()
+"""
+
+
+@contextlib.contextmanager
+def event_window(x, y):
+    """An X window at (x, y) whose button presses are gathered in `.heard`, line by line."""
+    printer = subprocess.Popen(["stdbuf", "-oL", "xev", "-geometry", f"300x200+{x}+{y}",
+                                "-event", "button", "-name", "below-the-overlay"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    printer.heard = []
+    reader = threading.Thread(target=lambda: printer.heard.extend(iter(printer.stdout.readline,
+                                                                       "")), daemon=True)
+    reader.start()
+    try:
+        yield printer
+    finally:
+        printer.terminate()
+        printer.wait(10)
+        reader.join(10)
+
+
+def stacking_order():
+    """Every X window, each under the top-level window (a window manager's frame, if any) that
+    holds it, as the index of that top-level window from the bottom of the stack."""
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True,
+                          timeout=10, check=True).stdout
+    order, top_level = {}, -1
+    for line in tree.splitlines():
+        match = re.match(r"^( +)(0x[0-9a-f]+) ", line)
+        if not match:
+            continue
+        # The root's children are indented by five spaces and listed top first.
+        if len(match.group(1)) == 5:
+            top_level += 1
+        order[int(match.group(2), 16)] = top_level
+    return {window: top_level - index for window, index in order.items()}
+
+
+def overlay_covers_the_second_display_and_lets_clicks_through(setup):
+    # A window on the second display first, so that the overlay opens over it.
+    with Folders(setup) as folders, event_window(2200, 300) as below:
+        below_window = cdp.wait_for("the window below", lambda: next(
+            iter(subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                                 "below-the-overlay"], capture_output=True, text=True,
+                                timeout=10).stdout.split()), None), 10)
+        session = folders.start(extra_env={"QUARRYLIGHT_CREDENTIAL_TARGET": TEST_TARGET})
+        call = {"org": ORG, "id": OVERLAY_CALL_ID, "target": TARGET, "theme": "light",
+                "focus": True}
+        expect(invoke(session, "open_call_window", json.dumps(call)), None, "call reply")
+        call_page = session.open_page(f"{APP_PAGE}?directCall=")
+        cdp.wait_for("window.desktop in the call page", lambda: call_page.evaluate(
+            "document.readyState === 'complete' && typeof window.desktop === 'object'", 5), 15)
+
+        def from_call(command, args="{}"):
+            return call_page.evaluate(
+                f'window.desktop.invoke("{command}", {args}).then(v => v, e => ({{rejected: e}}))')
+
+        expect(from_call("annotation_displays"),
+               [{"height": 1080, "index": 0, "name": "Display 1", "width": 1920},
+                {"height": 1080, "index": 1, "name": "Display 2", "width": 1920}], "displays")
+        expect(from_call("show_annotation_overlay", f'{{shareId: "{SHARE_ID}", display: 1}}'),
+               None, "show")
+        overlay = session.open_page(OVERLAY_PAGE)
+        cdp.wait_for("the overlay's desktop object", lambda: overlay.evaluate(
+            "document.readyState === 'complete' && typeof window.desktop === 'object'", 5), 15)
+        expect(overlay.evaluate(OVERLAY_PAGE_START), [], "marks read by the overlay")
+
+        window = cdp.wait_for("the overlay on screen", lambda: next(
+            (w for w in process_windows(session.process.pid, OVERLAY_TITLE)
+             if x_map_state(w) == "IsViewable"), None), 15)
+        cdp.wait_for("the overlay over display 2",
+                     lambda: x_window_origin(window) == (1920, 0), 10)
+        expect(x_window_geometry(window), (1920, 1080), "overlay size")
+        states = net_wm_state(window)
+        expect({"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_ABOVE"} <= states, True,
+               f"overlay states {sorted(states)}")
+
+        stack = stacking_order()
+        expect(stack[window] > stack[int(below_window)], True,
+               "overlay stacked above the other window")
+        subprocess.run(["xdotool", "mousemove", "2300", "400", "click", "1"], check=True,
+                       timeout=10)
+        cdp.wait_for("the click below the overlay",
+                     lambda: any("ButtonPress" in line for line in below.heard), 10)
+
+        expect(from_call("update_annotation_overlay",
+                      f'{{shareId: "{SHARE_ID}", marks: {json.dumps(MARKS)}}}'), None, "update")
+        expect(overlay.evaluate(with_deadline("""within(new Promise((resolve) => {
+          const poll = () => heard.length ? resolve(heard) : setTimeout(poll, 20);
+          poll();
+        }), 10000, "marks event")""")), [MARKS], "marks heard by the overlay")
+
+        expect(from_call("hide_annotation_overlay", f'{{shareId: "{SHARE_ID}"}}'), None,
+               "hide")
+        cdp.wait_for("the overlay destroyed", lambda: x_map_state(window) == "Gone", 10)
+        cdp.wait_for("the overlay's page gone",
+                     lambda: session.find_target(OVERLAY_PAGE) is None, 10)
+        call_page.close()
+
+
 GROUPS = {
-    "startup": [main_opens_frameless_with_the_app_page, start_in_tray_keeps_main_hidden,
+    "startup": [main_opens_frameless_with_the_app_page,
+                start_in_tray_without_a_tray_host_shows_main,
                 no_window_system_fails_the_start_with_101],
     "page": [commands_reject_with_the_shell_error_text, desktop_startup_writes_the_autostart_entry,
              main_minimizes_itself, content_security_policy_is_in_force,
              media_is_allowed_for_the_app_page_only, other_origins_in_main_reach_no_command],
     "single_instance": [second_start_hands_over_its_link, test_instance_runs_beside_a_normal_one],
-    "tray": [tray_quit_ends_the_process_with_0],
+    "tray": [start_in_tray_keeps_main_hidden, tray_quit_ends_the_process_with_0],
     "windows": [main_opens_meeting_and_call_windows],
+    "overlay": [overlay_covers_the_second_display_and_lets_clicks_through],
 }
 
 

@@ -15,7 +15,7 @@ import cdp  # noqa: E402
 from support import (expect, expect_raw_call_refused, motif_decorations,  # noqa: E402
                      run_checks, start_tray_host, stop_tray_host, tray_icon_centre,
                      visible_windows, with_deadline, x_map_state, x_window_geometry,
-                     x_window_origin)
+                     x_frame_origin)
 
 CHECKS = []
 
@@ -205,23 +205,26 @@ def other_origins_get_no_bridge(session):
 @check
 def windows_move_and_resize_in_physical_pixels(session):
     window_id = session.evaluate(
-        'window.desktop.invoke("test_open_window", {label: "geometry"})')
+        'window.desktop.invoke("test_open_window", {label: "geometry", frameless: true})')
     try:
         session.evaluate('window.desktop.invoke("test_geometry", '
                          '{label: "geometry", x: 2100, y: 150, width: 400, height: 300})')
+        # Frameless: with a frame, Qt places the frame or the client at the point depending on
+        # whether the window manager told it the frame's size yet. The outer edge counts.
         cdp.wait_for("the new geometry",
                      lambda: x_window_geometry(window_id) == (400, 300) and
-                     x_window_origin(window_id) == (2100, 150), 10)
+                     x_frame_origin(window_id) == (2100, 150), 10)
         seen = session.evaluate(
             'window.desktop.invoke("test_window_geometry", {label: "geometry"})')
         expect({k: seen[k] for k in ("x", "y", "width", "height")},
                {"x": 2100, "y": 150, "width": 400, "height": 300}, "geometry the shell reports")
-        # Qt 6.4 lists RandR outputs (one here), not the monitors set on top of them.
+        # The shell lists the X server's monitors: the test screen is split into LEFT and RIGHT.
         monitors = seen["monitors"]
-        expect(len(monitors) >= 1, True, "at least one monitor")
-        expect(seen["primary"] in [m["name"] for m in monitors], True, "primary among them")
+        expect([m["name"] for m in monitors], ["LEFT", "RIGHT"], "monitors")
+        expect(seen["primary"], "LEFT", "primary monitor")
         holder = [m["name"] for m in monitors
                   if m["x"] <= 2100 < m["x"] + m["width"] and m["y"] <= 150 < m["y"] + m["height"]]
+        expect(holder, ["RIGHT"], "the monitor that holds the window")
         expect([seen["monitor"]], holder, "the window's current monitor")
     finally:
         session.evaluate('window.desktop.invoke("test_destroy", {label: "geometry"})')

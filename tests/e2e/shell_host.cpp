@@ -128,6 +128,7 @@ bool handle_windows(App& app, HostLog& log, CommandRequest& request) {
     options.inner_size = platform::LogicalSize{320, 240};
     options.position = platform::PhysicalPosition{1000, 100};
     options.url = request.body.json().value("url", std::string("index.html"));
+    options.decorations = !request.body.json().value("frameless", false);
     auto created = app.create_window(options);
     if (!created) return request.reply.reject(created.error_text()), true;
     auto id = created->native_id();

@@ -102,6 +102,19 @@ def x_map_state(window_id):
     return re.search(r"Map State:\s+(\w+)", info.stdout).group(1)
 
 
+def x_frame_origin(window_id):
+    """Where the window manager put the window's outer edge: the client's origin less the
+    frame's left and top extents (none without a window manager or a frame)."""
+    x, y = x_window_origin(window_id)
+    text = subprocess.run(["xprop", "-id", str(window_id), "_NET_FRAME_EXTENTS"],
+                          capture_output=True, text=True, timeout=10).stdout
+    match = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", text)
+    if not match:
+        return x, y
+    left, _, top, _ = map(int, match.groups())
+    return x - left, y - top
+
+
 def motif_decorations(window_id):
     """The decorations field of _MOTIF_WM_HINTS, or None when the hint is absent."""
     text = subprocess.run(["xprop", "-id", str(window_id), "_MOTIF_WM_HINTS"],
@@ -112,6 +125,21 @@ def motif_decorations(window_id):
     fields = [int(value, 16) for value in match.group(1).split(",")]
     flags, decorations = fields[0], fields[2]
     return decorations if flags & 0x2 else None
+
+
+def net_wm_state(window_id):
+    """The window manager's states of a window (_NET_WM_STATE), as a set of atom names."""
+    text = subprocess.run(["xprop", "-id", str(window_id), "_NET_WM_STATE"], capture_output=True,
+                          text=True, timeout=10, check=True).stdout
+    match = re.search(r"=\s*(.*)$", text.strip())
+    return set(name.strip() for name in match.group(1).split(",")) if match else set()
+
+
+def window_manager_running():
+    """True when a window manager announces itself on the root window."""
+    text = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
+                          text=True, timeout=10).stdout
+    return "window id" in text
 
 
 def visible_windows(classname):

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <stdexcept>
+
 #include "platform/webview/headless/headless_app.h"
 
 namespace teamloft {
@@ -172,6 +176,86 @@ TEST(ArgumentExtraction, FirstMissingKeyIsNamedAndBytesAreRefusedPerKey) {
   const auto none = sync_command<no_values>("none").run;
   EXPECT_EQ(call(none, "none", bytes).text, "null");
   EXPECT_EQ(call_json(none, "none", "[1,2]").text, "null");
+}
+
+// Bodies that fail by an exception instead of a value, at every point a body can.
+Result<Json> throws_at_once(std::string) {
+  throw std::runtime_error("sync failure");
+}
+Result<Json> throws_something_odd(std::string) {
+  throw 7;
+}
+platform::Task<Result<Json>> throws_before_waiting(std::string) {
+  throw std::runtime_error("async failure");
+  co_return Json();
+}
+platform::Task<Result<Json>> throws_after_waiting(std::string) {
+  co_await platform::sleep_for(std::chrono::milliseconds(0));
+  throw std::logic_error("late failure");
+}
+platform::Task<Result<Json>> answers_after_waiting(std::string value) {
+  co_await platform::sleep_for(std::chrono::milliseconds(0));
+  co_return Json(value);
+}
+
+// Runs one asynchronous entry and waits (with a catch-all deadline) for its one answer; counts
+// every answer that reaches the sink.
+Answer call_async(void (*run)(CommandRequest&&), const std::string& args, int& answers) {
+  auto answered = std::make_shared<std::promise<Answer>>();
+  CommandRequest request;
+  request.command = "task";
+  request.body = InvokeBody{Json::parse(args)};
+  request.webview_label = "main";
+  request.reply = ReplyHandle([answered, &answers](bool ok, std::string text) {
+    ++answers;
+    answered->set_value({ok, std::move(text)});
+  });
+  auto future = answered->get_future();
+  run(std::move(request));
+  if (future.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    ADD_FAILURE() << "no answer within 10 s";
+    return {};
+  }
+  return future.get();
+}
+
+TEST(Dispatcher, ABodyThatThrowsIsAnsweredOnceAndTheProcessGoesOn) {
+  const std::string failed = platform::write_json(Json(kCommandFailed));
+  for (auto run : {sync_command<throws_at_once, Text<"v">>("sync").run,
+                   sync_command<throws_something_odd, Text<"v">>("sync").run}) {
+    int answers = 0;
+    CommandRequest request;
+    request.body = InvokeBody{Json{{"v", "x"}}};
+    request.reply = ReplyHandle([&](bool ok, std::string text) {
+      ++answers;
+      EXPECT_FALSE(ok);
+      EXPECT_EQ(text, failed);
+    });
+    EXPECT_NO_THROW(run(std::move(request)));
+    EXPECT_EQ(answers, 1);
+  }
+
+  struct Case {
+    void (*run)(CommandRequest&&);
+    bool ok;
+    std::string text;
+  };
+  const std::vector<Case> cases{
+      {async_command<throws_before_waiting, Text<"v">>("task").run, false, failed},
+      {async_command<throws_after_waiting, Text<"v">>("task").run, false, failed},
+      {async_command<answers_after_waiting, Text<"v">>("task").run, true, R"("x")"},
+  };
+  for (const auto& c : cases) {
+    int answers = 0;
+    const Answer answer = call_async(c.run, R"({"v": "x"})", answers);
+    EXPECT_EQ(answer.ok, c.ok);
+    EXPECT_EQ(answer.text, c.text);
+    // Nothing else reaches the page later.
+    platform::join_task_blocking(platform::spawn_task([]() -> platform::Task<void> {
+      co_await platform::sleep_for(std::chrono::milliseconds(5));
+    }));
+    EXPECT_EQ(answers, 1);
+  }
 }
 
 TEST(CommandTable, NamesMatchExactlyByLength) {

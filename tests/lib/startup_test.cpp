@@ -1,9 +1,12 @@
 #include "src/lib/startup.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "config/main_window.h"
 #include "platform/base/uuid.h"
+#include "platform/plugins/updater.h"
 #include "platform/webview/headless/headless_backend.h"
 #include "src/annotations/overlay.h"
 #include "src/collaboration/collaboration.h"
@@ -144,6 +147,24 @@ TEST(Startup, MainWindowIsCreatedAsConfiguredAndHiddenInTray) {
   EXPECT_TRUE(in_tray.backend->tray(kTrayId));  // the tray is built the same way
 }
 
+TEST(Startup, StartInTrayWithoutATrayHostShowsMain) {
+  for (const bool tray_host : {true, false}) {
+    Program in_tray(true, {"teamloft", "--start-in-tray"});
+    in_tray.backend->set_tray_host(tray_host);
+    in_tray.start();
+    ASSERT_TRUE(in_tray.backend->window("main"));
+    EXPECT_EQ(in_tray.backend->window("main")->visible, !tray_host) << tray_host;
+    EXPECT_TRUE(in_tray.backend->tray(kTrayId));
+  }
+  Program normal;
+  normal.backend->set_tray_host(false);
+  normal.start();
+  EXPECT_TRUE(normal.backend->window("main")->visible);
+  // A main already on screen is left as it is, not shown and focused again.
+  const auto& operations = normal.backend->window("main")->operations;
+  EXPECT_EQ(std::count(operations.begin(), operations.end(), "set_focus"), 0);
+}
+
 TEST(Tray, MenuAndIconAsBuilt) {
   Program program;
   program.start();
@@ -211,6 +232,16 @@ TEST(Tray, FocusingMainRestoresTheRunningState) {
 TEST(Startup, NotificationPluginIsRegistered) {
   Program program;
   EXPECT_NE(program.app->find_plugin("notification"), nullptr);
+}
+
+TEST(Startup, UpdaterPluginIsBuiltFromTheConfiguration) {
+  Program program;
+  ASSERT_NE(program.app->find_plugin("updater"), nullptr);
+  auto builder = platform::updater_for_app(*program.app);
+  ASSERT_TRUE(builder);
+  // The configured endpoint and public key (a minisign Ed25519 key) make a working updater.
+  auto updater = builder->finish();
+  EXPECT_TRUE(updater) << updater.error_text();
 }
 
 TEST(Startup, AContextWithoutIconFailsAtTheTray) {

@@ -50,10 +50,13 @@ TEST(TrustRule, Urls) {
       {"app://localhost", kAllow},
       {"APP://LOCALHOST/", kDeny},  // an opaque host keeps its case: "LOCALHOST"
       {"APP://localhost/", kAllow},
-      {"http://app.localhost/index.html", kAllow},
-      {"https://app.localhost/", kAllow},
-      {"http://app.localhost:80/", kAllow},  // explicit default port is none
-      {"https://app.localhost:443/", kAllow},
+      // Loopback names are not the application: a page there is whatever listens on the port.
+      {"http://app.localhost/index.html", kDeny},
+      {"https://app.localhost/", kDeny},
+      {"http://app.localhost:80/", kDeny},
+      {"https://app.localhost:443/", kDeny},
+      {"http://ipc.localhost/", kDeny},
+      {"https://localhost/", kDeny},
       {"http://app.localhost:8080/", kDeny},
       {"https://app.localhost:80/", kDeny},
       {"app://localhost:1/", kDeny},

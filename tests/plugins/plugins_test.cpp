@@ -159,6 +159,46 @@ TEST(LaunchAtStartup, DesktopStartupSwitchesTheEntryFromMainOnly) {
   EXPECT_FALSE(fs::exists(entry));
 }
 
+TEST(LaunchAtStartup, AnEntrySwitchedOffInTheDesktopSettingsReadsAsDisabled) {
+  struct Case {
+    std::string extra_lines;
+    bool enabled;
+  };
+  const std::vector<Case> cases{
+      {"", true},
+      {"Hidden=true\n", false},
+      {"Hidden = true\n", false},
+      {"Hidden=false\n", true},
+      {"X-GNOME-Autostart-enabled=false\n", false},
+      {"X-GNOME-Autostart-enabled=true\n", true},
+      {"[Desktop Action quit]\nHidden=true\n", true},
+      {"# Hidden=true\n", true},
+  };
+  TempHome home;
+  Shell shell;
+  ASSERT_TRUE(shell.app->add_plugin(autostart_config("QuarryLight/Test/switched")));
+  auto& manager = platform::managed_state<platform::AutostartManager>(*shell.app);
+  const fs::path entry = *manager.entry_path();
+  fs::create_directories(entry.parent_path());
+  for (const auto& c : cases) {
+    std::string text = manager.entry_text();
+    // The desktop's settings write the switch without removing the earlier line.
+    text.replace(text.find("X-GNOME-Autostart-enabled=true\n"),
+                 std::string_view("X-GNOME-Autostart-enabled=true\n").size(), c.extra_lines);
+    std::ofstream(entry, std::ios::trunc) << text;
+    auto enabled = manager.is_enabled();
+    ASSERT_TRUE(enabled) << enabled.error_text();
+    EXPECT_EQ(*enabled, c.enabled) << c.extra_lines;
+  }
+
+  // Turning a switched-off entry on from the workspace rewrites it as enabled.
+  std::ofstream(entry, std::ios::trunc) << manager.entry_text() << "Hidden=true\n";
+  auto main = *shell.app->find_window("main");
+  EXPECT_FALSE(desktop_startup(main, std::nullopt)->enabled);
+  EXPECT_TRUE(desktop_startup(main, true)->enabled);
+  EXPECT_TRUE(*manager.is_enabled());
+}
+
 TEST(LaunchAtStartup, ExecLineQuotesReservedCharacters) {
   platform::AutostartManager manager("Teamloft", {"--start-in-tray"}, "/opt/my $app/te\"am%loft");
   EXPECT_NE(

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime/clock.h"
 #include "tests/collaboration/run_task.h"
 #include "tests/fixtures/fake_update_service.h"
 #include "tests/update_channels/settings_fixture.h"
@@ -268,6 +269,27 @@ TEST_F(Reconciliation, AnOverlongBodyIsNotAChannelList) {
   std::string padding(2u << 20, ' ');
   service.set_channel_list(testing::json_answer(200, R"({"channels":[]})" + padding));
   EXPECT_EQ(list().error_text(), "Could not load update channels.");
+}
+
+// One deadline covers the whole exchange: a list whose body trickles in, or whose head never
+// comes, is given up 15 s after the request began, on the runtime's clock.
+TEST_F(Reconciliation, FifteenSecondsForTheWholeExchange) {
+  start();
+  write_settings("\"beta-0123456789abcdef\"");
+  testing::FakeRoute trickle =
+      testing::json_answer(200, testing::catalogue_json({{"stable", "Stable", "0.1.228"}}));
+  trickle.body_trickle = std::chrono::milliseconds(250);
+  testing::FakeRoute silent = trickle;
+  silent.body_trickle = {};
+  silent.head_delay = std::chrono::hours(1);
+  for (const auto& route : {trickle, silent}) {
+    service.set_channel_list(route);
+    platform::VirtualClockScope clock;
+    EXPECT_EQ(resolve().error_text(), "Could not load update channels.");
+    EXPECT_GE(clock.elapsed(), std::chrono::seconds(15));
+    EXPECT_LT(clock.elapsed(), std::chrono::seconds(16));
+  }
+  EXPECT_EQ(settings_bytes(), "\"beta-0123456789abcdef\"");
 }
 
 }  // namespace

@@ -56,5 +56,41 @@ TEST(Json, GenericObjectsSortKeysRecordsKeepOrder) {
   EXPECT_TRUE(parse_json(" 2.0 "));
 }
 
+TEST(Json, ReaderBoundsNestingAndRefusesAByteOrderMark) {
+  const auto nested = [](std::size_t depth, char open, char close) {
+    std::string text(depth, open);
+    if (open == '{') {
+      text.clear();
+      for (std::size_t i = 0; i < depth; ++i) text += i + 1 < depth ? "{\"a\":" : "{";
+    }
+    return text + std::string(depth, close);
+  };
+  struct Case {
+    std::string text;
+    bool accepted;
+  };
+  const std::vector<Case> cases{
+      {nested(kMaxJsonDepth, '[', ']'), true},
+      {nested(kMaxJsonDepth + 1, '[', ']'), false},
+      {nested(kMaxJsonDepth, '{', '}'), true},
+      {nested(kMaxJsonDepth + 1, '{', '}'), false},
+      {nested(100000, '[', ']'), false},
+      {nested(100000, '[', ' '), false},  // never closed
+      {"[" + nested(kMaxJsonDepth - 1, '[', ']') + "," + nested(kMaxJsonDepth - 1, '[', ']') + "]",
+       true},  // depth is per path, not a count of brackets
+      {"\xEF\xBB\xBF{}", false},
+      {"\xEF\xBB\xBF", false},
+      {"\"\xEF\xBB\xBF\"", true},  // inside a string it is a character like any other
+      {"[\"[[[[\"]", true},
+  };
+  for (const auto& c : cases) {
+    auto value = parse_json(c.text);
+    EXPECT_EQ(value.has_value(), c.accepted) << c.text.substr(0, 40);
+    if (value) {
+      EXPECT_EQ(write_json(*value), c.text);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -40,6 +40,19 @@ std::string parent_folder(const std::string& path) {
   return parent.empty() ? std::string(".") : parent.string();
 }
 
+// Writes every byte, flushes them to the disk and closes: a write error can surface at any step.
+Result<void> write_all_synced(Descriptor& file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = ::write(file.get(), bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return system_error("write");
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  if (::fsync(file.get()) != 0) return system_error("fsync");
+  if (!file.close()) return system_error("close");
+  return success();
+}
+
 bool is_private(const struct stat& info) {
   return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 022) == 0;
 }
@@ -63,15 +76,21 @@ Result<std::string> read_whole_file(const std::string& path) {
 Result<void> write_file_synced(const std::string& path, std::string_view bytes) {
   Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (file.get() < 0) return system_error("open");
-  while (!bytes.empty()) {
-    const ssize_t count = ::write(file.get(), bytes.data(), bytes.size());
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return system_error("write");
-    bytes.remove_prefix(static_cast<std::size_t>(count));
-  }
-  if (::fsync(file.get()) != 0) return system_error("fsync");
-  if (!file.close()) return system_error("close");
-  return success();
+  return write_all_synced(file, bytes);
+}
+
+Result<std::string> make_unique_folder(const std::string& parent, const std::string& prefix) {
+  std::string pattern = parent + "/" + prefix + "XXXXXX";
+  if (!::mkdtemp(pattern.data())) return system_error("mkdtemp");
+  return pattern;
+}
+
+Result<void> write_new_file(const std::string& path, std::string_view bytes, FileMode mode) {
+  const mode_t permissions = mode == FileMode::PrivateExecutable ? 0700 : 0600;
+  Descriptor file(
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, permissions));
+  if (file.get() < 0) return system_error("open");
+  return write_all_synced(file, bytes);
 }
 
 Result<void> rename_replacing(const std::string& from, const std::string& to) {

@@ -77,4 +77,8 @@ Result<void> QtTrayBackend::set_icon(const Icon& icon) {
   return success();
 }
 
+bool QtTrayBackend::is_available() const {
+  return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 }  // namespace platform::qt

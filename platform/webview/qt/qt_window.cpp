@@ -20,6 +20,7 @@
 #include "platform/webview/qt/permissions.h"
 #include "platform/webview/qt/qt_monitors.h"
 #include "platform/webview/qt/scheme_handler.h"
+#include "platform/webview/qt/x11_window_state.h"
 
 namespace platform::qt {
 namespace {
@@ -87,6 +88,21 @@ void BrowserWindow::changeEvent(QEvent* event) {
   if (on_activation) on_activation(active);
 }
 
+void BrowserWindow::set_transparent_for_input(bool transparent) {
+  transparent_for_input_ = transparent;
+  setWindowFlag(Qt::WindowTransparentForInput, transparent);
+  pass_input_through_frame(*this, transparent);
+}
+
+bool BrowserWindow::nativeEvent(const QByteArray& type, void* message, qintptr* result) {
+  // A window manager reparents a window into its frame before mapping it: once mapped, the
+  // frame it now has lets the clicks through too.
+  if (transparent_for_input_ && type == "xcb_generic_event_t" && is_map_notify(message, *this)) {
+    pass_input_through_frame(*this, true);
+  }
+  return QWebEngineView::nativeEvent(type, message, result);
+}
+
 // --- QtWindowBackend -------------------------------------------------------------------------
 
 QtWindowBackend::QtWindowBackend(const WindowOptions& options, BackendEvents& events,
@@ -96,7 +112,8 @@ QtWindowBackend::QtWindowBackend(const WindowOptions& options, BackendEvents& ev
       channels_(channels),
       channel_token_(random_token()),
       view_(std::make_unique<BrowserWindow>()),
-      theme_(options.theme) {
+      theme_(options.theme),
+      skip_taskbar_(options.skip_taskbar) {
   auto* page = new QWebEnginePage(&profile, view_.get());
   page->scripts().insert(desktop_page_script());
   auto* channel = new QWebChannel(page);
@@ -117,12 +134,12 @@ QtWindowBackend::QtWindowBackend(const WindowOptions& options, BackendEvents& ev
   page->load(page_url(options.url));
   if (options.visible) {
     if (options.focus) {
-      view_->show();
+      show_view();
       view_->activateWindow();
       view_->raise();
     } else {
       view_->setAttribute(Qt::WA_ShowWithoutActivating);
-      view_->show();
+      show_view();
     }
   }
 }
@@ -133,6 +150,7 @@ QtWindowBackend::~QtWindowBackend() {
 
 void QtWindowBackend::apply_options(const WindowOptions& options) {
   view_->setWindowFlags(flags_for(options));
+  if (options.ignore_cursor_events) view_->set_transparent_for_input(true);
   view_->setWindowTitle(QString::fromStdString(options.title));
   // File drops: Qt WebEngine hands them to the page by default, which is what a window with
   // drag_drop_enabled=false wants; the shell has no native drop events to take them instead.
@@ -174,7 +192,14 @@ void QtWindowBackend::set_window_flag(Qt::WindowType flag, bool on) {
   // Changing a flag re-creates the native window, which hides it.
   const bool visible = view_->isVisible();
   view_->setWindowFlag(flag, on);
-  if (visible) view_->show();
+  if (visible) show_view();
+}
+
+void QtWindowBackend::show_view() {
+  // A tool window is left out of the taskbar by some window managers only; the state says it
+  // to all of them. It must be in place before the window is mapped.
+  if (skip_taskbar_ && !view_->isVisible()) keep_out_of_taskbar(*view_);
+  view_->show();
 }
 
 void QtWindowBackend::report_gone() {
@@ -195,7 +220,7 @@ Result<std::string> QtWindowBackend::url() const {
 }
 
 Result<void> QtWindowBackend::show() {
-  view_->show();
+  show_view();
   return success();
 }
 
@@ -205,7 +230,7 @@ Result<void> QtWindowBackend::hide() {
 }
 
 Result<void> QtWindowBackend::set_focus() {
-  view_->show();
+  show_view();
   view_->raise();
   view_->activateWindow();
   view_->setFocus();
@@ -219,7 +244,7 @@ Result<void> QtWindowBackend::minimize() {
 
 Result<void> QtWindowBackend::unminimize() {
   view_->setWindowState(view_->windowState() & ~Qt::WindowMinimized);
-  view_->show();
+  show_view();
   return success();
 }
 
@@ -292,7 +317,14 @@ Result<void> QtWindowBackend::set_position(PhysicalPosition position) {
 }
 
 Result<void> QtWindowBackend::set_size(PhysicalSize size) {
-  view_->resize(logical(size.width, scale()), logical(size.height, scale()));
+  const QSize wanted(logical(size.width, scale()), logical(size.height, scale()));
+  // A window that the user may not resize keeps a fixed size, which a plain resize cannot
+  // change: the program moves the bounds with it.
+  if (view_->minimumSize() == view_->maximumSize()) {
+    view_->setFixedSize(wanted);
+  } else {
+    view_->resize(wanted);
+  }
   return success();
 }
 
@@ -302,7 +334,10 @@ Result<void> QtWindowBackend::set_always_on_top(bool on_top) {
 }
 
 Result<void> QtWindowBackend::set_ignore_cursor_events(bool ignore) {
-  set_window_flag(Qt::WindowTransparentForInput, ignore);
+  // Changing the flag may re-create the native window, which hides it.
+  const bool visible = view_->isVisible();
+  view_->set_transparent_for_input(ignore);
+  if (visible) show_view();
   return success();
 }
 
@@ -344,6 +379,11 @@ Result<bool> QtWindowBackend::is_decorated() const {
 }
 
 Result<std::optional<Monitor>> QtWindowBackend::current_monitor() const {
+  const QRect frame = view_->frameGeometry();
+  const PhysicalPosition centre{
+      static_cast<std::int32_t>(std::lround(frame.center().x() * scale())),
+      static_cast<std::int32_t>(std::lround(frame.center().y() * scale()))};
+  if (auto monitor = monitor_at(centre)) return std::optional<Monitor>(std::move(*monitor));
   const QScreen* screen = view_->screen();
   if (!screen) return std::optional<Monitor>();
   return std::optional<Monitor>(monitor_of(*screen));

@@ -25,13 +25,18 @@ class BrowserWindow final : public QWebEngineView {
   std::function<bool()> on_close_request;
   std::function<void()> on_closed;
   std::function<void(bool)> on_activation;
+  // Click-through: on X11 the window takes no input, and neither does the frame a window
+  // manager puts around it.
+  void set_transparent_for_input(bool transparent);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool nativeEvent(const QByteArray& type, void* message, qintptr* result) override;
 
  private:
   bool active_ = false;
+  bool transparent_for_input_ = false;
 };
 
 class QtWindowBackend final : public WindowBackend {
@@ -80,6 +85,8 @@ class QtWindowBackend final : public WindowBackend {
  private:
   void apply_options(const WindowOptions& options);
   void set_window_flag(Qt::WindowType flag, bool on);
+  // Shows the widget, first marking a window kept out of the taskbar as such.
+  void show_view();
   // The window left the screen for good: tell the core once, after the hide has happened.
   void report_gone();
   double scale() const;
@@ -94,6 +101,7 @@ class QtWindowBackend final : public WindowBackend {
   // delete itself.
   QPointer<PageBridge> bridge_;
   std::optional<Theme> theme_;
+  bool skip_taskbar_ = false;
   bool gone_ = false;
 };
 

@@ -1,0 +1,403 @@
+#include "platform/plugins/updater.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <mutex>
+
+#include "platform/files/files.h"
+#include "platform/webview/builtin_support.h"
+
+extern char** environ;
+
+namespace platform {
+
+struct UpdaterContext {
+  std::vector<Url> endpoints;
+  std::string public_key_text;
+  MinisignPublicKey key;
+  std::string install_mode;
+  Clock::duration timeout = kDefaultUpdateTimeout;
+  std::string extra_ca_pem;
+  ReleaseRule rule;
+  HttpGet transport;
+  StartInstaller start_installer;
+  std::string running_version;
+};
+
+namespace {
+
+constexpr std::string_view kCouldNotDownload = "Could not download the update.";
+constexpr std::string_view kBadSignature = "The update's signature is not valid.";
+constexpr std::string_view kCouldNotInstall = "Could not install the update.";
+
+// The pending updates of each window, by resource id.
+struct WindowResources {
+  std::mutex mutex;
+  std::uint32_t next_id = 1;
+  std::map<std::string, std::map<std::uint32_t, std::shared_ptr<PendingUpdate>>, std::less<>>
+      by_window;
+};
+
+bool is_success(unsigned status) {
+  return status >= 200 && status <= 299;
+}
+
+std::optional<std::string> text_member(const Json& object, const char* key) {
+  const auto found = object.find(key);
+  if (found == object.end() || !found->is_string()) return std::nullopt;
+  return found->get<std::string>();
+}
+
+// The manifest's offer for this platform, when its version counts as an update.
+Result<std::optional<PendingUpdate>> read_manifest(
+    const std::shared_ptr<const UpdaterContext>& shared, std::string_view body) {
+  const UpdaterContext& context = *shared;
+  auto manifest = parse_json(body);
+  if (!manifest || !manifest->is_object()) return error("the manifest is not a JSON object");
+  const auto version_text = text_member(*manifest, "version");
+  const auto offered = version_text ? parse_semantic_version(*version_text) : std::nullopt;
+  const auto running = parse_semantic_version(context.running_version);
+  if (!offered || !running) return error("the manifest's version cannot be read");
+  const bool update =
+      context.rule ? context.rule(*running, *offered) : compare_versions(*offered, *running) > 0;
+  if (!update) return std::optional<PendingUpdate>();
+
+  const auto platforms = manifest->find("platforms");
+  if (platforms == manifest->end() || !platforms->is_object()) return error("no platforms");
+  const auto entry = platforms->find(std::string(kUpdaterPlatform));
+  if (entry == platforms->end() || !entry->is_object()) return error("no package for here");
+  const auto url_text = text_member(*entry, "url");
+  auto url = url_text ? parse_url(*url_text) : std::nullopt;
+  const auto signature_text = text_member(*entry, "signature");
+  auto signature = signature_text ? decode_base64(*signature_text) : Result<std::string>(error(""));
+  if (!url || url->scheme != "https" || !signature) return error("the package entry is unusable");
+
+  PendingUpdate pending;
+  pending.context = shared;
+  pending.current_version = context.running_version;
+  pending.version = *version_text;
+  pending.notes = text_member(*manifest, "notes");
+  pending.raw_json = std::move(*manifest);
+  pending.download_url = std::move(*url);
+  pending.signature = std::move(*signature);
+  return std::optional<PendingUpdate>(std::move(pending));
+}
+
+std::vector<std::string> installer_arguments(std::string_view install_mode) {
+  if (install_mode == "passive") return {"--passive"};
+  if (install_mode == "quiet") return {"--quiet"};
+  return {};
+}
+
+}  // namespace
+
+Result<void> start_program(const std::string& program, const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    return error("the installer could not be started");
+  }
+  return success();
+}
+
+// --- check --------------------------------------------------------------------------------
+
+Task<Result<std::optional<PendingUpdate>>> Updater::check() const {
+  auto context = context_;
+  for (const auto& endpoint : context->endpoints) {
+    HttpGetRequest request;
+    request.url = endpoint;
+    request.timeout = context->timeout;
+    request.body_limit = kManifestLimit;
+    request.extra_ca_pem = context->extra_ca_pem;
+    auto answer = co_await context->transport(std::move(request));
+    if (!answer) co_return answer.error();
+    if (answer->status == 204) co_return std::optional<PendingUpdate>();
+    if (!is_success(answer->status)) co_return error("the manifest request failed");
+    co_return read_manifest(context, answer->body);
+  }
+  co_return error("no endpoint");
+}
+
+UpdaterBuilder::UpdaterBuilder(std::shared_ptr<UpdaterContext> context)
+    : context_(std::move(context)) {}
+
+Result<void> UpdaterBuilder::set_endpoints(const std::vector<std::string>& endpoints) {
+  std::vector<Url> urls;
+  for (const auto& text : endpoints) {
+    auto url = parse_url(text);
+    if (!url || url->scheme != "https") return error("an endpoint is not an https URL");
+    urls.push_back(std::move(*url));
+  }
+  if (urls.empty()) return error("no endpoint");
+  context_->endpoints = std::move(urls);
+  return success();
+}
+
+void UpdaterBuilder::set_release_rule(ReleaseRule rule) {
+  context_->rule = std::move(rule);
+}
+void UpdaterBuilder::set_timeout(Clock::duration timeout) {
+  context_->timeout = timeout;
+}
+void UpdaterBuilder::set_extra_ca(std::string pem) {
+  context_->extra_ca_pem = std::move(pem);
+}
+
+Result<Updater> UpdaterBuilder::finish() {
+  auto key = parse_minisign_public_key(context_->public_key_text);
+  if (!key) return key.error();
+  if (!context_->transport || context_->endpoints.empty()) return error("incomplete updater");
+  context_->key = *key;
+  return Updater(context_);
+}
+
+Result<UpdaterBuilder> updater_for_app(App& app) {
+  auto* plugin = dynamic_cast<UpdaterPlugin*>(app.find_plugin("updater"));
+  if (!plugin) return error("no updater");
+  return UpdaterBuilder(plugin->new_context(app));
+}
+
+// --- download and install -----------------------------------------------------------------
+
+Task<Result<void>> download_update(PendingUpdate& update,
+                                   std::function<void(std::optional<std::uint64_t>)> on_start,
+                                   std::function<void(std::uint64_t)> on_bytes) {
+  const UpdaterContext& context = *update.context;
+  HttpGetRequest request;
+  request.url = update.download_url;
+  request.timeout = context.timeout;
+  request.body_limit = kPackageLimit;
+  request.extra_ca_pem = context.extra_ca_pem;
+  request.on_start = std::move(on_start);
+  request.on_bytes = std::move(on_bytes);
+  auto answer = co_await context.transport(std::move(request));
+  if (!answer || !is_success(answer->status)) co_return error(std::string(kCouldNotDownload));
+  // Checked in memory: a package that fails here never touches the disk.
+  if (!verify_minisign(answer->body, update.signature, context.key)) {
+    co_return error(std::string(kBadSignature));
+  }
+  update.verified_package = std::move(answer->body);
+  co_return success();
+}
+
+Result<void> install_update(App& app, const PendingUpdate& update) {
+  const UpdaterContext& context = *update.context;
+  if (!update.verified_package) return error(std::string(kCouldNotInstall));
+  // The version is a semantic version (letters, digits, ".", "-", "+"), so it cannot leave the
+  // temporary folder through the names made from it.
+  if (!parse_semantic_version(update.version)) return error(std::string(kCouldNotInstall));
+  auto folder =
+      make_unique_folder(system_temp_folder(), "Teamloft-" + update.version + "-updater-");
+  if (!folder) return error(std::string(kCouldNotInstall));
+  const std::string installer = *folder + "/Teamloft-" + update.version + "-installer.exe";
+  if (!write_new_file(installer, *update.verified_package, FileMode::PrivateExecutable) ||
+      !write_new_file(installer + ".sig", update.signature, FileMode::Private)) {
+    return error(std::string(kCouldNotInstall));
+  }
+  if (!context.start_installer(installer, installer_arguments(context.install_mode))) {
+    return error(std::string(kCouldNotInstall));
+  }
+  app.exit(0);
+  return success();
+}
+
+// --- resources ----------------------------------------------------------------------------
+
+std::uint32_t keep_window_resource(App& app, const std::string& label,
+                                   std::shared_ptr<PendingUpdate> update) {
+  auto& resources = managed_state<WindowResources>(app);
+  std::lock_guard lock(resources.mutex);
+  const std::uint32_t rid = resources.next_id++;
+  resources.by_window[label][rid] = std::move(update);
+  return rid;
+}
+
+std::shared_ptr<PendingUpdate> window_resource(App& app, const std::string& label,
+                                               std::uint32_t rid) {
+  auto* resources = app.try_state<WindowResources>();
+  if (!resources) return nullptr;
+  std::lock_guard lock(resources->mutex);
+  const auto window = resources->by_window.find(label);
+  if (window == resources->by_window.end()) return nullptr;
+  const auto found = window->second.find(rid);
+  return found == window->second.end() ? nullptr : found->second;
+}
+
+bool close_window_resource(App& app, const std::string& label, std::uint32_t rid) {
+  auto* resources = app.try_state<WindowResources>();
+  if (!resources) return false;
+  std::lock_guard lock(resources->mutex);
+  const auto window = resources->by_window.find(label);
+  return window != resources->by_window.end() && window->second.erase(rid) == 1;
+}
+
+// --- the plugin ---------------------------------------------------------------------------
+
+UpdaterPlugin::UpdaterPlugin(RecordJson settings, HttpGet transport, StartInstaller start_installer)
+    : settings_(std::move(settings)),
+      transport_(std::move(transport)),
+      start_installer_(std::move(start_installer)) {}
+
+std::shared_ptr<UpdaterContext> UpdaterPlugin::new_context(const App& app) const {
+  auto context = std::make_shared<UpdaterContext>();
+  if (settings_.is_object()) {
+    if (auto pubkey = settings_.find("pubkey"); pubkey != settings_.end() && pubkey->is_string()) {
+      context->public_key_text = pubkey->get<std::string>();
+    }
+    if (auto windows = settings_.find("windows");
+        windows != settings_.end() && windows->is_object()) {
+      if (auto mode = windows->find("installMode"); mode != windows->end() && mode->is_string()) {
+        context->install_mode = mode->get<std::string>();
+      }
+    }
+    if (auto endpoints = settings_.find("endpoints");
+        endpoints != settings_.end() && endpoints->is_array()) {
+      for (const auto& endpoint : *endpoints) {
+        auto url = endpoint.is_string() ? parse_url(endpoint.get<std::string>()) : std::nullopt;
+        if (url) context->endpoints.push_back(std::move(*url));
+      }
+    }
+  }
+  context->transport = transport_;
+  context->start_installer = start_installer_;
+  context->running_version = app.context().version;
+  return context;
+}
+
+namespace {
+
+// "__CHANNEL__:<id>" of the calling page.
+std::optional<ByteChannel> read_progress_channel(const CommandRequest& request) {
+  auto text = builtin::read_text(request, "onEvent");
+  if (!text) return std::nullopt;
+  const std::string_view prefix = kChannelPrefix;
+  std::uint32_t id = 0;
+  const auto* begin = text->data() + std::min(text->size(), prefix.size());
+  const auto [end, problem] = std::from_chars(begin, text->data() + text->size(), id);
+  if (!text->starts_with(prefix) || problem != std::errc() || end != text->data() + text->size()) {
+    builtin::reject_invalid(request, "onEvent", "expected a channel");
+    return std::nullopt;
+  }
+  return ByteChannel{request.webview_label, id};
+}
+
+std::shared_ptr<PendingUpdate> read_pending(App& app, const CommandRequest& request) {
+  auto rid = builtin::read_unsigned(request, "rid");
+  if (!rid) return nullptr;
+  auto update = window_resource(app, request.webview_label, static_cast<std::uint32_t>(*rid));
+  if (!update) request.reply.reject("Resource " + std::to_string(*rid) + " does not exist.");
+  return update;
+}
+
+// Progress on the page's channel as JSON messages: Started (with the announced size or null),
+// Progress (the size of each part received), Finished.
+Task<Result<void>> download_with_progress(App& app, PendingUpdate& update, ByteChannel channel) {
+  auto send = [&app, channel](const Json& message) {
+    (void)app.send_channel_message(channel, write_json(message));
+  };
+  // Named locals: g++ 12 destroys temporaries made inside a co_await expression twice.
+  std::function<void(std::optional<std::uint64_t>)> on_start =
+      [send](std::optional<std::uint64_t> total) {
+        send({{"event", "Started"},
+              {"data", {{"contentLength", total ? Json(*total) : Json(nullptr)}}}});
+      };
+  std::function<void(std::uint64_t)> on_bytes = [send](std::uint64_t bytes) {
+    send({{"event", "Progress"}, {"data", {{"chunkLength", bytes}}}});
+  };
+  auto result = co_await download_update(update, std::move(on_start), std::move(on_bytes));
+  if (result) send({{"event", "Finished"}});
+  co_return result;
+}
+
+void answer_void(const CommandRequest& request, const Result<void>& result) {
+  if (result) {
+    request.reply.resolve(Json(nullptr));
+  } else {
+    request.reply.reject(result.error_text());
+  }
+}
+
+}  // namespace
+
+Result<void> UpdaterPlugin::initialize(App& app) {
+  app.manage(std::make_shared<WindowResources>());
+  // Pending updates are the only resources pages hold here, so the updater answers the resource
+  // group's close (registered before the shell's own, which knows of no resources).
+  app.register_builtin("plugin:resources|close", [](App& app, CommandRequest&& request) {
+    auto rid = builtin::read_unsigned(request, "rid");
+    if (!rid) return;
+    if (close_window_resource(app, request.webview_label, static_cast<std::uint32_t>(*rid))) {
+      request.reply.resolve(Json(nullptr));
+    } else {
+      request.reply.reject("Resource " + std::to_string(*rid) + " does not exist.");
+    }
+  });
+  app.register_builtin("plugin:updater|check", [](App& app, CommandRequest&& request) {
+    spawn_task([&app, request = std::move(request)]() -> Task<void> {
+      auto builder = updater_for_app(app);
+      auto updater = builder ? builder->finish() : Result<Updater>(builder.error());
+      if (!updater) {
+        request.reply.reject("Could not initialize updates.");
+        co_return;
+      }
+      auto found = co_await updater->check();
+      if (!found) {
+        request.reply.reject("Could not check for updates.");
+        co_return;
+      }
+      if (!*found) {
+        request.reply.resolve(Json(nullptr));
+        co_return;
+      }
+      auto update = std::make_shared<PendingUpdate>(std::move(**found));
+      RecordJson answer;
+      answer["rid"] = keep_window_resource(app, request.webview_label, update);
+      answer["currentVersion"] = update->current_version;
+      answer["version"] = update->version;
+      answer["body"] = update->notes ? RecordJson(*update->notes) : RecordJson(nullptr);
+      answer["rawJson"] = RecordJson(update->raw_json);
+      request.reply.resolve(answer);
+    });
+  });
+  app.register_builtin("plugin:updater|download", [](App& app, CommandRequest&& request) {
+    auto update = read_pending(app, request);
+    if (!update) return;
+    auto channel = read_progress_channel(request);
+    if (!channel) return;
+    spawn_task([&app, update, channel, request = std::move(request)]() -> Task<void> {
+      answer_void(request, co_await download_with_progress(app, *update, *channel));
+    });
+  });
+  app.register_builtin("plugin:updater|install", [](App& app, CommandRequest&& request) {
+    auto update = read_pending(app, request);
+    if (!update) return;
+    answer_void(request, install_update(app, *update));
+  });
+  app.register_builtin(
+      "plugin:updater|download_and_install", [](App& app, CommandRequest&& request) {
+        auto update = read_pending(app, request);
+        if (!update) return;
+        auto channel = read_progress_channel(request);
+        if (!channel) return;
+        spawn_task([&app, update, channel, request = std::move(request)]() -> Task<void> {
+          auto downloaded = co_await download_with_progress(app, *update, *channel);
+          if (!downloaded) {
+            answer_void(request, downloaded);
+            co_return;
+          }
+          // Ending the process only asks the event loop to stop, so the answer still goes out.
+          answer_void(request, app.run_on_main([&] { return install_update(app, *update); }));
+        });
+      });
+  return success();
+}
+
+}  // namespace platform

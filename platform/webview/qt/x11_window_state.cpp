@@ -1,0 +1,115 @@
+#include "platform/webview/qt/x11_window_state.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+#include <QGuiApplication>
+
+namespace platform::qt {
+namespace {
+
+xcb_atom_t intern(xcb_connection_t* connection, const char* name) {
+  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+      xcb_intern_atom_reply(
+          connection,
+          xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+          nullptr),
+      &std::free);
+  return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+std::vector<xcb_atom_t> current_states(xcb_connection_t* connection, xcb_window_t window,
+                                       xcb_atom_t state) {
+  std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+      xcb_get_property_reply(connection,
+                             xcb_get_property(connection, 0, window, state, XCB_ATOM_ATOM, 0, 1024),
+                             nullptr),
+      &std::free);
+  if (!reply || reply->format != 32 || reply->type != XCB_ATOM_ATOM) return {};
+  const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+  return std::vector<xcb_atom_t>(atoms, atoms + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+xcb_connection_t* x11_connection() {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t root_of(xcb_connection_t* connection) {
+  return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+}  // namespace
+
+static void pass_input_through_parent(xcb_window_t parent, bool transparent) {
+  xcb_connection_t* connection = x11_connection();
+  if (!connection || parent == root_of(connection)) return;
+  if (transparent) {
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT,
+                         XCB_CLIP_ORDERING_UNSORTED, parent, 0, 0, 0, nullptr);
+  } else {
+    xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, parent, 0, 0, XCB_PIXMAP_NONE);
+  }
+  xcb_flush(connection);
+}
+
+void pass_input_through_frame(QWidget& window, bool transparent) {
+  xcb_connection_t* connection = x11_connection();
+  if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return;
+  std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+      xcb_query_tree_reply(connection,
+                           xcb_query_tree(connection, static_cast<xcb_window_t>(window.winId())),
+                           nullptr),
+      &std::free);
+  if (tree) pass_input_through_parent(tree->parent, transparent);
+}
+
+bool is_map_notify(const void* event, QWidget& window) {
+  const auto* generic = static_cast<const xcb_generic_event_t*>(event);
+  if ((generic->response_type & 0x7f) != XCB_MAP_NOTIFY) return false;
+  const auto* mapped = static_cast<const xcb_map_notify_event_t*>(event);
+  return mapped->window == static_cast<xcb_window_t>(window.winId());
+}
+
+void keep_out_of_taskbar(QWidget& window) {
+  xcb_connection_t* connection = x11_connection();
+  if (!connection) return;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const xcb_atom_t state = intern(connection, "_NET_WM_STATE");
+  const xcb_atom_t skip_taskbar = intern(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+  const xcb_atom_t skip_pager = intern(connection, "_NET_WM_STATE_SKIP_PAGER");
+  if (state == XCB_ATOM_NONE || skip_taskbar == XCB_ATOM_NONE || skip_pager == XCB_ATOM_NONE) {
+    return;
+  }
+  if (window.isVisible()) {
+    // A mapped window's states belong to the window manager: ask it.
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = state;
+    message.data.data32[0] = 1;  // add
+    message.data.data32[1] = skip_taskbar;
+    message.data.data32[2] = skip_pager;
+    message.data.data32[3] = 1;  // from an application
+    xcb_send_event(connection, 0, root_of(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+  } else {
+    // Before mapping, the property is the client's; Qt merges its own states into it on show.
+    auto states = current_states(connection, id, state);
+    for (xcb_atom_t wanted : {skip_taskbar, skip_pager}) {
+      if (std::find(states.begin(), states.end(), wanted) == states.end()) states.push_back(wanted);
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(states.size()), states.data());
+  }
+  xcb_flush(connection);
+}
+
+}  // namespace platform::qt
