@@ -11,7 +11,8 @@ packages=(
   libqt6webenginecore6-bin qt6-l10n-tools
   libboost1.81-dev libssl-dev nlohmann-json3-dev libicu-dev libbrotli-dev
   libsecret-1-dev libglib2.0-dev libpng-dev libsodium-dev
-  libxcb1-dev libxcb-randr0-dev libxcb-shape0-dev
+  libxcb1-dev libxcb-randr0-dev libxcb-shape0-dev libxcb-shm0-dev libxcb-composite0-dev
+  libturbojpeg0-dev libswscale-dev
   libpulse-dev libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev

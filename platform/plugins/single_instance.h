@@ -1,5 +1,6 @@
 // One running instance per user: a later start hands its arguments and working folder to the
-// running process over a local socket in the user's runtime folder, then ends.
+// running process over a local socket in the user's runtime folder (or, when that path is too long
+// for a socket address, in Linux's abstract socket namespace), then ends.
 #pragma once
 
 #include <functional>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/runtime.h"
 #include "platform/webview/app.h"
 
 namespace platform {
@@ -26,13 +28,19 @@ class SingleInstancePlugin final : public Plugin {
 
   // True when another instance took this start's arguments: the process should end with 0.
   bool handed_off() const { return handed_off_; }
+  // How long a second start may take to deliver its message before its connection is closed.
+  void set_handshake_timeout(Clock::duration timeout) { handshake_timeout_ = timeout; }
 
  private:
+  Result<void> take_role();
+  void start_accepting(App& app);
+
   struct Listener;
   std::string socket_name_;
   std::vector<std::string> args_;
   SecondInstanceCallback callback_;
   bool handed_off_ = false;
+  Clock::duration handshake_timeout_ = std::chrono::seconds(5);
   std::shared_ptr<Listener> listener_;
 };
 

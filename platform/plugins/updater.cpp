@@ -329,6 +329,13 @@ void answer_void(const CommandRequest& request, const Result<void>& result) {
 
 Result<void> UpdaterPlugin::initialize(App& app) {
   app.manage(std::make_shared<WindowResources>());
+  // A window's pending updates (a downloaded package among them) go with the window.
+  app.add_window_event_handler([](const Window& window, const WindowEvent& event) {
+    if (event.kind != WindowEventKind::Destroyed) return;
+    auto& resources = managed_state<WindowResources>(window.app());
+    std::lock_guard lock(resources.mutex);
+    resources.by_window.erase(window.label());
+  });
   // Pending updates are the only resources pages hold here, so the updater answers the resource
   // group's close (registered before the shell's own, which knows of no resources).
   app.register_builtin("plugin:resources|close", [](App& app, CommandRequest&& request) {

@@ -1,4 +1,5 @@
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/stop.h"
 
 #include <algorithm>
 #include <atomic>
@@ -181,13 +182,23 @@ struct Runtime {
     const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
     const unsigned workers = std::min(4u, cores);
     for (unsigned i = 0; i < workers; ++i) {
-      threads.emplace_back([this] { context.run(); });
+      threads.emplace_back([this] {
+        context.run();
+        {
+          std::lock_guard lock(ended_mutex);
+          ++ended;
+        }
+        ended_cv.notify_all();
+      });
     }
   }
   asio::io_context context;
   asio::executor_work_guard<asio::io_context::executor_type> work;
   asio::thread_pool blocking;
   std::vector<std::thread> threads;
+  std::mutex ended_mutex;
+  std::condition_variable ended_cv;
+  std::size_t ended = 0;
 };
 
 Runtime& runtime() {
@@ -200,6 +211,21 @@ Runtime& runtime() {
 
 asio::io_context& runtime_context() {
   return runtime().context;
+}
+
+bool stop_runtime(std::chrono::milliseconds grace) {
+  Runtime& state = runtime();
+  state.context.stop();
+  state.blocking.stop();
+  std::unique_lock lock(state.ended_mutex);
+  const bool ended =
+      state.ended_cv.wait_for(lock, grace, [&] { return state.ended == state.threads.size(); });
+  lock.unlock();
+  if (!ended) return false;
+  for (auto& thread : state.threads) {
+    if (thread.joinable()) thread.join();
+  }
+  return true;
 }
 asio::thread_pool& blocking_pool() {
   return runtime().blocking;

@@ -13,6 +13,8 @@
 #include "src/lib/dispatcher.h"
 #include "src/lib/download_cleanup.h"
 #include "src/lib/launch_at_startup.h"
+#include "src/screen_capture/capture_sessions.h"
+#include "src/screen_capture/capture_sources.h"
 #include "src/update_channels/channel_reconciliation.h"
 #include "src/update_channels/channel_update_check.h"
 #include "src/update_channels/update_settings.h"
@@ -49,13 +51,15 @@ constexpr std::array kCommands{
     sync_command<updates::get_update_channel, AppArg, WindowArg>("get_update_channel"),
     sync_command<updates::set_update_channel, AppArg, WindowArg, Text<"channel">,
                  OptionalText<"version">, OptionalText<"previous">>("set_update_channel"),
-    unavailable_sync<Text<"session">, Flag<"frame">>("screen_capture_ack"),
+    sync_command<screen_capture_ack, WindowArg, Text<"session">, Flag<"frame">, StateArg<Captures>>(
+        "screen_capture_ack"),
     unavailable_async<Text<"session">, Channel<"frames">>("screen_audio_start"),
     unavailable_sync<>("get_mention_notice"),
     async_command<collaboration::shared_google_auth, Text<"baseUrl">, Text<"timeZone">,
                   StateArg<collaboration::CollaborationState>>("shared_google_auth"),
     // 19
-    unavailable_sync<OptionalText<"session">, OptionalText<"picker">>("screen_capture_stop"),
+    sync_command<screen_capture_stop, WindowArg, OptionalText<"session">, OptionalText<"picker">,
+                 StateArg<Captures>>("screen_capture_stop"),
     sync_command<annotation_displays, WindowArg>("annotation_displays"),
     unavailable_async<NoticeArg<"notice">>("show_mention_notice"),
     async_command<open_meeting_window, AppArg, Text<"org">, Text<"channel">, Flag<"video">,
@@ -64,8 +68,8 @@ constexpr std::array kCommands{
     async_command<updates::list_update_channels_command, AppArg, WindowArg>("list_update_channels"),
     async_command<updates::check_channel_update_command, AppArg, WindowArg, Text<"channel">,
                   Flag<"switching">>("check_channel_update"),
-    unavailable_async<Text<"picker">, Text<"source">, Text<"session">, Channel<"frames">>(
-        "screen_capture_start"),
+    async_command<screen_capture_start, WindowArg, AppArg, Text<"picker">, Text<"source">,
+                  Text<"session">, Channel<"frames">, StateArg<Captures>>("screen_capture_start"),
     unavailable_sync<Text<"userId">, OptionalTextMap<"names">>("desktop_device_names"),
     unavailable_sync<>("clear_mention_notice"),
     sync_command<collaboration::shared_google_cancel, StateArg<collaboration::CollaborationState>>(
@@ -75,7 +79,8 @@ constexpr std::array kCommands{
     // 22
     async_command<updates::resolve_update_channel_command, AppArg, WindowArg>(
         "resolve_update_channel"),
-    unavailable_sync<Text<"picker">>("screen_capture_sources"),
+    sync_command<screen_capture_sources, WindowArg, Text<"picker">, StateArg<Captures>>(
+        "screen_capture_sources"),
     sync_command<get_annotation_overlay, WindowArg, StateArg<OverlayState>>(
         "get_annotation_overlay"),
     async_command<collaboration::shared_hosting_billing, Text<"org">, Text<"kind">,

@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,8 @@
 #include "platform/plugins/notification.h"
 #include "platform/plugins/single_instance.h"
 #include "platform/plugins/updater.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/stop.h"
 #include "platform/webview/builtin_commands.h"
 #include "src/desktop/tray.h"
 #include "src/lib/dispatcher.h"
@@ -24,6 +27,7 @@ namespace teamloft {
 namespace {
 
 constexpr std::size_t kConfigStackBytes = 8 * 1024 * 1024;
+constexpr std::chrono::milliseconds kTaskStopGrace{2000};
 
 struct ConfigJob {
   std::shared_ptr<const platform::AssetProvider> assets;
@@ -133,7 +137,15 @@ int run(StartOptions options) {
     return kStartFailure;
   }
   if (*assembled == Assembled::HandedOff) return 0;
-  return app.run();
+  return stop_tasks_before_teardown(app.run());
+}
+
+int stop_tasks_before_teardown(int exit_code) {
+  if (platform::stop_runtime(kTaskStopGrace)) return exit_code;
+  // A task step did not end (one waiting for the ended event loop): it still holds the App, so
+  // the process ends here, without the destructors that would pull the App from under it.
+  std::fflush(nullptr);
+  std::_Exit(exit_code);
 }
 
 }  // namespace teamloft

@@ -45,4 +45,9 @@ enum class Assembled { Running, HandedOff };
 // arguments, and the process ends with 0. Tests use it with the in-memory back end.
 platform::Result<Assembled> assemble(platform::App& app, int argc, const char* const* argv);
 
+// After the event loop: stops the runtime's tasks (a request waiting for its answer, the
+// single-instance accept loop) before the App and the shared states they point to are destroyed,
+// and answers `exit_code`. A task that does not stop in time ends the process at once.
+int stop_tasks_before_teardown(int exit_code);
+
 }  // namespace teamloft

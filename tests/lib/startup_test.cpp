@@ -289,8 +289,8 @@ TEST(WindowEvents, DestroyedWindowsReleaseTheOverlayAndTheirCaptureEntry) {
   auto& overlay = platform::managed_state<platform::BreakableMutex<Overlay>>(app);
   *overlay.lock() = Overlay{call, "share-1", platform::Json::array()};
   auto& captures = platform::managed_state<Captures>(app);
-  captures.windows.lock()->emplace(call, WindowCapture{"picker-1", {}});
-  captures.windows.lock()->emplace("call-2", WindowCapture{"picker-2", {}});
+  captures.windows.lock()->emplace(call, WindowCapture{"picker-1", {}, {}, {}});
+  captures.windows.lock()->emplace("call-2", WindowCapture{"picker-2", {}, {}, {}});
 
   // Another window going away changes nothing of the call's.
   program.backend->user_close("call-2");
@@ -323,7 +323,7 @@ TEST(WindowEvents, BrokenLocksMakeTheCleanUpsSkipTheirWork) {
   *overlay.lock() = Overlay{"call-1", "share-1", platform::Json::array()};
   overlay.mark_broken();
   auto& captures = platform::managed_state<Captures>(app);
-  captures.windows.lock()->emplace("call-1", WindowCapture{"picker", {}});
+  captures.windows.lock()->emplace("call-1", WindowCapture{"picker", {}, {}, {}});
   captures.windows.mark_broken();
 
   program.backend->user_close("call-1");

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <barrier>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/plugins/autostart.h"
 #include "platform/plugins/deep_link.h"
@@ -73,6 +82,111 @@ TEST(SingleInstance, SecondStartHandsItsArgumentsToTheRunningOne) {
   EXPECT_EQ(folder, fs::current_path().string());
   EXPECT_EQ(fs::status(home.root / "test.instance").permissions() & fs::perms::others_all,
             fs::perms::none);
+}
+
+// A plugin that records what a second start handed over.
+struct Instance {
+  explicit Instance(std::vector<std::string> args = {"teamloft"}) {
+    auto owned = std::make_unique<platform::SingleInstancePlugin>(
+        "test.instance", std::move(args),
+        [this](platform::App&, const std::vector<std::string>& received, const std::string&) {
+          handed.push_back(received);
+        });
+    plugin = owned.get();
+    pending = std::move(owned);
+  }
+  platform::Result<void> start() { return shell.app->add_plugin(std::move(pending)); }
+  // Lets the program's loop deliver what arrived, until `count` starts have handed over.
+  bool wait_for(std::size_t count) {
+    return shell.backend->run_until([&] { return handed.size() >= count; });
+  }
+  Shell shell;
+  platform::SingleInstancePlugin* plugin;
+  std::unique_ptr<platform::SingleInstancePlugin> pending;
+  std::vector<std::vector<std::string>> handed;
+};
+
+TEST(SingleInstance, ARuntimeFolderTooLongForASocketAddressStillGivesOneInstance) {
+  TempHome home;
+  const fs::path folder = home.root / std::string(150, 'r');
+  fs::create_directory(folder);
+  fs::permissions(folder, fs::perms::owner_all);
+  setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+  Instance running;
+  ASSERT_TRUE(running.start());
+  EXPECT_FALSE(running.plugin->handed_off());
+  Instance second({"teamloft", "teamloft://join/1"});
+  ASSERT_TRUE(second.start());
+  EXPECT_TRUE(second.plugin->handed_off());
+  ASSERT_TRUE(running.wait_for(1));
+  EXPECT_EQ(running.handed[0], (std::vector<std::string>{"teamloft", "teamloft://join/1"}));
+}
+
+TEST(SingleInstance, OfTwoFirstStartsAtOnceExactlyOneRuns) {
+  TempHome home;
+  for (int round = 0; round < 10; ++round) {
+    setenv("XDG_RUNTIME_DIR", (home.root / ("round" + std::to_string(round))).c_str(), 1);
+    fs::create_directory(getenv("XDG_RUNTIME_DIR"));
+    Instance a, b;
+    std::barrier together(2);
+    auto start = [&together](Instance& instance) {
+      together.arrive_and_wait();
+      EXPECT_TRUE(instance.start());
+    };
+    std::thread first(start, std::ref(a));
+    std::thread second(start, std::ref(b));
+    first.join();
+    second.join();
+    ASSERT_NE(a.plugin->handed_off(), b.plugin->handed_off()) << "round " << round;
+    Instance& running = a.plugin->handed_off() ? b : a;
+    ASSERT_TRUE(running.wait_for(1));
+  }
+}
+
+TEST(SingleInstance, AStalledSecondStartIsCutOffAndBlocksNoLaterOne) {
+  TempHome home;
+  // A short time on the runtime's clock: the virtual clock would jump while a second start's
+  // bytes are still on their way through the socket and cut off the start that is on time.
+  constexpr auto kHandshakeTime = std::chrono::milliseconds(200);
+  Instance running;
+  running.plugin->set_handshake_timeout(kHandshakeTime);
+  const auto started = platform::monotonic_now();
+  ASSERT_TRUE(running.start());
+
+  // A second start that connects and then says nothing.
+  const int stalled = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string path = (home.root / "test.instance").string();
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(connect(stalled, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(write(stalled, "\x05\x00", 2), 2);  // half of the length, then nothing
+
+  Instance later({"teamloft", "--later"});
+  ASSERT_TRUE(later.start());
+  EXPECT_TRUE(later.plugin->handed_off());
+  ASSERT_TRUE(running.wait_for(1));
+  EXPECT_EQ(running.handed[0], (std::vector<std::string>{"teamloft", "--later"}));
+
+  // The running instance closes the stalled connection once its handshake time is up.
+  pollfd ready{stalled, POLLIN, 0};
+  ASSERT_EQ(poll(&ready, 1, 10000), 1) << "the stalled connection was never closed";
+  char byte = 0;
+  EXPECT_EQ(read(stalled, &byte, 1), 0);
+  EXPECT_GE(platform::monotonic_now() - started, kHandshakeTime);
+  close(stalled);
+}
+
+TEST(SingleInstance, WithoutAUsableRuntimeFolderTheProgramRunsAloneAndSaysSo) {
+  TempHome home;
+  setenv("XDG_RUNTIME_DIR", (home.root / "missing").c_str(), 1);
+  Instance alone;
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(alone.start());
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(alone.plugin->handed_off());
+  EXPECT_EQ(said.rfind("Teamloft: starting without single-instance (", 0), 0u) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
 }
 
 TEST(DeepLink, SecondStartLinkIsAnnouncedThenMainShown) {

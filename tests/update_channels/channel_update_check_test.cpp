@@ -306,6 +306,16 @@ TEST_F(ChannelUpdateCheck, ForgedPackagesLeaveNothingOnDisk) {
   EXPECT_TRUE(shell->backend->exit_requests().empty());
 }
 
+TEST_F(ChannelUpdateCheck, TheConfiguredCheckTrustsOnlyTheSystemsAuthorities) {
+  start();
+  offer("stable", "0.1.229");
+  // The plugin's own check reads the configured endpoint; the test service's CA is not trusted.
+  const auto reply = shell->backend->invoke_and_wait("main", "plugin:updater|check");
+  ASSERT_TRUE(reply);
+  EXPECT_FALSE(reply->ok);
+  EXPECT_EQ(reply->value(), "Could not check for updates.");
+}
+
 TEST_F(ChannelUpdateCheck, PendingUpdatesBelongToTheirWindow) {
   start();
   offer("stable", "0.1.229");
@@ -329,6 +339,14 @@ TEST_F(ChannelUpdateCheck, PendingUpdatesBelongToTheirWindow) {
   const auto again = close("main");
   EXPECT_FALSE(again.ok);
   EXPECT_EQ(again.value(), gone);
+
+  // A destroyed window's pending updates go with it.
+  auto kept = check("stable", false);
+  ASSERT_TRUE(kept && *kept);
+  ASSERT_TRUE(platform::window_resource(app(), "main", (*kept)->rid));
+  ASSERT_TRUE(platform::Window(app(), "main").destroy());
+  shell->backend->pump();
+  EXPECT_FALSE(platform::window_resource(app(), "main", (*kept)->rid));
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+// Ending the runtime at exit, before what its tasks point to is destroyed.
+#pragma once
+
+#include <chrono>
+
+namespace platform {
+
+// Ends the runtime for good: no task step, wake-up or timer runs after it returns, and no
+// blocking job starts. A step already running is waited for up to `grace` (by the steady clock,
+// not the runtime's); false when one did not end in time, such as a step that waits for the
+// ended event loop. Blocking jobs already running finish on their own.
+bool stop_runtime(std::chrono::milliseconds grace);
+
+}  // namespace platform

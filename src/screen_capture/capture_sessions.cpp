@@ -1,0 +1,191 @@
+#include "src/screen_capture/capture_sessions.h"
+
+#include <system_error>
+#include <thread>
+
+#include "platform/base/uuid.h"
+#include "src/lib/trust.h"
+#include "src/screen_capture/frame_sender.h"
+
+namespace teamloft {
+namespace {
+
+// The library's stop joins the capture thread, so it always runs on a detached thread; the
+// caller never waits. Without a thread to spare the stop runs here, which only costs the
+// caller the capture thread's last frame.
+void run_capture_stop_detached(std::unique_ptr<platform::CaptureControl> control) {
+  auto shared = std::shared_ptr<platform::CaptureControl>(std::move(control));
+  try {
+    std::thread([shared] { (void)shared->stop_capture(); }).detach();
+  } catch (const std::system_error&) {
+    (void)shared->stop_capture();
+  }
+}
+
+WindowCapture* find_entry(std::map<std::string, WindowCapture>& windows, const std::string& label) {
+  auto found = windows.find(label);
+  return found == windows.end() ? nullptr : &found->second;
+}
+
+// The entry's session when it is `session`, byte for byte.
+CaptureSession* matching_session(WindowCapture* entry, std::string_view session) {
+  if (!entry || !entry->capture || entry->capture->session != session) return nullptr;
+  return &*entry->capture;
+}
+
+}  // namespace
+
+Result<void> require_call_window_for_capture(const platform::Window& window) {
+  const auto answer =
+      is_untrusted_webview(window.label(), read_window_url(window), platform::kCamera);
+  if (answer != platform::PermissionAnswer::Allow) {
+    return platform::error(std::string(kCaptureWindowOnly));
+  }
+  return platform::success();
+}
+
+bool listing_expired(platform::Clock::time_point listed_at, platform::Clock::time_point now) {
+  return now - listed_at >= kListingLifetime;
+}
+
+bool acks_expired(platform::Clock::time_point last_ack, platform::Clock::time_point now) {
+  return now - last_ack > kAckTimeout;
+}
+
+void stop_capture_in_background(std::optional<CaptureSession> session) {
+  if (!session) return;
+  session->audio.reset();
+  // The watchdog would find its session gone at its next check; ending it now spares the wait.
+  if (session->watchdog.valid()) platform::abort_task(session->watchdog);
+  if (session->control) run_capture_stop_detached(std::move(session->control));
+}
+
+Result<std::unique_ptr<platform::CaptureControl>> start_capture_session(
+    platform::App& app, const CaptureTarget& target, const platform::ByteChannel& frames,
+    std::shared_ptr<std::atomic<bool>> frame_in_flight) {
+  platform::CaptureSettings settings;
+  settings.item = target;
+  settings.excluded_title = std::string(kSharedMarksTitle);
+  return platform::system_screen_capture().start_capture(
+      settings,
+      [&app, frames, frame_in_flight]() -> Result<std::unique_ptr<platform::FrameHandler>> {
+        return std::unique_ptr<platform::FrameHandler>(
+            create_frame_sender(app, frames, frame_in_flight));
+      });
+}
+
+platform::Task<Result<Nothing>> screen_capture_start(platform::Window window, platform::App& app,
+                                                     std::string picker, std::string source,
+                                                     std::string session,
+                                                     platform::ByteChannel frames,
+                                                     Captures& captures) {
+  if (auto allowed = require_call_window_for_capture(window); !allowed) co_return allowed.error();
+  if (!platform::parse_uuid(session))
+    co_return platform::error(std::string(kInvalidCaptureSession));
+  auto frame_in_flight = std::make_shared<std::atomic<bool>>(false);
+
+  CaptureTarget target;
+  {
+    auto windows = captures.windows.lock();
+    if (windows.broken()) co_return platform::error(std::string(kCaptureBusy));
+    WindowCapture* entry = find_entry(*windows, window.label());
+    if (!entry || entry->picker != picker ||
+        listing_expired(entry->listed_at, platform::monotonic_now())) {
+      co_return platform::error(std::string(kReopenPicker));
+    }
+    auto found = entry->sources.find(source);
+    if (found == entry->sources.end()) co_return platform::error(std::string(kSourceGone));
+    target = found->second;
+    stop_capture_in_background(std::exchange(entry->capture, std::nullopt));
+    CaptureSession fresh;
+    fresh.session = session;
+    fresh.last_ack = platform::monotonic_now();
+    fresh.frame_in_flight = frame_in_flight;
+    entry->capture = std::move(fresh);
+  }
+
+  // Held in an optional: the blocking pool hands back only values it can default-construct.
+  // The closure holds references only (to this frame's locals, which outlive the wait): g++ 12
+  // destroys the captures of a closure handed to run_blocking twice.
+  std::optional<Result<std::unique_ptr<platform::CaptureControl>>> outcome;
+  try {
+    outcome = co_await platform::run_blocking(
+        [&app, &target, &frames,
+         &frame_in_flight]() -> std::optional<Result<std::unique_ptr<platform::CaptureControl>>> {
+          return start_capture_session(app, target, frames, frame_in_flight);
+        });
+  } catch (const std::exception& failure) {
+    co_return platform::error(std::string("The capture start task failed: ") + failure.what());
+  }
+  auto& started = *outcome;
+  if (!started) {
+    co_return platform::error(std::string(kSourceNotCaptured) + started.error_text());
+  }
+  std::unique_ptr<platform::CaptureControl> control = std::move(started).value();
+
+  {
+    auto windows = captures.windows.lock();
+    if (windows.broken()) {
+      windows.unlock();
+      run_capture_stop_detached(std::move(control));
+      co_return platform::error(std::string(kCaptureBusy));
+    }
+    CaptureSession* current = matching_session(find_entry(*windows, window.label()), session);
+    if (current) {
+      if (current->control) run_capture_stop_detached(std::move(current->control));
+      current->control = std::move(control);
+      current->watchdog = platform::spawn_task(watch_capture_acks(app, window.label(), session));
+      co_return Nothing{};
+    }
+  }
+  run_capture_stop_detached(std::move(control));
+  co_return platform::error(std::string(kSelectionCancelled));
+}
+
+Result<Nothing> screen_capture_ack(platform::Window window, std::string session, bool frame,
+                                   Captures& captures) {
+  if (auto allowed = require_call_window_for_capture(window); !allowed) return allowed.error();
+  auto windows = captures.windows.lock();
+  if (windows.broken()) return platform::error(std::string(kCaptureBusy));
+  if (CaptureSession* current = matching_session(find_entry(*windows, window.label()), session)) {
+    current->last_ack = platform::monotonic_now();
+    if (frame) current->frame_in_flight->store(false);
+  }
+  return Nothing{};
+}
+
+Result<Nothing> screen_capture_stop(platform::Window window, std::optional<std::string> session,
+                                    std::optional<std::string> picker, Captures& captures) {
+  if (auto allowed = require_call_window_for_capture(window); !allowed) return allowed.error();
+  auto windows = captures.windows.lock();
+  if (windows.broken()) return platform::error(std::string(kCaptureBusy));
+  auto found = windows->find(window.label());
+  if (found == windows->end()) return Nothing{};
+  if (picker && *picker == found->second.picker) {
+    auto ended = std::move(found->second.capture);
+    windows->erase(found);
+    stop_capture_in_background(std::move(ended));
+  } else if (session && matching_session(&found->second, *session)) {
+    stop_capture_in_background(std::exchange(found->second.capture, std::nullopt));
+  }
+  return Nothing{};
+}
+
+platform::Task<void> watch_capture_acks(platform::App& app, std::string label,
+                                        std::string session) {
+  auto& captures = platform::managed_state<Captures>(app);
+  for (;;) {
+    co_await platform::sleep_for(kWatchdogPeriod);
+    auto windows = captures.windows.lock();
+    if (windows.broken()) co_return;
+    WindowCapture* entry = find_entry(*windows, label);
+    CaptureSession* current = matching_session(entry, session);
+    if (!current) co_return;
+    if (acks_expired(current->last_ack, platform::monotonic_now())) {
+      stop_capture_in_background(std::exchange(entry->capture, std::nullopt));
+      co_return;
+    }
+  }
+}
+
+}  // namespace teamloft

@@ -1,0 +1,69 @@
+// Quitting while a page's service request waits for its answer: the runtime's tasks stop before
+// the App and the shared states go, so the answer that arrives later touches nothing freed. Run
+// it under the `asan` preset to see the difference; a program of its own, because stopping the
+// runtime is final for the process.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/stop.h"
+#include "platform/webview/headless/headless_backend.h"
+#include "src/collaboration/collaboration.h"
+#include "src/desktop/tray.h"
+#include "src/lib/startup.h"
+#include "tests/fixtures/fake_service.h"
+
+namespace teamloft {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::headless::HeadlessBackend;
+
+TEST(Shutdown, QuitFromTheTrayDuringAnInFlightRequestStopsItsTaskFirst) {
+  constexpr auto kAnswerDelay = 800ms;
+  testing::FakeService service(testing::FakeScheme::http);
+  auto route = testing::json_answer(200, R"({"late":true})");
+  route.head_delay = kAnswerDelay;
+  service.set_route("GET", "/me", route);
+
+  setenv("QUARRYLIGHT_CREDENTIAL_TARGET", "QuarryLight/Test/shutdown", 1);
+  auto context = build_context_on_config_thread(nullptr);
+  ASSERT_TRUE(context);
+  auto owned = std::make_unique<HeadlessBackend>();
+  HeadlessBackend* backend = owned.get();
+  auto app = std::make_unique<platform::App>(std::move(context->shell), std::move(owned));
+  const char* argv[] = {"teamloft"};
+  ASSERT_TRUE(assemble(*app, 1, argv));
+  // The loop's first turn: windows, then the setup hook (the tray).
+  app->post([&] { app->post([&] { app->exit(-1); }); });
+  app->run();
+  ASSERT_TRUE(backend->tray(kTrayId));
+  platform::managed_state<collaboration::CollaborationState>(*app).lock()->current_session =
+      collaboration::Session{service.base_url(), "tok", std::nullopt};
+
+  auto reply = backend->invoke("main", "shared_request", {{"method", "GET"}, {"path", "/me"}});
+  // The service has the request and withholds its answer: the request is in flight.
+  const auto give_up = std::chrono::steady_clock::now() + 10s;
+  while (service.requests().empty() && std::chrono::steady_clock::now() < give_up) {
+    backend->pump();
+    std::this_thread::sleep_for(5ms);
+  }
+  ASSERT_EQ(service.requests().size(), 1u);
+  backend->choose_tray_item(kTrayId, "quit");
+  ASSERT_EQ(backend->exit_requests().back(), 0);
+  ASSERT_FALSE(reply->has_value()) << (*reply)->json_text;
+
+  EXPECT_EQ(stop_tasks_before_teardown(0), 0);
+  EXPECT_TRUE(platform::runtime_context().stopped());
+  app.reset();
+  // The answer goes out now. A task still running would read it and answer the page through
+  // the freed App and back end; under AddressSanitizer that is a reported use after free.
+  std::this_thread::sleep_for(kAnswerDelay + 400ms);
+  EXPECT_FALSE(reply->has_value());
+}
+
+}  // namespace
+}  // namespace teamloft

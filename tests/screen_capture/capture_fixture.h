@@ -1,0 +1,145 @@
+// A call window on the in-memory shell with the `Captures` state and the capture double, and
+// helpers that run the capture commands as the page would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/capture/fake/fake_screen_capture.h"
+#include "platform/webview/headless/headless_app.h"
+#include "src/screen_capture/capture_cleanup.h"
+#include "src/screen_capture/capture_sessions.h"
+#include "src/screen_capture/capture_sources.h"
+
+namespace teamloft::testing {
+
+inline constexpr char kCallLabel[] = "call-67e55044-10b1-426f-9247-bb680e5fe0c8";
+inline constexpr char kPicker[] = "0f8fad5b-d9cb-469f-a165-70867728950e";
+inline constexpr char kSession[] = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
+inline constexpr char kOtherSession[] = "16fd2706-8baf-433b-82eb-8c7fada847da";
+inline constexpr std::uint32_t kFramesChannel = 7;
+
+class CaptureFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fake.reset();
+    shell.app->manage(std::make_shared<Captures>());
+    shell.app->add_window_event_handler(
+        [](const platform::Window& closed, const platform::WindowEvent& event) {
+          if (event.kind == platform::WindowEventKind::Destroyed) {
+            stop_capture_for_closed_window(closed);
+          }
+        });
+    shell.backend->set_monitors({display("LEFT", 1920, 1080), display("RIGHT", 1280, 1024)});
+    fake.set_monitors({{11, "LEFT"}, {12, "RIGHT"}});
+    ASSERT_TRUE(shell.open(kCallLabel));
+  }
+  // Every session ends, and its watchdog with it, before the application goes.
+  void TearDown() override {
+    std::vector<platform::TaskHandle> watchdogs;
+    {
+      auto windows = captures().windows.lock();
+      for (auto& [label, entry] : *windows) {
+        if (!entry.capture) continue;
+        watchdogs.push_back(entry.capture->watchdog);
+        stop_capture_in_background(std::exchange(entry.capture, std::nullopt));
+      }
+    }
+    for (const auto& watchdog : watchdogs) {
+      if (watchdog.valid()) platform::join_task_blocking(watchdog);
+    }
+    fake.reset();
+  }
+
+  static platform::Monitor display(std::string name, std::uint32_t width, std::uint32_t height) {
+    platform::Monitor monitor;
+    monitor.name = std::move(name);
+    monitor.size = {width, height};
+    return monitor;
+  }
+
+  platform::Window window(const std::string& label = kCallLabel) {
+    return platform::Window(*shell.app, label);
+  }
+  Captures& captures() { return platform::managed_state<Captures>(*shell.app); }
+
+  Result<std::vector<CaptureSource>> list(const std::string& picker = kPicker,
+                                          const std::string& label = kCallLabel) {
+    return screen_capture_sources(window(label), picker, captures());
+  }
+  // The id of the listed source with this name.
+  static std::string id_of(const std::vector<CaptureSource>& sources, const std::string& name) {
+    for (const auto& source : sources) {
+      if (source.name == name) return source.id;
+    }
+    ADD_FAILURE() << "no source named " << name;
+    return {};
+  }
+
+  // Starts the command as a task; the test thread serves the main thread while it runs.
+  std::shared_ptr<std::optional<Result<Nothing>>> begin_start(
+      const std::string& source, const std::string& session = kSession,
+      const std::string& picker = kPicker, const std::string& label = kCallLabel) {
+    auto answer = std::make_shared<std::optional<Result<Nothing>>>();
+    platform::App& app = *shell.app;
+    Captures& state = captures();
+    platform::Window caller = window(label);
+    platform::ByteChannel frames{label, kFramesChannel};
+    platform::spawn_task([=, &app, &state]() -> platform::Task<void> {
+      auto result =
+          co_await screen_capture_start(caller, app, picker, source, session, frames, state);
+      answer->emplace(std::move(result));
+      app.post([] {});  // wakes the test thread's loop
+    });
+    return answer;
+  }
+  Result<Nothing> finish(const std::shared_ptr<std::optional<Result<Nothing>>>& answer) {
+    if (!shell.backend->run_until([&] { return answer->has_value(); })) {
+      ADD_FAILURE() << "the start did not answer";
+      return platform::error("no answer");
+    }
+    return std::move(**answer);
+  }
+  Result<Nothing> start(const std::string& source, const std::string& session = kSession,
+                        const std::string& picker = kPicker) {
+    return finish(begin_start(source, session, picker));
+  }
+
+  // Serves the main thread until `count` starts wait on the double's hold.
+  bool wait_for_held_starts(int count) {
+    for (int i = 0; i < 400; ++i) {
+      shell.backend->pump();
+      if (fake.wait_for_held_starts(count, std::chrono::milliseconds(5))) return true;
+    }
+    return false;
+  }
+
+  // What reached the page on the frames channel.
+  std::vector<std::string> messages(const std::string& label = kCallLabel) {
+    shell.backend->pump();
+    auto* record = shell.backend->window(label);
+    if (!record) return {};
+    return record->channel_messages[kFramesChannel];
+  }
+
+  // The window's session, or null.
+  const CaptureSession* session_of(const std::string& label = kCallLabel) {
+    auto windows = captures().windows.lock();
+    auto found = windows->find(label);
+    if (found == windows->end() || !found->second.capture) return nullptr;
+    return &*found->second.capture;
+  }
+  bool has_entry(const std::string& label = kCallLabel) {
+    auto windows = captures().windows.lock();
+    return windows->count(label) != 0;
+  }
+
+  platform::headless::HeadlessApp shell;
+  platform::FakeScreenCapture& fake = platform::fake_screen_capture();
+};
+
+}  // namespace teamloft::testing

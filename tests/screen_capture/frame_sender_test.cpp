@@ -1,0 +1,220 @@
+#include "src/screen_capture/frame_sender.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/image/jpeg_frame.h"
+#include "tests/screen_capture/capture_fixture.h"
+
+namespace teamloft::testing {
+namespace {
+
+using platform::FakeFrame;
+using platform::PixelOrder;
+
+TEST(FrameSize, AcceptedSizes) {
+  const struct {
+    std::uint32_t width, height;
+    bool accepted;
+  } cases[] = {{1, 1, true},        {0, 10, false},       {10, 0, false},       {32768, 1, true},
+               {32769, 1, false},   {1, 32769, false},    {8000, 8000, true},   {8000, 8001, false},
+               {32768, 1953, true}, {32768, 1954, false}, {32768, 32768, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(frame_size_accepted(c.width, c.height), c.accepted) << c.width << "x" << c.height;
+  }
+}
+
+TEST(FrameSize, ShrinksToTheSideAndAreaLimitsOnly) {
+  const struct {
+    FrameSize in, out;
+  } cases[] = {
+      {{1920, 1080}, {1920, 1080}}, {{3840, 2160}, {3840, 2160}}, {{5120, 2880}, {3840, 2160}},
+      {{7680, 4320}, {3840, 2160}}, {{10000, 1000}, {5120, 512}}, {{3841, 2160}, {3840, 2159}},
+      {{32768, 1}, {5120, 1}},      {{32768, 1953}, {5120, 305}}, {{1, 1}, {1, 1}},
+      {{5120, 1620}, {5120, 1620}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(scaled_frame_size(c.in.width, c.in.height), c.out)
+        << c.in.width << "x" << c.in.height;
+  }
+}
+
+// A frame of one colour, its rows `pitch` bytes apart with the padding filled with noise.
+FakeFrame solid_frame(std::uint32_t width, std::uint32_t height, std::size_t pitch,
+                      std::array<std::uint8_t, 3> bgr) {
+  std::string bytes(pitch * height, '\0');
+  for (std::size_t y = 0; y < height; ++y) {
+    for (std::size_t x = 0; x < pitch; ++x) {
+      const std::size_t pixel = x / 4;
+      const std::size_t channel = x % 4;
+      bytes[y * pitch + x] = static_cast<char>(pixel < width ? (channel < 3 ? bgr[channel] : 0)
+                                                             : (x * 31 + y * 7) & 0xFF);
+    }
+  }
+  FakeFrame frame(width, height);
+  frame.set_pixels(std::move(bytes), pitch, PixelOrder::Bgrx);
+  return frame;
+}
+
+class Frames : public CaptureFixture {
+ protected:
+  void SetUp() override {
+    CaptureFixture::SetUp();
+    in_flight = std::make_shared<std::atomic<bool>>(false);
+    sender = create_frame_sender(*shell.app, {kCallLabel, kFramesChannel}, in_flight);
+  }
+
+  struct Halt final : platform::HaltControl {
+    void halt() override { raised = true; }
+    bool raised = false;
+  };
+
+  // One frame through a fresh sender, so that pacing lets it through; its JPEG, or nothing.
+  std::optional<std::string> encode_once(FakeFrame& frame) {
+    auto fresh = create_frame_sender(*shell.app, {kCallLabel, kFramesChannel},
+                                     std::make_shared<std::atomic<bool>>(false));
+    const std::size_t before = messages().size();
+    Halt halt;
+    fresh->deliver_frame(frame, halt);
+    auto all = messages();
+    if (all.size() != before + 1 || halt.raised) return std::nullopt;
+    return all.back();
+  }
+
+  std::shared_ptr<std::atomic<bool>> in_flight;
+  std::unique_ptr<FrameSender> sender;
+  Halt halt;
+};
+
+TEST_F(Frames, FirstFrameAtOnceThenNothingUntilAcknowledged) {
+  FakeFrame first(320, 200);
+  sender->deliver_frame(first, halt);
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_TRUE(in_flight->load());
+  // Unacknowledged, or too soon: later frames are skipped before any pixel is read.
+  FakeFrame later(320, 200);
+  for (int i = 0; i < 5; ++i) sender->deliver_frame(later, halt);
+  EXPECT_EQ(later.reads(), 0);
+  in_flight->store(false);
+  sender->deliver_frame(later, halt);
+  EXPECT_EQ(later.reads(), 0);
+  EXPECT_EQ(messages().size(), 1u);
+  EXPECT_FALSE(halt.raised);
+}
+
+TEST_F(Frames, ARefusedSizeClearsTheFlagWithoutReadingPixels) {
+  for (auto [width, height] : {std::pair{0u, 10u}, {32769u, 1u}, {8000u, 8001u}}) {
+    FakeFrame odd(width, height);
+    auto fresh = create_frame_sender(*shell.app, {kCallLabel, kFramesChannel}, in_flight);
+    in_flight->store(false);
+    fresh->deliver_frame(odd, halt);
+    EXPECT_FALSE(in_flight->load()) << width << "x" << height;
+    EXPECT_EQ(odd.reads(), 0);
+    // The refused frame still counted for the pacing: a good frame right after waits its turn.
+    FakeFrame good(16, 16);
+    fresh->deliver_frame(good, halt);
+    EXPECT_EQ(good.reads(), 0);
+  }
+  EXPECT_TRUE(messages().empty());
+  EXPECT_FALSE(halt.raised);
+}
+
+TEST_F(Frames, ScaledSizesReadBackFromTheJpeg) {
+  for (auto [in, out] : {std::pair{FrameSize{3841, 2160}, FrameSize{3840, 2159}},
+                         {FrameSize{10000, 1000}, FrameSize{5120, 512}},
+                         {FrameSize{32768, 1953}, FrameSize{5120, 305}},
+                         {FrameSize{1920, 1080}, FrameSize{1920, 1080}}}) {
+    FakeFrame frame(in.width, in.height);
+    auto jpeg = encode_once(frame);
+    ASSERT_TRUE(jpeg) << in.width;
+    auto decoded = platform::decode_jpeg(*jpeg);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ((FrameSize{decoded->width, decoded->height}), out) << in.width << "x" << in.height;
+  }
+}
+
+TEST_F(Frames, APaddedPitchGivesTheSameBytes) {
+  for (auto size : {FrameSize{640, 360}, FrameSize{6000, 300}}) {
+    FakeFrame packed = solid_frame(size.width, size.height, size.width * 4, {30, 140, 220});
+    FakeFrame padded = solid_frame(size.width, size.height, size.width * 4 + 64, {30, 140, 220});
+    auto a = encode_once(packed);
+    auto b = encode_once(padded);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(*a, *b) << size.width;
+  }
+}
+
+TEST_F(Frames, PureRedDecodesRed) {
+  // Once at its own size, once shrunk.
+  for (auto size : {FrameSize{256, 128}, FrameSize{6000, 200}}) {
+    FakeFrame red = solid_frame(size.width, size.height, size.width * 4 + 32, {0, 0, 255});
+    auto jpeg = encode_once(red);
+    ASSERT_TRUE(jpeg);
+    auto decoded = platform::decode_jpeg(*jpeg);
+    ASSERT_TRUE(decoded);
+    const FrameSize sent = scaled_frame_size(size.width, size.height);
+    EXPECT_EQ(decoded->width, sent.width);
+    for (std::size_t i = 0; i < decoded->rgb.size(); i += 3) {
+      const auto r = static_cast<std::uint8_t>(decoded->rgb[i]);
+      const auto g = static_cast<std::uint8_t>(decoded->rgb[i + 1]);
+      const auto b = static_cast<std::uint8_t>(decoded->rgb[i + 2]);
+      ASSERT_GE(r, 250) << i;
+      ASSERT_LE(g, 5) << i;
+      ASSERT_LE(b, 5) << i;
+    }
+  }
+}
+
+TEST_F(Frames, AFailedDeliveryEndsTheStreamAndHaltsTheCapture) {
+  FakeFrame unreadable(64, 64);
+  unreadable.fail_reads("mapping failed");
+  sender->deliver_frame(unreadable, halt);
+  EXPECT_EQ(messages(), std::vector<std::string>{""});
+  EXPECT_TRUE(halt.raised);
+  EXPECT_TRUE(in_flight->load());
+
+  // A pixel buffer too short for its rows.
+  FakeFrame short_rows(64, 64);
+  short_rows.set_pixels(std::string(64 * 4 * 63, '\0'), 64 * 4, PixelOrder::Bgrx);
+  Halt second;
+  auto fresh = create_frame_sender(*shell.app, {kCallLabel, kFramesChannel},
+                                   std::make_shared<std::atomic<bool>>(false));
+  fresh->deliver_frame(short_rows, second);
+  EXPECT_TRUE(second.raised);
+  EXPECT_EQ(messages(), (std::vector<std::string>{"", ""}));
+}
+
+TEST_F(Frames, AFailedSendStillTriesTheEndMessageAndHalts) {
+  auto orphan = create_frame_sender(*shell.app, {"gone", kFramesChannel}, in_flight);
+  FakeFrame frame(32, 32);
+  // From a capture thread, as in the program: there a send to a window that is gone fails.
+  std::atomic<bool> done{false};
+  std::thread capture_thread([&] {
+    orphan->deliver_frame(frame, halt);
+    done = true;
+    shell.app->post([] {});  // wakes the test thread's loop
+  });
+  EXPECT_TRUE(shell.backend->run_until([&] { return done.load(); }));
+  capture_thread.join();
+  EXPECT_EQ(frame.reads(), 1);
+  EXPECT_TRUE(halt.raised);
+  EXPECT_TRUE(in_flight->load());
+}
+
+TEST_F(Frames, AClosedSourceSendsOneEndMessage) {
+  ASSERT_TRUE(list());
+  auto listed = list();
+  ASSERT_TRUE(listed);
+  ASSERT_TRUE(start(id_of(*listed, "Screen 1")));
+  FakeFrame frame(32, 32);
+  ASSERT_TRUE(fake.push_frame(0, frame));
+  fake.close_source(0);
+  EXPECT_FALSE(fake.push_frame(0, frame));
+  auto all = messages();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[1], "");
+}
+
+}  // namespace
+}  // namespace teamloft::testing
