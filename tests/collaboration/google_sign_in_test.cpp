@@ -25,7 +25,6 @@ using teamloft::testing::FakeRoute;
 using teamloft::testing::FakeService;
 using teamloft::testing::json_answer;
 using teamloft::testing::run_task;
-using teamloft::testing::run_task_on_virtual_time;
 
 const std::string kGooglePage = "https://accounts.google.com/o/oauth2/v2/auth";
 
@@ -52,8 +51,9 @@ class GoogleSignIn : public ::testing::Test {
 
   std::string sign_in(const std::string& base) {
     auto services = this->services();
-    // Virtual time: each poll's one-second wait passes as soon as everything waits.
-    auto result = run_task_on_virtual_time([this, base, services] {
+    // Real time over TLS: a handshake slowed by a busy machine must not look like a deadline.
+    // The timings are checked on virtual time below.
+    auto result = run_task([this, base, services] {
       return run_google_sign_in(base, "Europe/Paris", state_, services);
     });
     return result ? "value " + result->dump() : "error " + result.error_text();
