@@ -115,19 +115,23 @@ class SignInSteps {
 
  private:
   Task<Result<Json>> poll(const ServiceClient& client, platform::Clock::time_point deadline) {
-    for (;;) {
-      if (cancel_.load()) co_return failure(kGoogleSignInCancelled);
-      if (platform::monotonic_now() >= deadline) co_return failure(kGoogleSignInTimedOut);
-      co_await platform::sleep_for(kGooglePollInterval);
-      auto sent =
-          co_await send_own_request(client, base_, ticket_request("/auth/google/poll", *ticket));
-      if (!sent) co_return failure(kGoogleConnectionInterrupted);
-      auto answer = co_await read_service_response(std::move(*sent));
-      if (!answer) co_return answer.error();
-      const Json* status = member(*answer, "status");
-      if (status != nullptr && *status == "complete") co_return std::move(*answer);
-      if (status == nullptr || *status != "pending") co_return failure(kInvalidGoogleResponse);
+    const GooglePoll once = [this, &client] { return poll_once(client); };
+    co_return co_await poll_google_sign_in(cancel_, deadline, once);
+  }
+
+  Task<Result<std::optional<Json>>> poll_once(const ServiceClient& client) {
+    auto sent =
+        co_await send_own_request(client, base_, ticket_request("/auth/google/poll", *ticket));
+    if (!sent) co_return platform::error(std::string(kGoogleConnectionInterrupted));
+    auto answer = co_await read_service_response(std::move(*sent));
+    if (!answer) co_return answer.error();
+    const Json* status = member(*answer, "status");
+    if (status != nullptr && *status == "complete")
+      co_return std::optional<Json>(std::move(*answer));
+    if (status == nullptr || *status != "pending") {
+      co_return platform::error(std::string(kInvalidGoogleResponse));
     }
+    co_return std::optional<Json>();
   }
 
   std::string base_;
@@ -172,6 +176,20 @@ Installation install_session(CollaborationState& state, const std::string& base,
 }
 
 }  // namespace
+
+Task<Result<Json>> poll_google_sign_in(const std::atomic<bool>& cancel,
+                                       platform::Clock::time_point deadline,
+                                       const GooglePoll& poll_once) {
+  for (;;) {
+    if (cancel.load()) co_return failure(kGoogleSignInCancelled);
+    if (platform::monotonic_now() >= deadline) co_return failure(kGoogleSignInTimedOut);
+    // The wait comes first, and the flag is not looked at again before the request.
+    co_await platform::sleep_for(kGooglePollInterval);
+    auto answer = co_await poll_once();
+    if (!answer) co_return answer.error();
+    if (*answer) co_return std::move(**answer);
+  }
+}
 
 Task<Result<Json>> run_google_sign_in(std::string base_url, std::string time_zone,
                                       CollaborationState& state, CollaborationServices services) {

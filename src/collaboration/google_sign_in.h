@@ -3,7 +3,10 @@
 // until it reports the sign-in complete, the user cancels, or five minutes pass.
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +34,15 @@ inline constexpr std::string_view kInvalidGoogleAccount = "Invalid Google accoun
 // The wait before each poll, and how long after the browser opened polling goes on.
 inline constexpr std::chrono::seconds kGooglePollInterval{1};
 inline constexpr std::chrono::seconds kGoogleSignInDeadline{300};
+
+// One poll of the service: the whole answer once it says "complete", nothing while it says
+// "pending", or the sentence that ends the sign-in.
+using GooglePoll = std::function<platform::Task<platform::Result<std::optional<platform::Json>>>()>;
+
+// The poll cycle: a cancel or the deadline ends it, else wait a second and poll once.
+platform::Task<platform::Result<platform::Json>> poll_google_sign_in(
+    const std::atomic<bool>& cancel, platform::Clock::time_point deadline,
+    const GooglePoll& poll_once);
 
 // The whole flow: {"user": <the service's account value>} once the service reports the sign-in
 // complete and the new session is installed and remembered, or the one sentence for the page.
