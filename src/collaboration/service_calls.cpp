@@ -27,13 +27,21 @@ platform::Task<platform::Result<ServiceAnswer>> send_own_request(const ServiceCl
                                                                  OwnRequest request) {
   auto url = service_request_url(base, request.path);
   if (!url) co_return url.error();
+  // The sign-in's own requests carry no authorization, so the page's request form (which always
+  // carries the token) is not used here.
   ServiceRequest wire;
   wire.method = std::move(request.method);
   wire.url = std::move(*url);
   wire.timeout = request.timeout;
+  wire.headers.emplace_back("User-Agent", "Teamloft-Desktop");
   if (request.bearer) wire.headers.emplace_back("Authorization", "Bearer " + *request.bearer);
-  if (request.body) wire.json_body = platform::write_json(*request.body);
-  if (!is_sendable_request(wire)) co_return platform::error(std::string(kUnsupportedRequest));
+  if (request.body) {
+    wire.headers.emplace_back("Content-Type", "application/json");
+    wire.body = platform::write_json(*request.body);
+  }
+  if (!is_sendable_service_request(wire)) {
+    co_return platform::error(std::string(kUnsupportedRequest));
+  }
   co_return co_await client.send(std::move(wire));
 }
 
