@@ -13,6 +13,7 @@
 #include "src/lib/dispatcher.h"
 #include "src/lib/download_cleanup.h"
 #include "src/lib/launch_at_startup.h"
+#include "src/mention_notice/notice_window.h"
 #include "src/screen_capture/capture_sessions.h"
 #include "src/screen_capture/capture_sources.h"
 #include "src/update_channels/channel_reconciliation.h"
@@ -54,14 +55,15 @@ constexpr std::array kCommands{
     sync_command<screen_capture_ack, WindowArg, Text<"session">, Flag<"frame">, StateArg<Captures>>(
         "screen_capture_ack"),
     unavailable_async<Text<"session">, Channel<"frames">>("screen_audio_start"),
-    unavailable_sync<>("get_mention_notice"),
+    sync_command<get_mention_notice, WindowArg, StateArg<Notices>>("get_mention_notice"),
     async_command<collaboration::shared_google_auth, Text<"baseUrl">, Text<"timeZone">,
                   StateArg<collaboration::CollaborationState>>("shared_google_auth"),
     // 19
     sync_command<screen_capture_stop, WindowArg, OptionalText<"session">, OptionalText<"picker">,
                  StateArg<Captures>>("screen_capture_stop"),
     sync_command<annotation_displays, WindowArg>("annotation_displays"),
-    unavailable_async<NoticeArg<"notice">>("show_mention_notice"),
+    async_command<show_mention_notice, AppArg, WindowArg, NoticeArg<"notice">, StateArg<Notices>>(
+        "show_mention_notice"),
     async_command<open_meeting_window, AppArg, Text<"org">, Text<"channel">, Flag<"video">,
                   Text<"id">, OptionalText<"theme">>("open_meeting_window"),
     // 20
@@ -71,11 +73,13 @@ constexpr std::array kCommands{
     async_command<screen_capture_start, WindowArg, AppArg, Text<"picker">, Text<"source">,
                   Text<"session">, Channel<"frames">, StateArg<Captures>>("screen_capture_start"),
     unavailable_sync<Text<"userId">, OptionalTextMap<"names">>("desktop_device_names"),
-    unavailable_sync<>("clear_mention_notice"),
+    sync_command<clear_mention_notice, AppArg, WindowArg, StateArg<Notices>>(
+        "clear_mention_notice"),
     sync_command<collaboration::shared_google_cancel, StateArg<collaboration::CollaborationState>>(
         "shared_google_cancel"),
     // 21
-    unavailable_sync<Text<"message">, Flag<"open">>("finish_mention_notice"),
+    sync_command<finish_mention_notice, AppArg, WindowArg, Text<"message">, Flag<"open">,
+                 StateArg<Notices>>("finish_mention_notice"),
     // 22
     async_command<updates::resolve_update_channel_command, AppArg, WindowArg>(
         "resolve_update_channel"),
