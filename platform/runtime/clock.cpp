@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -30,11 +31,23 @@ namespace {
 
 // How long, by the real clock, every task must have waited before the virtual clock jumps: bytes
 // already on their way through a loopback socket, or a fake's reply on its own thread, land first.
-constexpr auto kSettlingPause = std::chrono::milliseconds(10);
+constexpr auto kSettlingPause = std::chrono::milliseconds(40);
 // How often the virtual clock looks again while tasks are busy.
 constexpr auto kBusyRecheck = std::chrono::milliseconds(1);
 
 class VirtualClock;
+
+// Returns once the runtime's threads have run two handlers posted one after the other: on a busy
+// machine the settling pause may pass while they get no processor time at all, and a completion
+// the reactor is about to deliver must not lose to the jump.
+void wait_for_runtime_threads() {
+  for (int round = 0; round < 2; ++round) {
+    std::promise<void> ran;
+    auto done = ran.get_future();
+    asio::post(runtime_context(), [&ran] { ran.set_value(); });
+    done.wait();
+  }
+}
 
 // One armed wait, on the steady clock (a timer of the runtime) or in the virtual clock's queue.
 struct PendingWait {
@@ -113,6 +126,10 @@ class VirtualClock {
       const auto generation = detail::activity_generation();
       const auto settled = std::chrono::steady_clock::now() + kSettlingPause;
       changed_.wait_until(lock, settled, [&] { return stopping_; });
+      if (stopping_ || queue_.empty()) continue;
+      lock.unlock();
+      wait_for_runtime_threads();
+      lock.lock();
       if (stopping_ || queue_.empty()) continue;
       if (detail::activity_count() != 0 || detail::activity_generation() != generation) continue;
       // Every task waits: move to the first deadline and wake everything due then.

@@ -64,25 +64,40 @@ namespace {
 using detail::complete;
 
 // The executor under a task's strand: the runtime's io_context, counting every function from its
-// hand-over until it has run, so that the virtual clock can tell when every task waits.
+// hand-over until it has run, so that the virtual clock can tell when every task waits. Like the
+// io_context's own executor it may run a function at once when asked to and already on a runtime
+// thread: a strand relies on that to dispatch inline (cancellation, for one, must not be
+// deferred past the end of its task).
 class CountedExecutor {
  public:
   using Inner = asio::io_context::executor_type;
-  explicit CountedExecutor(Inner inner) noexcept : inner_(inner) {}
+  explicit CountedExecutor(Inner inner, bool may_block = false) noexcept
+      : inner_(inner), may_block_(may_block) {}
 
   asio::io_context& query(asio::execution::context_t) const noexcept { return inner_.context(); }
-  static constexpr asio::execution::blocking_t query(asio::execution::blocking_t) noexcept {
-    return asio::execution::blocking.never;
+  asio::execution::blocking_t query(asio::execution::blocking_t) const noexcept {
+    return may_block_ ? asio::execution::blocking_t(asio::execution::blocking.possibly)
+                      : asio::execution::blocking_t(asio::execution::blocking.never);
   }
-  CountedExecutor require(asio::execution::blocking_t::never_t) const noexcept { return *this; }
+  CountedExecutor require(asio::execution::blocking_t::never_t) const noexcept {
+    return CountedExecutor(inner_, false);
+  }
+  CountedExecutor require(asio::execution::blocking_t::possibly_t) const noexcept {
+    return CountedExecutor(inner_, true);
+  }
 
   template <class F>
   void execute(F f) const {
+    if (may_block_ && inner_.running_in_this_thread()) {
+      detail::ActivityToken busy;
+      f();
+      return;
+    }
     asio::post(inner_, [f = std::move(f), busy = detail::ActivityToken()]() mutable { f(); });
   }
 
   friend bool operator==(const CountedExecutor& a, const CountedExecutor& b) noexcept {
-    return a.inner_ == b.inner_;
+    return a.inner_ == b.inner_ && a.may_block_ == b.may_block_;
   }
   friend bool operator!=(const CountedExecutor& a, const CountedExecutor& b) noexcept {
     return !(a == b);
@@ -90,6 +105,7 @@ class CountedExecutor {
 
  private:
   Inner inner_;
+  bool may_block_;
 };
 
 // Waiters of a notifier or of a task's end. A waiter whose task is aborted leaves the list and
@@ -262,8 +278,13 @@ void abort_task(const TaskHandle& task) {
   auto state = task.state_;
   // The signal belongs to the task's strand; emit it there.
   asio::post(state->strand, [state] {
-    std::lock_guard lock(state->mutex);
-    if (!state->ended) state->cancel.emit(asio::cancellation_type::terminal);
+    {
+      std::lock_guard lock(state->mutex);
+      if (!state->ended) state->cancel.emit(asio::cancellation_type::terminal);
+    }
+    // The coroutine may receive the cancellation through a step queued on the strand, which
+    // points into the signal's handler; the state (which owns both) stays until that has run.
+    asio::post(state->strand, [state] {});
   });
 }
 

@@ -43,13 +43,13 @@ platform::Task<platform::Result<platform::Json>> send_service_request(
   auto url = service_request_url(session->base, path);
   if (!url) co_return url.error();
 
-  ServiceRequest request;
-  request.method = std::move(method);
-  request.url = std::move(*url);
+  std::optional<std::string> json_body;
+  if (body) json_body = platform::write_json(*body);
+  auto request = make_service_request(std::move(method), std::move(*url), session->token,
+                                      std::move(json_body));
   request.timeout = request_timeout_for(path, options.timeouts);
-  request.headers.emplace_back("Authorization", "Bearer " + session->token);
-  if (body) request.json_body = platform::write_json(*body);
-  if (!is_sendable_request(request)) co_return platform::error(std::string(kUnsupportedRequest));
+  if (!is_sendable_service_request(request))
+    co_return platform::error(std::string(kUnsupportedRequest));
 
   auto answer = co_await client->send(std::move(request));
   if (!answer) co_return platform::error(std::string(kServiceUnavailable));

@@ -1,19 +1,15 @@
-// The HTTP client of the collaboration service: TLS with the system's certificate authorities,
-// peer and host-name checks, plain HTTP only to this computer, one deadline over the whole
-// exchange, no redirect ever followed. Each operation builds its own client; nothing is pooled.
+// The collaboration service's own rules over the program's HTTP client (platform/net): its
+// settings, the headers every request carries, and how an answer is read.
 #pragma once
 
 #include <chrono>
-#include <cstddef>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "platform/base/json.h"
 #include "platform/base/result.h"
+#include "platform/net/http_client.h"
 #include "platform/runtime/runtime.h"
 #include "platform/url/url.h"
 
@@ -28,58 +24,22 @@ inline constexpr std::string_view kServiceCouldNotComplete =
 
 inline constexpr std::chrono::seconds kServiceTimeout{20};
 
-struct ServiceClientSettings {
-  // Over connecting, sending, the answer's head and its body; a request may bring its own.
-  platform::Clock::duration timeout = kServiceTimeout;
-  // Larger answers are not read: the service's JSON answers are far smaller.
-  std::size_t body_limit = 64u << 20;
-  std::size_t header_limit = 64u << 10;
-  // PEM certificates trusted besides the system store (tests run a service with their own CA).
-  std::string extra_ca_pem;
-};
+// The client's settings: the service's deadline, a 64 MiB body limit (its JSON answers are far
+// smaller) and a 64 KiB head limit; tests add their CA.
+using ServiceClientSettings = platform::net::HttpClientSettings;
+using ServiceRequest = platform::net::HttpRequest;
+using ServiceAnswer = platform::net::HttpAnswer;
+using ServiceClient = platform::net::HttpClient;
 
-struct ServiceRequest {
-  std::string method;  // "GET", "POST", "PATCH" or "DELETE"
-  platform::Url url;   // sent as its serialisation: origin in Host, path and query as the target
-  std::vector<std::pair<std::string, std::string>> headers;
-  std::optional<std::string> json_body;              // sent with content type application/json
-  std::optional<platform::Clock::duration> timeout;  // replaces the client's for this request
-};
+// A request as the service expects it: the program's user agent, the account's bearer token, and
+// a JSON body with its content type when one goes along.
+ServiceRequest make_service_request(std::string method, platform::Url url, std::string_view token,
+                                    std::optional<std::string> json_body);
 
-// True when the request can go on the wire as it is: a known method, http(s) with a host, plain
-// HTTP only to a loopback host, and no control character or space in the target or a header.
-bool is_sendable_request(const ServiceRequest& request);
-
-// An answer whose head has arrived; the body is still on the connection, under the same deadline.
-class ServiceAnswer {
- public:
-  struct Exchange;
-  explicit ServiceAnswer(std::unique_ptr<Exchange> exchange);
-  ServiceAnswer(ServiceAnswer&&) noexcept;
-  ServiceAnswer& operator=(ServiceAnswer&&) noexcept;
-  ~ServiceAnswer();
-
-  unsigned status() const;
-  std::optional<std::string> header(std::string_view name) const;
-  // Reads the whole body once; fails on a transport error, the deadline or the body limit.
-  platform::Task<platform::Result<std::string>> read_body();
-
- private:
-  std::unique_ptr<Exchange> exchange_;
-};
-
-class ServiceClient {
- public:
-  struct Shared;
-  explicit ServiceClient(std::shared_ptr<const Shared> shared);
-
-  // Completes once the answer's head has arrived. A failure (name lookup, connection, TLS,
-  // sending, the deadline) comes back as a diagnostic for the caller to word.
-  platform::Task<platform::Result<ServiceAnswer>> send(ServiceRequest request) const;
-
- private:
-  std::shared_ptr<const Shared> shared_;
-};
+// True when the request can go on the wire as it is: one of the service's methods ("GET",
+// "POST", "PATCH", "DELETE") and the HTTP client's own rule (https, or http to a loopback host;
+// no control character or space in the target or a header).
+bool is_sendable_service_request(const ServiceRequest& request);
 
 // The service's client with its fixed settings, or "Could not initialize service connection.".
 platform::Result<ServiceClient> build_service_client(const ServiceClientSettings& settings = {});

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/net/loopback.h"
 #include "platform/url/url.h"
 
 namespace teamloft::collaboration {
@@ -58,25 +59,12 @@ std::string_view trim_unicode_white_space(std::string_view text) {
   return text;
 }
 
-bool is_ipv4_in_loopback_net(std::string_view host) {
-  if (host.substr(0, 4) != "127.") return false;
-  // The parser serialises IPv4 hosts as four decimal octets; a domain can never end in a number.
-  for (char c : host) {
-    if (c != '.' && (c < '0' || c > '9')) return false;
-  }
-  return true;
-}
-
 }  // namespace
-
-bool is_loopback_host(std::string_view host) {
-  return host == "localhost" || host == "[::1]" || is_ipv4_in_loopback_net(host);
-}
 
 platform::Result<std::string> validate_service_url(std::string_view text) {
   const auto url = platform::parse_url(trim_unicode_white_space(text));
   if (!url) return platform::error(std::string(kEnterValidServiceUrl));
-  const bool loopback = url->host && is_loopback_host(*url->host);
+  const bool loopback = url->host && platform::net::is_loopback_host(*url->host);
   const bool scheme_ok = url->scheme == "https" || (url->scheme == "http" && loopback);
   const bool bare = url->username.empty() && url->password.empty() && !url->query &&
                     !url->fragment && !url->opaque_path && url->pathname() == "/";

@@ -16,8 +16,4 @@ inline constexpr std::string_view kUseHttpsServiceUrl =
 // The normalised base (serialised URL without its final "/"), or one of the two sentences above.
 platform::Result<std::string> validate_service_url(std::string_view text);
 
-// "localhost" exactly, an IPv4 address in 127.0.0.0/8, or [::1]; `host` as the URL parser
-// serialises it.
-bool is_loopback_host(std::string_view host);
-
 }  // namespace teamloft::collaboration

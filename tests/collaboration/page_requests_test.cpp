@@ -349,18 +349,18 @@ TEST(SendableRequest, RefusesWhatCouldNotGoOnTheWireSafely) {
   ServiceRequest request;
   request.method = "GET";
   request.url = *platform::parse_url("https://teamloft.example/me");
-  EXPECT_TRUE(is_sendable_request(request));
+  EXPECT_TRUE(is_sendable_service_request(request));
   request.method = "PUT";
-  EXPECT_FALSE(is_sendable_request(request));
+  EXPECT_FALSE(is_sendable_service_request(request));
   request.method = "GET";
   request.url = *platform::parse_url("http://teamloft.example/me");
-  EXPECT_FALSE(is_sendable_request(request));
+  EXPECT_FALSE(is_sendable_service_request(request));
   request.url = *platform::parse_url("http://127.0.0.1:8080/me");
-  EXPECT_TRUE(is_sendable_request(request));
+  EXPECT_TRUE(is_sendable_service_request(request));
   request.headers = {{"X-Value", "a\nb"}};
-  EXPECT_FALSE(is_sendable_request(request));
+  EXPECT_FALSE(is_sendable_service_request(request));
   request.headers = {{"Bad Name", "v"}};
-  EXPECT_FALSE(is_sendable_request(request));
+  EXPECT_FALSE(is_sendable_service_request(request));
 }
 
 TEST(RequestTimeout, CountsTheThirdSegmentWithEmptySegments) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -50,8 +51,8 @@ TEST(VirtualClock, ALongSleepAndAShortDeadlineEndInOrderAtOnce) {
   auto request = spawn_task([&]() -> Task<void> {
     // An answer that never comes, ended by a 20 s deadline.
     OneShot<int> answer;
-    Alarm deadline(co_await asio::this_coro::executor, monotonic_now() + 20s,
-                   [answer]() mutable { answer.close(); });
+    const auto executor = co_await asio::this_coro::executor;
+    Alarm deadline(executor, monotonic_now() + 20s, [answer]() mutable { answer.close(); });
     const auto got = co_await answer.receive();
     timeline.note(got ? "answer" : "deadline");
     EXPECT_TRUE(deadline.rang());
@@ -68,7 +69,8 @@ TEST(VirtualClock, ABackOffRunsItsStepsAtTheirVirtualTimes) {
   std::vector<Clock::duration> attempts;
   const auto waited = run_task_on_virtual_time([&]() -> Task<Clock::duration> {
     const auto start = monotonic_now();
-    for (const auto step : {1s, 2s, 4s, 8s, 15s}) {
+    const std::array<Clock::duration, 5> steps{1s, 2s, 4s, 8s, 15s};
+    for (const auto step : steps) {
       co_await sleep_for(step);
       attempts.push_back(monotonic_now() - start);
     }
@@ -133,7 +135,8 @@ TEST(SteadyClock, SleepsAndAlarmsUseTheRealClockWithoutAScope) {
   std::atomic<bool> rang{false};
   const auto start = monotonic_now();
   run_task([&]() -> Task<int> {
-    Alarm alarm(co_await asio::this_coro::executor, monotonic_now() + 10ms, [&] { rang = true; });
+    const auto executor = co_await asio::this_coro::executor;
+    Alarm alarm(executor, monotonic_now() + 10ms, [&] { rang = true; });
     co_await sleep_for(30ms);
     co_return 0;
   });

@@ -1,0 +1,58 @@
+#include "platform/net/name_lookup.h"
+
+#include <boost/asio/error.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/address.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/this_coro.hpp>
+#include <boost/asio/thread_pool.hpp>
+
+#include "platform/runtime/internal.h"
+
+namespace platform::net {
+
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+using error_code = boost::system::error_code;
+
+namespace {
+
+// Kept for the whole process, like the runtime: a lookup may still run while statics go.
+asio::thread_pool& lookup_pool() {
+  static auto* pool = new asio::thread_pool(4);
+  return *pool;
+}
+
+}  // namespace
+
+Task<std::pair<error_code, Endpoints>> resolve(std::string host, std::uint16_t port,
+                                               Clock::time_point deadline) {
+  using Outcome = std::pair<error_code, Endpoints>;
+  error_code not_literal;
+  const auto address = asio::ip::make_address(host, not_literal);
+  if (!not_literal) {
+    co_return Outcome{error_code(),
+                      Endpoints::create(tcp::endpoint(address, port), host, std::to_string(port))};
+  }
+  // The first of the lookup and the deadline gives the outcome; both hand it over through a
+  // one-shot, which any thread may fill.
+  OneShot<Outcome> outcome;
+  asio::post(lookup_pool(), [outcome, host, port, busy = detail::ActivityToken()]() mutable {
+    asio::io_context local;
+    tcp::resolver resolver(local);
+    Outcome found;
+    found.second = resolver.resolve(host, std::to_string(port), found.first);
+    outcome.send(std::move(found));
+  });
+  // The executor first, in a statement of its own: g++ 12 destroys the temporaries of a
+  // statement twice when a co_await stands among them.
+  const auto executor = co_await asio::this_coro::executor;
+  Alarm deadline_alarm(executor, deadline, [outcome]() mutable {
+    outcome.send(Outcome{asio::error::timed_out, {}});
+  });
+  auto received = co_await outcome.receive();
+  if (!received) co_return Outcome{asio::error::operation_aborted, {}};
+  co_return std::move(*received);
+}
+
+}  // namespace platform::net

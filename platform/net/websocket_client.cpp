@@ -1,0 +1,188 @@
+// One of the two translation units of the program that see Boost.Beast (with the HTTP client).
+#include "platform/net/websocket_client.h"
+
+#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/buffer.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+#include "platform/net/connection.h"
+
+namespace platform::net {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+namespace ssl = asio::ssl;
+using error_code = boost::system::error_code;
+
+namespace {
+
+constexpr auto kNoThrow = asio::as_tuple(asio::use_awaitable);
+
+bool is_connectable(const Url& url, const Headers& headers) {
+  if (!url.host || url.host->empty() || url.opaque_path || url.fragment) return false;
+  if (url.scheme != "wss" && !(url.scheme == "ws" && is_loopback_host(*url.host))) return false;
+  if (!url.username.empty() || !url.password.empty()) return false;
+  const std::string target = request_target(url);
+  if (target.empty() || target.front() != '/' || detail::has_control_or_space(target, false)) {
+    return false;
+  }
+  for (const auto& [name, value] : headers) {
+    if (!detail::is_token(name) || detail::has_control_or_space(value, true)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+struct WebSocketClient::Impl {
+  template <class Operation>
+  auto with_socket(Operation operation)
+      -> decltype(operation(std::declval<websocket::stream<detail::Connection::Plain&>&>())) {
+    if (secure) co_return co_await operation(*secure);
+    co_return co_await operation(*plain);
+  }
+
+  // Settings every stream gets: the message limit, no deadlines of Beast's own (the connection's
+  // alarm is the one deadline), the caller's headers on the upgrade, and the read deadline
+  // restarted by each ping.
+  template <class Stream>
+  void configure(Stream& stream, const Headers& headers) {
+    // No limit of Beast's own: read() counts the bytes of each message itself.
+    stream.read_message_max(0);
+    stream.set_option(websocket::stream_base::timeout{websocket::stream_base::none(),
+                                                      websocket::stream_base::none(), false});
+    stream.set_option(
+        websocket::stream_base::decorator([headers](websocket::request_type& request) {
+          for (const auto& [name, value] : headers) request.set(name, value);
+        }));
+    stream.control_callback([this](websocket::frame_type kind, beast::string_view) {
+      if (kind == websocket::frame_type::ping) connection.arm(monotonic_now() + silence_limit);
+    });
+  }
+
+  detail::Connection connection;
+  ssl::context tls{ssl::context::tls_client};
+  // Declared after the connection, whose streams they use: destroyed first.
+  std::optional<websocket::stream<detail::Connection::Plain&>> plain;
+  std::optional<websocket::stream<detail::Connection::Secure&>> secure;
+  beast::flat_buffer buffer;
+  std::size_t message_limit = 0;
+  Clock::duration silence_limit{};
+  bool over = false;
+};
+
+WebSocketClient::WebSocketClient(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+WebSocketClient::WebSocketClient(WebSocketClient&&) noexcept = default;
+WebSocketClient& WebSocketClient::operator=(WebSocketClient&&) noexcept = default;
+WebSocketClient::~WebSocketClient() = default;
+
+Task<Result<WebSocketClient>> WebSocketClient::connect(Url url, Headers headers,
+                                                       Clock::time_point deadline,
+                                                       WebSocketSettings settings) {
+  if (!is_connectable(url, headers)) co_return error("connection refused before connecting");
+  auto impl = std::make_unique<Impl>();
+  impl->message_limit = settings.message_limit;
+  if (!detail::configure_client_tls(impl->tls, settings.extra_ca_pem)) {
+    co_return error("TLS set-up failed");
+  }
+  auto opened = co_await impl->connection.open(url, deadline, impl->tls);
+  if (!opened) co_return opened.error();
+  if (impl->connection.secure()) {
+    impl->configure(impl->secure.emplace(impl->connection.tls()), headers);
+  } else {
+    impl->configure(impl->plain.emplace(impl->connection.plain()), headers);
+  }
+  websocket::response_type response;
+  const std::string host = url.host_and_port();
+  const std::string target = request_target(url);
+  const error_code failure = co_await impl->with_socket([&](auto& stream) -> Task<error_code> {
+    auto [ec] = co_await stream.async_handshake(response, host, target, kNoThrow);
+    co_return ec;
+  });
+  if (failure == websocket::error::upgrade_declined) {
+    co_return error("upgrade refused: HTTP " + std::to_string(response.result_int()));
+  }
+  if (failure) co_return error("upgrade failed: " + impl->connection.describe(failure));
+  impl->connection.disarm();
+  co_return WebSocketClient(std::move(impl));
+}
+
+Task<Result<WebSocketMessage>> WebSocketClient::read(Clock::duration silence_limit) {
+  Impl& impl = *impl_;
+  if (impl.over) co_return error("the connection is over");
+  impl.silence_limit = silence_limit;
+  impl.connection.arm(monotonic_now() + silence_limit);
+  impl.buffer.clear();
+  WebSocketMessage message;
+  bool too_large = false;
+  // The message is read in pieces against the limit, so that a message one byte too long is
+  // refused as such, whatever its frames announce.
+  const error_code failure = co_await impl.with_socket([&](auto& stream) -> Task<error_code> {
+    for (;;) {
+      const std::size_t room = impl.message_limit + 1 - impl.buffer.size();
+      auto [ec, bytes] = co_await stream.async_read_some(impl.buffer, room, kNoThrow);
+      (void)bytes;
+      if (ec == websocket::error::closed) {
+        message.kind = MessageKind::closed;
+        message.close_code = static_cast<std::uint16_t>(stream.reason().code);
+        message.data = std::string(stream.reason().reason.c_str());
+      }
+      if (ec) co_return ec;
+      if (impl.buffer.size() > impl.message_limit) {
+        too_large = true;
+        co_return error_code(websocket::error::message_too_big);
+      }
+      if (stream.is_message_done()) {
+        message.kind = stream.got_text() ? MessageKind::text : MessageKind::binary;
+        co_return error_code();
+      }
+    }
+  });
+  impl.connection.disarm();
+  if (!failure) {
+    message.data = beast::buffers_to_string(impl.buffer.data());
+    co_return message;
+  }
+  impl.over = true;
+  impl.connection.close_socket();
+  if (message.kind == MessageKind::closed) co_return message;
+  if (too_large) co_return error("message over the limit");
+  co_return error("reading failed: " + impl.connection.describe(failure));
+}
+
+Task<Result<void>> WebSocketClient::send_text(std::string text, Clock::time_point deadline) {
+  Impl& impl = *impl_;
+  if (impl.over) co_return error("the connection is over");
+  impl.connection.arm(deadline);
+  const error_code failure = co_await impl.with_socket([&](auto& stream) -> Task<error_code> {
+    stream.text(true);
+    auto [ec, bytes] = co_await stream.async_write(asio::buffer(text), kNoThrow);
+    (void)bytes;
+    co_return ec;
+  });
+  impl.connection.disarm();
+  if (!failure) co_return success();
+  impl.over = true;
+  impl.connection.close_socket();
+  co_return error("sending failed: " + impl.connection.describe(failure));
+}
+
+Task<void> WebSocketClient::close(Clock::time_point deadline) {
+  Impl& impl = *impl_;
+  if (!impl.over) {
+    impl.over = true;
+    impl.connection.arm(deadline);
+    co_await impl.with_socket([&](auto& stream) -> Task<error_code> {
+      auto [ec] = co_await stream.async_close(websocket::close_code::normal, kNoThrow);
+      co_return ec;
+    });
+    impl.connection.disarm();
+  }
+  impl.connection.close_socket();
+}
+
+}  // namespace platform::net
