@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command with the private services the tests need: an X server (Xvfb, two monitors) with
-# a window manager (openbox), a D-Bus session bus and an unlocked Secret Service keyring, each in
-# a temporary home.
+# a window manager (openbox), a D-Bus session bus, an unlocked Secret Service keyring and a
+# PulseAudio server with a null sink, each in a temporary home.
 # Everything started here is stopped when the command ends.
 set -euo pipefail
 
@@ -60,6 +60,24 @@ if ! keyring_on_bus; then
 fi
 # Tests that write to the keyring check this to know they run in these private services.
 export TEAMLOFT_TEST_SERVICES="$root"
+
+# Sound server: a null sink that every stream plays into, and its monitor as the default source.
+cat >"$root/pa.pa" <<EOF
+load-module module-native-protocol-unix auth-anonymous=1 socket=$root/pulse.sock
+load-module module-null-sink sink_name=ci_sink rate=48000 channels=2
+set-default-sink ci_sink
+set-default-source ci_sink.monitor
+EOF
+# Off the session bus: a server there takes the bus name that a test's own server also needs.
+env -u DBUS_SESSION_BUS_ADDRESS -u DISPLAY pulseaudio -n -F "$root/pa.pa" --daemonize=no \
+  --exit-idle-time=-1 --disallow-exit --use-pid-file=no </dev/null >"$root/pulse.log" 2>&1 &
+pids+=($!)
+export PULSE_SERVER="unix:$root/pulse.sock"
+for _ in $(seq 1 200); do pactl info >/dev/null 2>&1 && break; sleep 0.02; done
+if ! pactl info >/dev/null 2>&1; then
+  echo "with-test-services.sh: PulseAudio did not start; run scripts/setup.sh" >&2
+  exit 1
+fi
 
 # Qt WebEngine runs as root in CI and has no GPU here.
 export QTWEBENGINE_DISABLE_SANDBOX=1

@@ -1,0 +1,79 @@
+#include "src/share_audio/audio_thread.h"
+
+namespace teamloft {
+namespace {
+
+// The audio thread is no task of the runtime, but its pauses run on the runtime's clock, so
+// that tests can move them with the virtual clock.
+void pause_on_runtime_clock(platform::Clock::duration duration) {
+  platform::join_task_blocking(platform::spawn_task(platform::sleep_for(duration)));
+}
+
+// The page has acknowledged nothing for the limit, or the heartbeat lock is broken.
+bool heartbeat_expired(AudioHeartbeat& heartbeat) {
+  auto last = heartbeat.lock();
+  if (last.broken()) return true;
+  const auto silent_for =
+      std::chrono::duration_cast<std::chrono::seconds>(platform::monotonic_now() - *last);
+  return silent_for >= kAudioHeartbeatLimit;
+}
+
+// The packet as a chunk: its frames as they are, or zeros for a silent packet.
+std::string chunk_of(const platform::LoopbackPacket& packet) {
+  const std::size_t bytes = std::size_t{packet.frames} * platform::kLoopbackFrameBytes;
+  if (packet.silent || !packet.data) return std::string(bytes, '\0');
+  return std::string(reinterpret_cast<const char*>(packet.data), bytes);
+}
+
+enum class DrainEnd { Drained, PageGone };
+
+// Reads every packet that is ready. Only a packet that finds no chunk in flight becomes a
+// chunk; the others are released unread, and their sound is lost.
+platform::Result<DrainEnd> drain_packets(platform::LoopbackCapture& capture,
+                                         AudioThreadInputs& inputs) {
+  for (;;) {
+    auto frames = capture.next_packet_frames();
+    if (!frames) return frames.error();
+    if (*frames == 0) return DrainEnd::Drained;
+    auto packet = capture.take_packet();
+    if (!packet) return packet.error();
+    std::optional<std::string> chunk;
+    if (!inputs.chunk_in_flight->exchange(true)) chunk = chunk_of(*packet);
+    if (auto released = capture.release_packet(packet->frames); !released) {
+      return released.error();
+    }
+    if (chunk && !inputs.send(std::move(*chunk))) return DrainEnd::PageGone;
+  }
+}
+
+platform::Result<void> run_capture_loop(platform::LoopbackCapture& capture,
+                                        AudioThreadInputs& inputs) {
+  inputs.report.send(AudioStartReport::Started);
+  while (!inputs.stop->load()) {
+    if (heartbeat_expired(*inputs.heartbeat)) return platform::success();
+    auto drained = drain_packets(capture, inputs);
+    if (!drained) return drained.error();
+    if (*drained == DrainEnd::PageGone) return platform::success();
+    pause_on_runtime_clock(inputs.poll_interval);
+  }
+  return platform::success();
+}
+
+}  // namespace
+
+void run_audio_thread(AudioThreadInputs inputs) {
+  auto capture = inputs.audio->capture_excluding_tree(inputs.excluded_process);
+  platform::Result<void> ended = platform::success();
+  if (!capture) {
+    ended = capture.error();
+  } else {
+    ended = run_capture_loop(**capture, inputs);
+    capture->reset();
+  }
+  // A starter that already has its report (or has gone) ignores this one.
+  if (!ended) inputs.report.send(AudioStartReport::Failed);
+  inputs.stop->store(true);
+  (void)inputs.send(std::string());
+}
+
+}  // namespace teamloft

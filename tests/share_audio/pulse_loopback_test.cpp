@@ -1,0 +1,112 @@
+// The loopback capture against the real PulseAudio server of scripts/with-test-services.sh: a
+// tone that another process plays is captured, one that this process's own tree plays is not.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/system/loopback_audio.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr char kHowToRun[] =
+    "needs the PulseAudio server of the test services: run it as "
+    "scripts/with-test-services.sh ctest --preset debug -R pulse_loopback";
+
+// Two seconds of a 440 Hz tone, 48 kHz stereo 16-bit, in a file for pacat.
+std::string write_tone(const std::string& folder) {
+  std::string samples;
+  for (int frame = 0; frame < 96000; ++frame) {
+    const auto value = static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * 440 * frame / 48000));
+    for (int channel = 0; channel < 2; ++channel)
+      samples.append(reinterpret_cast<const char*>(&value), 2);
+  }
+  const std::string path = folder + "/tone.raw";
+  std::ofstream(path, std::ios::binary) << samples;
+  return path;
+}
+
+pid_t spawn(std::vector<std::string> words) {
+  std::vector<char*> argv;
+  for (auto& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t child = -1;
+  if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  return child;
+}
+
+std::vector<std::string> pacat(const std::string& tone) {
+  return {"pacat",        "--playback",       "--raw", "--format=s16le", "--rate=48000",
+          "--channels=2", "--device=ci_sink", tone};
+}
+
+// The loudest sample captured within `duration`.
+int loudest_within(LoopbackCapture& capture, std::chrono::milliseconds duration) {
+  int loudest = 0;
+  const auto until = std::chrono::steady_clock::now() + duration;
+  while (std::chrono::steady_clock::now() < until) {
+    for (;;) {
+      auto frames = capture.next_packet_frames();
+      EXPECT_TRUE(frames) << frames.error_text();
+      if (!frames || *frames == 0) break;
+      auto packet = capture.take_packet();
+      EXPECT_TRUE(packet);
+      if (!packet) return loudest;
+      if (!packet->silent && packet->data) {
+        for (std::uint32_t i = 0; i < packet->frames * 2; ++i) {
+          std::int16_t sample;
+          std::memcpy(&sample, packet->data + i * 2, 2);
+          loudest = std::max(loudest, std::abs(int{sample}));
+        }
+      }
+      EXPECT_TRUE(capture.release_packet(packet->frames));
+    }
+    std::this_thread::sleep_for(5ms);
+  }
+  return loudest;
+}
+
+TEST(PulseLoopback, CapturesOtherProcessesButNotItsOwnTree) {
+  ASSERT_NE(std::getenv("PULSE_SERVER"), nullptr) << kHowToRun;
+  char folder_template[] = "/tmp/teamloft-loopback.XXXXXX";
+  const std::string folder = mkdtemp(folder_template);
+  const std::string tone = write_tone(folder);
+
+  auto capture =
+      system_loopback_audio().capture_excluding_tree(static_cast<std::uint32_t>(getpid()));
+  ASSERT_TRUE(capture) << capture.error_text() << "; " << kHowToRun;
+
+  // A child of this process plays: its sound belongs to the left-out tree.
+  const pid_t own = spawn(pacat(tone));
+  ASSERT_GT(own, 0) << "pacat is missing; run scripts/setup.sh";
+  EXPECT_EQ(loudest_within(**capture, 1500ms), 0);
+  int status = 0;
+  waitpid(own, &status, 0);
+
+  // `setsid -f` leaves a process of its own that no longer descends from this one.
+  auto words = pacat(tone);
+  words.insert(words.begin(), {"setsid", "-f"});
+  const pid_t starter = spawn(words);
+  ASSERT_GT(starter, 0);
+  waitpid(starter, &status, 0);
+  EXPECT_GT(loudest_within(**capture, 2500ms), 4000);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace platform
