@@ -51,13 +51,21 @@ bool configure_client_tls(ssl::context& context, const std::string& extra_ca_pem
 std::shared_ptr<ssl::context> shared_client_tls(const std::string& extra_ca_pem) {
   static std::mutex mutex;
   // A handful of entries at most: the system's alone in the program, one per test service's CA.
+  // The system's store is named by the environment as it is now, so a process that points
+  // OpenSSL elsewhere gets a context for that store.
   static std::map<std::string, std::shared_ptr<ssl::context>> contexts;
+  const auto variable = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::string(value ? value : "");
+  };
+  std::string key = variable(X509_get_default_cert_dir_env());
+  key += '\0' + variable(X509_get_default_cert_file_env()) + '\0' + extra_ca_pem;
   const std::lock_guard lock(mutex);
-  auto& context = contexts[extra_ca_pem];
+  auto& context = contexts[key];
   if (!context) {
     auto made = std::make_shared<ssl::context>(ssl::context::tls_client);
     if (!configure_client_tls(*made, extra_ca_pem)) {
-      contexts.erase(extra_ca_pem);
+      contexts.erase(key);
       return nullptr;
     }
     context = std::move(made);
