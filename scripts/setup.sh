@@ -17,7 +17,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils x11-xserver-utils xdotool trayer openbox imagemagick
-  dbus gnome-keyring libglib2.0-bin python3-dbusmock python3-websocket
+  dbus gnome-keyring libglib2.0-bin libsecret-tools python3-dbusmock python3-websocket
   openssl ca-certificates fonts-dejavu-core
   pulseaudio pulseaudio-utils
 )

@@ -1,6 +1,7 @@
-// One captured frame through the frame sender (pacing and flag, pixel read, size rule, JPEG
-// road, the send to the page) beside the floor: a bare tjCompress2 of the same BGRX buffer, and
-// for a 5K frame a bare swscale Lanczos3 to full-range YUV 4:2:0 plus tjCompressFromYUVPlanes.
+// One captured frame through the frame sender's road (size rule, scaler and encoder kept
+// across frames as on a capture thread) beside the floor: a bare tjCompress2 of the same BGRX
+// buffer, and for a 5K frame a bare swscale Lanczos3 to full-range YUV 4:2:0 plus
+// tjCompressFromYUVPlanes.
 #include <benchmark/benchmark.h>
 #include <turbojpeg.h>
 
@@ -14,13 +15,10 @@ extern "C" {
 }
 
 #include "bench/support/ratio_main.h"
-#include "platform/capture/fake/fake_screen_capture.h"
-#include "platform/webview/headless/headless_app.h"
+#include "platform/image/jpeg_frame.h"
 #include "src/screen_capture/frame_sender.h"
 
 namespace {
-
-constexpr char kLabel[] = "call-67e55044-10b1-426f-9247-bb680e5fe0c8";
 
 // A frame with content that costs what a desktop costs to encode: gradients and edges.
 std::string desktop_like(std::uint32_t width, std::uint32_t height, std::size_t pitch) {
@@ -39,23 +37,18 @@ std::string desktop_like(std::uint32_t width, std::uint32_t height, std::size_t 
 void BM_Pipeline(benchmark::State& state) {
   const auto width = static_cast<std::uint32_t>(state.range(0));
   const auto height = static_cast<std::uint32_t>(state.range(1));
-  platform::headless::HeadlessApp shell;
-  (void)shell.open(kLabel);
-  auto in_flight = std::make_shared<std::atomic<bool>>(false);
-  platform::FakeFrame frame(width, height);
-  frame.set_pixels(desktop_like(width, height, width * 4), width * 4, platform::PixelOrder::Bgrx);
-  struct : platform::HaltControl {
-    void halt() override {}
-  } halt;
+  const std::string pixels = desktop_like(width, height, width * 4);
+  // The capture thread's encoder lives as long as its capture: one for the whole run.
+  platform::JpegFrameEncoder encoder;
   std::size_t bytes = 0;
   for (auto _ : state) {
-    // A fresh sender lets every frame through the pacing, as the first frame of a capture.
-    auto sender = teamloft::create_frame_sender(*shell.app, {kLabel, 1}, in_flight);
-    in_flight->store(false);
-    sender->deliver_frame(frame, halt);
-    auto* record = shell.backend->window(kLabel);
-    bytes = record->channel_messages[1].back().size();
-    record->channel_messages[1].clear();
+    const auto size = teamloft::scaled_frame_size(width, height);
+    const platform::PixelView view{reinterpret_cast<const std::uint8_t*>(pixels.data()),
+                                   std::size_t{width} * 4, width, height,
+                                   platform::PixelOrder::Bgrx};
+    auto jpeg = encoder.encode(view, size.width, size.height);
+    bytes = jpeg ? jpeg->size() : 0;
+    benchmark::DoNotOptimize(bytes);
   }
   state.counters["jpeg_bytes"] = static_cast<double>(bytes);
 }
