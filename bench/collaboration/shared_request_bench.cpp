@@ -58,11 +58,26 @@ void BM_SharedRequest(benchmark::State& state, FakeScheme scheme) {
   }
 }
 
-template <class Stream>
-void exchange(Stream& stream, benchmark::State& state) {
+// The bare requests' TLS: the fake's CA alone, peer verified.
+asio::ssl::context bare_tls(FakeService& fake, FakeScheme scheme) {
+  asio::ssl::context tls(asio::ssl::context::tls_client);
+  if (scheme == FakeScheme::https) {
+    tls.add_certificate_authority(asio::buffer(fake.ca_pem()));
+    tls.set_verify_mode(asio::ssl::verify_peer);
+  }
+  return tls;
+}
+
+http::request<http::empty_body> bare_request() {
   http::request<http::empty_body> request{http::verb::get, kPath, 11};
   request.set(http::field::host, "127.0.0.1");
   request.set(http::field::authorization, "Bearer tok");
+  return request;
+}
+
+template <class Stream>
+void exchange(Stream& stream, benchmark::State& state) {
+  const auto request = bare_request();
   http::write(stream, request);
   beast::flat_buffer buffer;
   http::response<http::string_body> answer;
@@ -76,11 +91,7 @@ void exchange(Stream& stream, benchmark::State& state) {
 void BM_BareBeastRequest(benchmark::State& state, FakeScheme scheme) {
   FakeService& fake = service(scheme);
   asio::io_context context;
-  asio::ssl::context tls(asio::ssl::context::tls_client);
-  if (scheme == FakeScheme::https) {
-    tls.add_certificate_authority(asio::buffer(fake.ca_pem()));
-    tls.set_verify_mode(asio::ssl::verify_peer);
-  }
+  asio::ssl::context tls = bare_tls(fake, scheme);
   const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), fake.port());
   for (auto _ : state) {
     if (scheme == FakeScheme::https) {
@@ -98,9 +109,7 @@ void BM_BareBeastRequest(benchmark::State& state, FakeScheme scheme) {
 
 template <class Stream>
 asio::awaitable<void> exchange_async(Stream& stream, benchmark::State& state) {
-  http::request<http::empty_body> request{http::verb::get, kPath, 11};
-  request.set(http::field::host, "127.0.0.1");
-  request.set(http::field::authorization, "Bearer tok");
+  const auto request = bare_request();
   co_await http::async_write(stream, request, asio::use_awaitable);
   beast::flat_buffer buffer;
   http::response<http::string_body> answer;
@@ -114,11 +123,7 @@ asio::awaitable<void> exchange_async(Stream& stream, benchmark::State& state) {
 void BM_BareAsyncBeastRequest(benchmark::State& state, FakeScheme scheme) {
   FakeService& fake = service(scheme);
   asio::io_context context;
-  asio::ssl::context tls(asio::ssl::context::tls_client);
-  if (scheme == FakeScheme::https) {
-    tls.add_certificate_authority(asio::buffer(fake.ca_pem()));
-    tls.set_verify_mode(asio::ssl::verify_peer);
-  }
+  asio::ssl::context tls = bare_tls(fake, scheme);
   const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), fake.port());
   for (auto _ : state) {
     asio::co_spawn(
