@@ -12,12 +12,13 @@ packages=(
   libboost1.81-dev libssl-dev nlohmann-json3-dev libicu-dev libbrotli-dev
   libsecret-1-dev libglib2.0-dev libpng-dev libsodium-dev
   libxcb1-dev libxcb-randr0-dev libxcb-shape0-dev libxcb-shm0-dev libxcb-composite0-dev
+  libx11-dev libxss-dev
   libturbojpeg0-dev libswscale-dev
   libpulse-dev libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils x11-xserver-utils xdotool trayer openbox imagemagick
-  dbus gnome-keyring libglib2.0-bin python3-dbusmock python3-websocket
+  dbus gnome-keyring libglib2.0-bin libsecret-tools python3-dbusmock python3-websocket
   openssl ca-certificates fonts-dejavu-core
   pulseaudio pulseaudio-utils
 )

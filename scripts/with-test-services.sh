@@ -79,6 +79,17 @@ if ! pactl info >/dev/null 2>&1; then
   exit 1
 fi
 
+# A private bus in place of the system bus, with a mocked logind on it (session lock, sleep).
+{ read -r DBUS_SYSTEM_BUS_ADDRESS; read -r system_bus_pid; } < <(dbus-daemon --session --address="unix:path=$root/system_bus_socket" --fork --print-address=1 --print-pid=1)
+export DBUS_SYSTEM_BUS_ADDRESS
+pids+=("$system_bus_pid")
+/usr/bin/python3 -m dbusmock --system --template logind >"$root/logind.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 250); do
+  gdbus introspect --system -d org.freedesktop.login1 -o /org/freedesktop/login1 >/dev/null 2>&1 && break
+  sleep 0.02
+done
+
 # Qt WebEngine runs as root in CI and has no GPU here.
 export QTWEBENGINE_DISABLE_SANDBOX=1
 export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:-} --disable-gpu --no-first-run"

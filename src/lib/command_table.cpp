@@ -4,14 +4,20 @@
 #include <utility>
 
 #include "src/annotations/overlay_commands.h"
+#include "src/collaboration/browser_pages.h"
+#include "src/collaboration/google_sign_in.h"
 #include "src/collaboration/page_requests.h"
+#include "src/collaboration/session_restore.h"
 #include "src/desktop/alerts.h"
 #include "src/desktop/call_windows.h"
+#include "src/desktop/device_names.h"
 #include "src/lib/dispatcher.h"
 #include "src/lib/download_cleanup.h"
 #include "src/lib/launch_at_startup.h"
+#include "src/mention_notice/notice_window.h"
 #include "src/screen_capture/capture_sessions.h"
 #include "src/screen_capture/capture_sources.h"
+#include "src/session_lock/session_presence.h"
 #include "src/share_audio/audio_commands.h"
 #include "src/update_channels/channel_reconciliation.h"
 #include "src/update_channels/channel_update_check.h"
@@ -22,28 +28,31 @@ namespace {
 
 constexpr std::array kCommands{
     // 12
-    unavailable_sync<>("idle_seconds"),
+    sync_command<idle_seconds, WindowArg, StateArg<Presence>>("idle_seconds"),
     // 14
-    unavailable_async<>("shared_restore"),
+    async_command<collaboration::shared_restore, StateArg<collaboration::CollaborationState>>(
+        "shared_restore"),
     async_command<collaboration::shared_request, Text<"method">, Text<"path">, OptionalJson<"body">,
                   StateArg<collaboration::CollaborationState>>("shared_request"),
     // 15
     sync_command<desktop_startup, WindowArg, OptionalFlag<"enabled">>("desktop_startup"),
     sync_command<play_reply_ding, WindowArg>("play_reply_ding"),
     // 16
-    unavailable_sync<>("session_presence"),
+    sync_command<session_presence, WindowArg, StateArg<Presence>>("session_presence"),
     sync_command<screen_audio_ack, WindowArg, Text<"session">, StateArg<Captures>>(
         "screen_audio_ack"),
     async_command<open_call_window, AppArg, WindowArg, Text<"org">, Text<"id">,
                   OptionalText<"target">, Text<"theme">, Flag<"focus">>("open_call_window"),
-    unavailable_async<Text<"provider">>("shared_code_auth"),
+    async_command<collaboration::shared_code_auth, Text<"provider">,
+                  StateArg<collaboration::CollaborationState>>("shared_code_auth"),
     // 17
     sync_command<screen_audio_stop, WindowArg, Text<"session">, StateArg<Captures>>(
         "screen_audio_stop"),
     sync_command<desktop_attention, AppArg, Text<"kind">>("desktop_attention"),
     sync_command<direct_call_alert, AppArg, WindowArg, Flag<"ringing">, Text<"caller">>(
         "direct_call_alert"),
-    unavailable_async<>("shared_disconnect"),
+    async_command<collaboration::shared_disconnect, StateArg<collaboration::CollaborationState>>(
+        "shared_disconnect"),
     // 18
     sync_command<updates::get_update_channel, AppArg, WindowArg>("get_update_channel"),
     sync_command<updates::set_update_channel, AppArg, WindowArg, Text<"channel">,
@@ -52,13 +61,15 @@ constexpr std::array kCommands{
         "screen_capture_ack"),
     async_command<screen_audio_start, WindowArg, Text<"session">, Channel<"frames">,
                   StateArg<Captures>>("screen_audio_start"),
-    unavailable_sync<>("get_mention_notice"),
-    unavailable_async<Text<"baseUrl">, Text<"timeZone">>("shared_google_auth"),
+    sync_command<get_mention_notice, WindowArg, StateArg<Notices>>("get_mention_notice"),
+    async_command<collaboration::shared_google_auth, Text<"baseUrl">, Text<"timeZone">,
+                  StateArg<collaboration::CollaborationState>>("shared_google_auth"),
     // 19
     sync_command<screen_capture_stop, WindowArg, OptionalText<"session">, OptionalText<"picker">,
                  StateArg<Captures>>("screen_capture_stop"),
     sync_command<annotation_displays, WindowArg>("annotation_displays"),
-    unavailable_async<NoticeArg<"notice">>("show_mention_notice"),
+    async_command<show_mention_notice, AppArg, WindowArg, NoticeArg<"notice">, StateArg<Notices>>(
+        "show_mention_notice"),
     async_command<open_meeting_window, AppArg, Text<"org">, Text<"channel">, Flag<"video">,
                   Text<"id">, OptionalText<"theme">>("open_meeting_window"),
     // 20
@@ -67,11 +78,15 @@ constexpr std::array kCommands{
                   Flag<"switching">>("check_channel_update"),
     async_command<screen_capture_start, WindowArg, AppArg, Text<"picker">, Text<"source">,
                   Text<"session">, Channel<"frames">, StateArg<Captures>>("screen_capture_start"),
-    unavailable_sync<Text<"userId">, OptionalTextMap<"names">>("desktop_device_names"),
-    unavailable_sync<>("clear_mention_notice"),
-    unavailable_sync<>("shared_google_cancel"),
+    sync_command<desktop_device_names, AppArg, WindowArg, Text<"userId">, OptionalTextMap<"names">,
+                 StateArg<collaboration::CollaborationState>>("desktop_device_names"),
+    sync_command<clear_mention_notice, AppArg, WindowArg, StateArg<Notices>>(
+        "clear_mention_notice"),
+    sync_command<collaboration::shared_google_cancel, StateArg<collaboration::CollaborationState>>(
+        "shared_google_cancel"),
     // 21
-    unavailable_sync<Text<"message">, Flag<"open">>("finish_mention_notice"),
+    sync_command<finish_mention_notice, AppArg, WindowArg, Text<"message">, Flag<"open">,
+                 StateArg<Notices>>("finish_mention_notice"),
     // 22
     async_command<updates::resolve_update_channel_command, AppArg, WindowArg>(
         "resolve_update_channel"),
@@ -79,7 +94,8 @@ constexpr std::array kCommands{
         "screen_capture_sources"),
     sync_command<get_annotation_overlay, WindowArg, StateArg<OverlayState>>(
         "get_annotation_overlay"),
-    unavailable_async<Text<"org">, Text<"kind">>("shared_hosting_billing"),
+    async_command<collaboration::shared_hosting_billing, Text<"org">, Text<"kind">,
+                  StateArg<collaboration::CollaborationState>>("shared_hosting_billing"),
     // 23
     unavailable_sync<>("subscribe_update_events"),
     async_command<show_annotation_overlay, WindowArg, Text<"shareId">, Unsigned<"display">,

@@ -1,7 +1,5 @@
 #include "src/lib/startup.h"
 
-#include <pthread.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +11,7 @@
 #include "platform/plugins/single_instance.h"
 #include "platform/plugins/updater.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/stack_thread.h"
 #include "platform/runtime/stop.h"
 #include "platform/webview/builtin_commands.h"
 #include "src/desktop/tray.h"
@@ -21,6 +20,7 @@
 #include "src/lib/shared_states.h"
 #include "src/lib/trust.h"
 #include "src/lib/window_events.h"
+#include "src/session_lock/session_presence.h"
 #include "src/update_channels/update_service.h"
 
 namespace teamloft {
@@ -29,47 +29,31 @@ namespace {
 constexpr std::size_t kConfigStackBytes = 8 * 1024 * 1024;
 constexpr std::chrono::milliseconds kTaskStopGrace{2000};
 
-struct ConfigJob {
-  std::shared_ptr<const platform::AssetProvider> assets;
-  std::optional<platform::Result<config::ApplicationContext>> result;
-};
-
-void* config_thread_main(void* argument) {
-  auto* job = static_cast<ConfigJob*>(argument);
-  pthread_setname_np(pthread_self(), "create-context");
-  try {
-    job->result.emplace(config::build_generated_context(std::move(job->assets)));
-  } catch (const std::exception& failure) {
-    job->result.emplace(platform::error(failure.what()));
-  } catch (...) {
-    job->result.emplace(platform::error("unknown failure"));
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 platform::Result<config::ApplicationContext> build_context_on_config_thread(
     std::shared_ptr<const platform::AssetProvider> assets) {
-  ConfigJob job{std::move(assets), std::nullopt};
-  pthread_attr_t attributes;
-  pthread_t thread;
-  if (pthread_attr_init(&attributes) != 0 ||
-      pthread_attr_setstacksize(&attributes, kConfigStackBytes) != 0 ||
-      pthread_create(&thread, &attributes, config_thread_main, &job) != 0) {
-    return platform::error("unable to create thread with 8MiB stack");
-  }
-  pthread_attr_destroy(&attributes);
-  pthread_join(thread, nullptr);
-  if (!job.result || !*job.result) {
+  std::optional<platform::Result<config::ApplicationContext>> result;
+  auto made = platform::run_on_thread_with_stack("create-context", kConfigStackBytes, [&] {
+    try {
+      result.emplace(config::build_generated_context(std::move(assets)));
+    } catch (const std::exception& failure) {
+      result.emplace(platform::error(failure.what()));
+    } catch (...) {
+      result.emplace(platform::error("unknown failure"));
+    }
+  });
+  if (!made) return platform::error("unable to create thread with 8MiB stack");
+  if (!result || !*result) {
     return platform::error("failed to create the generated context" +
-                           (job.result ? ": " + job.result->error_text() : std::string()));
+                           (result ? ": " + result->error_text() : std::string()));
   }
-  return std::move(*job.result);
+  return std::move(*result);
 }
 
 platform::Result<void> setup_app(platform::App& app) {
   if (auto tray = build_tray_menu(app); !tray) return tray;
+  start_session_presence(app);
   return platform::success();
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/base/json_describe.h"
+#include "platform/base/utf8.h"
 #include "platform/base/uuid.h"
 
 namespace teamloft {
@@ -72,17 +73,8 @@ platform::Result<Notice> notice_from_map(const platform::Json& object) {
   return notice;
 }
 
-// Unicode scalar values in valid UTF-8 (the texts came from a JSON string, so they are valid).
-std::size_t count_characters(const std::string& text) {
-  std::size_t count = 0;
-  for (unsigned char byte : text) {
-    if ((byte & 0xC0) != 0x80) ++count;
-  }
-  return count;
-}
-
 bool is_display_text(const std::string& text) {
-  const std::size_t characters = count_characters(text);
+  const std::size_t characters = platform::count_scalar_values(text);
   return characters >= 1 && characters <= 200;
 }
 

@@ -2,15 +2,69 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/guard.h"
 #include "platform/runtime/runtime.h"
+#include "platform/system/session_monitor.h"
 
 namespace teamloft {
+
+// The background work of presence: the session watch and the heartbeat's tasks. They stop when
+// this ends, so none of them outlives the state whose fields they use.
+class PresenceWork {
+ public:
+  PresenceWork() = default;
+  PresenceWork(const PresenceWork&) = delete;
+  PresenceWork& operator=(const PresenceWork&) = delete;
+  ~PresenceWork() {
+    stop_watch();
+    std::vector<platform::TaskHandle> tasks;
+    {
+      std::lock_guard lock(mutex_);
+      tasks.swap(tasks_);
+    }
+    for (const auto& task : tasks) platform::abort_task(task);
+    // Waited for, but not for ever: the runtime may already have stopped when the application
+    // ends, and then no task runs again anyway.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    for (const auto& task : tasks) {
+      while (!task.finished() && std::chrono::steady_clock::now() < give_up) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    }
+  }
+
+  void keep_watch(std::unique_ptr<platform::SessionWatch> watch) {
+    std::lock_guard lock(mutex_);
+    watch_ = std::move(watch);
+  }
+  void stop_watch() {
+    std::unique_ptr<platform::SessionWatch> watch;
+    {
+      std::lock_guard lock(mutex_);
+      watch = std::move(watch_);
+    }
+  }
+  // A task that runs for the life of the state.
+  void keep_task(platform::TaskHandle task) {
+    std::lock_guard lock(mutex_);
+    tasks_.push_back(std::move(task));
+  }
+
+ private:
+  std::mutex mutex_;
+  std::unique_ptr<platform::SessionWatch> watch_;
+  std::vector<platform::TaskHandle> tasks_;
+};
 
 struct Presence {
   explicit Presence(std::string id) : client_id(std::move(id)) {}
@@ -23,6 +77,9 @@ struct Presence {
   platform::Notifier wake;
   std::atomic<bool> locked{false};
   std::atomic<bool> sleeping{false};
+  // The last member: it is destroyed first, so the watch and the heartbeat have stopped before
+  // any field above goes.
+  PresenceWork work;
 };
 
 }  // namespace teamloft

@@ -441,6 +441,68 @@ def main_opens_meeting_and_call_windows(setup):
             call_page.close()
 
 
+# --- mention notice ---------------------------------------------------------------------------
+
+NOTICE_TITLE = "Teamloft \u2014 You were mentioned"
+NOTICE = {"org": ORG, "organizationName": "Acme & Co", "user": TARGET, "channel": "org:general",
+          "message": "{67E55044-10B1-426F-9247-BB680E5FE0CD}", "author": "Ann <b>",
+          "channelName": "General", "theme": "dark"}
+# The notice as the native side writes it: its fields in declared order, no spaces.
+NOTICE_TEXT = json.dumps(NOTICE, separators=(",", ":"), ensure_ascii=False)
+
+
+def window_manager_or_fail():
+    if not window_manager_running():
+        raise AssertionError("needs a window manager on the display: run the test under "
+                             "scripts/with-test-services.sh, which starts openbox")
+
+
+def active_window():
+    return subprocess.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], capture_output=True,
+                          text=True, timeout=10).stdout
+
+
+def main_shows_a_mention_notice_and_opens_it(setup):
+    window_manager_or_fail()
+    with Folders(setup) as folders:
+        session = folders.start()
+        shown_main_window(session)
+        session.evaluate("""(async () => {
+          window.opened = [];
+          await window.desktop.listen("teamloft-open-mention",
+                                      (e) => opened.push(JSON.stringify(e.payload)));
+          return true;
+        })()""")
+        reply = invoke(session, "show_mention_notice", json.dumps({"notice": NOTICE}))
+        expect(sorted(reply), ["notificationShown", "soundStarted"], f"show reply ({reply})")
+        expect(reply["notificationShown"], True, "notificationShown")
+
+        notice = cdp.wait_for("the notice on screen", lambda: next(
+            (w for w in process_windows(session.process.pid, NOTICE_TITLE)
+             if x_map_state(w) == "IsViewable"), None), 15)
+        expect(x_window_geometry(notice), (380, 176), "notice size")
+        expect(motif_decorations(notice), 0, "notice decorations")
+        states = net_wm_state(notice)
+        expect({"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR"} <= states, True,
+               f"above and out of the taskbar ({states})")
+        expect(f"{notice:#x}" in active_window(), False, "the notice took the focus")
+
+        page = session.open_page(f"{APP_PAGE}?mentionNotice=1")
+        try:
+            cdp.wait_for("window.desktop in the notice", lambda: page.evaluate(
+                "document.readyState === 'complete' && typeof window.desktop === 'object'", 5), 15)
+            read = page.evaluate('window.desktop.invoke("get_mention_notice")'
+                                 '.then(v => JSON.stringify(v), e => ({rejected: e}))')
+            expect(read, NOTICE_TEXT, "the notice as the notice window reads it")
+            finish = {"message": NOTICE["message"], "open": True}
+            expect(page.evaluate(f'window.desktop.invoke("finish_mention_notice", '
+                                 f'{json.dumps(finish)}).then(v => v, e => ({{rejected: e}}))'),
+                   None, "finish reply")
+            expect(cdp.wait_for("the opened mention", lambda: session.evaluate("opened"), 10),
+                   [NOTICE_TEXT], "teamloft-open-mention in main")
+            cdp.wait_for("the notice hidden", lambda: x_map_state(notice) != "IsViewable", 10)
+        finally:
+            page.close()
 
 # --- shared-marks overlay ---------------------------------------------------------------------
 
@@ -566,18 +628,19 @@ GROUPS = {
              media_is_allowed_for_the_app_page_only, other_origins_in_main_reach_no_command],
     "single_instance": [second_start_hands_over_its_link, test_instance_runs_beside_a_normal_one],
     "tray": [start_in_tray_keeps_main_hidden, tray_quit_ends_the_process_with_0],
-    "windows": [main_opens_meeting_and_call_windows],
+    "windows": [main_opens_meeting_and_call_windows, main_shows_a_mention_notice_and_opens_it],
     "overlay": [overlay_covers_the_second_display_and_lets_clicks_through],
 }
 
 
-def main():
+def run_group(groups):
+    """Runs the group that the command line names: <program> <policy printer> <group>."""
     program, policy_printer, group = sys.argv[1:4]
     policy = subprocess.run([policy_printer], capture_output=True, text=True, check=True,
                             timeout=10).stdout
-    failures = run_checks(GROUPS[group], Setup(program, policy))
+    failures = run_checks(groups[group], Setup(program, policy))
     return 1 if failures else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_group(GROUPS))

@@ -48,6 +48,9 @@ TEST(Notice, ReaderRefusesWrongShapes) {
   Json not_strings = Json::array({"a", "b", "c", "d", 5, "f", "g", "h"});
 
   EXPECT_NE(read_notice_arg(extra).error_text().find("unknown field `more`"), std::string::npos);
+  EXPECT_EQ(read_notice_arg(extra).error_text(),
+            "unknown field `more`, expected one of `org`, `organizationName`, `user`, `channel`, "
+            "`message`, `author`, `channelName`, `theme`");
   EXPECT_EQ(read_notice_arg(without_theme).error_text(), "missing field `theme`");
   EXPECT_FALSE(read_notice_arg(null_theme));
   EXPECT_NE(read_notice_arg(seven).error_text().find("struct Notice with 8 elements"),
@@ -80,6 +83,7 @@ TEST(Notice, ValidationRules) {
       {"empty organization name", [](Notice& n) { n.organization_name.clear(); }, false},
       {"theme 40 bytes", [](Notice& n) { n.theme = std::string(40, 't'); }, true},
       {"theme 41 bytes", [](Notice& n) { n.theme = std::string(41, 't'); }, false},
+      {"theme not an appearance name", [](Notice& n) { n.theme = "Solarized Night"; }, true},
       {"channel with a dot", [](Notice& n) { n.channel = "a.b"; }, false},
       {"channel with a space", [](Notice& n) { n.channel = "a b"; }, false},
       {"channel non-ASCII", [](Notice& n) { n.channel = "caf\xC3\xA9"; }, false},

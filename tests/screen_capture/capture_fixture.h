@@ -23,10 +23,11 @@ inline constexpr char kSession[] = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
 inline constexpr char kOtherSession[] = "16fd2706-8baf-433b-82eb-8c7fada847da";
 inline constexpr std::uint32_t kFramesChannel = 7;
 
-class CaptureFixture : public ::testing::Test {
+// The shell side only: a call window and the `Captures` state, whatever capture system the test
+// links.
+class CaptureShellFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    fake.reset();
     shell.app->manage(std::make_shared<Captures>());
     shell.app->add_window_event_handler(
         [](const platform::Window& closed, const platform::WindowEvent& event) {
@@ -34,8 +35,6 @@ class CaptureFixture : public ::testing::Test {
             stop_capture_for_closed_window(closed);
           }
         });
-    shell.backend->set_monitors({display("LEFT", 1920, 1080), display("RIGHT", 1280, 1024)});
-    fake.set_monitors({{11, "LEFT"}, {12, "RIGHT"}});
     ASSERT_TRUE(shell.open(kCallLabel));
   }
   // Every session ends, and its watchdog with it, before the application goes.
@@ -52,7 +51,6 @@ class CaptureFixture : public ::testing::Test {
     for (const auto& watchdog : watchdogs) {
       if (watchdog.valid()) platform::join_task_blocking(watchdog);
     }
-    fake.reset();
   }
 
   static platform::Monitor display(std::string name, std::uint32_t width, std::uint32_t height) {
@@ -109,15 +107,6 @@ class CaptureFixture : public ::testing::Test {
     return finish(begin_start(source, session, picker));
   }
 
-  // Serves the main thread until `count` starts wait on the double's hold.
-  bool wait_for_held_starts(int count) {
-    for (int i = 0; i < 400; ++i) {
-      shell.backend->pump();
-      if (fake.wait_for_held_starts(count, std::chrono::milliseconds(5))) return true;
-    }
-    return false;
-  }
-
   // What reached the page on the frames channel.
   std::vector<std::string> messages(const std::string& label = kCallLabel) {
     shell.backend->pump();
@@ -139,6 +128,32 @@ class CaptureFixture : public ::testing::Test {
   }
 
   platform::headless::HeadlessApp shell;
+};
+
+// With the capture double, two displays and their monitors.
+class CaptureFixture : public CaptureShellFixture {
+ protected:
+  void SetUp() override {
+    fake.reset();
+    CaptureShellFixture::SetUp();
+    shell.backend->set_monitors({display("LEFT", 1920, 1080), display("RIGHT", 1280, 1024)});
+    fake.set_monitors({{11, "LEFT"}, {12, "RIGHT"}});
+  }
+  void TearDown() override {
+    CaptureShellFixture::TearDown();
+    fake.reset();
+  }
+
+
+  // Serves the main thread until `count` starts wait on the double's hold.
+  bool wait_for_held_starts(int count) {
+    for (int i = 0; i < 400; ++i) {
+      shell.backend->pump();
+      if (fake.wait_for_held_starts(count, std::chrono::milliseconds(5))) return true;
+    }
+    return false;
+  }
+
   platform::FakeScreenCapture& fake = platform::fake_screen_capture();
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/runtime/clock.h"
 #include "tests/screen_capture/capture_fixture.h"
 
 namespace teamloft::testing {
@@ -197,6 +198,45 @@ TEST_F(Sessions, ABrokenLockAnswersCaptureIsBusy) {
   EXPECT_EQ(screen_capture_ack(window(), kSession, true, captures()).error_text(), kCaptureBusy);
   EXPECT_EQ(screen_capture_stop(window(), kSession, kPicker, captures()).error_text(),
             kCaptureBusy);
+}
+
+}  // namespace
+}  // namespace teamloft::testing
+
+namespace teamloft::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// On the runtime's virtual clock: the watchdog checks every 2 s from the start; an
+// acknowledgement at 20 s is exactly 20 s old at the 40 s check, which passes, and 22 s old at
+// the 42 s check, which ends the session.
+TEST_F(Sessions, TheWatchdogEndsTheSessionAtItsFirstCheckPast20Seconds) {
+  platform::VirtualClockScope clock;
+  ASSERT_TRUE(start(screen));
+  const auto t0 = platform::monotonic_now();
+  auto alive = std::make_shared<std::vector<bool>>();
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  platform::App& app = *shell.app;
+  Captures& state = captures();
+  auto has_session = [&state] {
+    auto windows = state.windows.lock();
+    return windows->count(kCallLabel) && windows->at(kCallLabel).capture.has_value();
+  };
+  platform::spawn_task([=, &app, &state]() -> platform::Task<void> {
+    co_await platform::sleep_until(t0 + 20s);
+    state.windows.lock()->at(kCallLabel).capture->last_ack = platform::monotonic_now();
+    co_await platform::sleep_until(t0 + 41s);
+    alive->push_back(has_session());
+    co_await platform::sleep_until(t0 + 43s);
+    alive->push_back(has_session());
+    *done = true;
+    app.post([] {});
+  });
+  ASSERT_TRUE(shell.backend->run_until([&] { return done->load(); }));
+  EXPECT_EQ(*alive, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(fake.wait_until_stopped(0));
+  EXPECT_TRUE(has_entry());  // the listing stays
 }
 
 }  // namespace

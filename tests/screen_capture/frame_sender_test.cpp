@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/image/jpeg_frame.h"
+#include "platform/runtime/clock.h"
 #include "tests/screen_capture/capture_fixture.h"
 
 namespace teamloft::testing {
@@ -214,6 +215,49 @@ TEST_F(Frames, AClosedSourceSendsOneEndMessage) {
   auto all = messages();
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[1], "");
+}
+
+}  // namespace
+}  // namespace teamloft::testing
+
+namespace teamloft::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// On the runtime's virtual clock, from a capture thread's point of view: the first frame at
+// once, a frame 50 ms later skipped even after an acknowledgement, the next one at 100 ms sent.
+TEST_F(Frames, PacingAndAcknowledgementSequence) {
+  platform::VirtualClockScope clock;
+  auto paced = std::make_shared<std::atomic<bool>>(false);
+  auto sender_ptr = std::shared_ptr<FrameSender>(
+      create_frame_sender(*shell.app, {kCallLabel, kFramesChannel}, paced));
+  auto sent = std::make_shared<std::vector<std::size_t>>();
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  platform::App& app = *shell.app;
+  platform::spawn_task([=, &app]() -> platform::Task<void> {
+    const auto t0 = platform::monotonic_now();
+    Halt local;
+    FakeFrame frame(64, 32);
+    auto count = [&] { sent->push_back(static_cast<std::size_t>(frame.reads())); };
+    sender_ptr->deliver_frame(frame, local);  // 0 ms: sent
+    count();
+    co_await platform::sleep_until(t0 + 50ms);
+    paced->store(false);                      // acknowledged
+    sender_ptr->deliver_frame(frame, local);  // 50 ms: too soon
+    count();
+    co_await platform::sleep_until(t0 + 100ms);
+    sender_ptr->deliver_frame(frame, local);  // 100 ms: sent
+    count();
+    co_await platform::sleep_until(t0 + 300ms);
+    sender_ptr->deliver_frame(frame, local);  // unacknowledged: skipped
+    count();
+    *done = true;
+    app.post([] {});
+  });
+  ASSERT_TRUE(shell.backend->run_until([&] { return done->load(); }));
+  EXPECT_EQ(*sent, (std::vector<std::size_t>{1, 1, 2, 2}));
+  EXPECT_EQ(messages().size(), 2u);
 }
 
 }  // namespace

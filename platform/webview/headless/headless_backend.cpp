@@ -100,6 +100,7 @@ class HeadlessWindowBackend final : public WindowBackend {
   }
   Result<bool> is_decorated() const override { return record_->options.decorations; }
   Result<std::optional<Monitor>> current_monitor() const override {
+    if (auto failure = failure_for("current_monitor")) return *failure;
     for (const auto& monitor : backend_.monitors_) {
       const auto& p = record_->position;
       if (p.x >= monitor.position.x && p.y >= monitor.position.y &&

@@ -132,14 +132,14 @@ QtWindowBackend::QtWindowBackend(const WindowOptions& options, BackendEvents& ev
 
   apply_options(options);
   page->load(page_url(options.url));
+  // Kept for every later show too: a window made hidden and shown afterwards still does not
+  // take the focus.
+  if (!options.focus) view_->setAttribute(Qt::WA_ShowWithoutActivating);
   if (options.visible) {
+    show_view();
     if (options.focus) {
-      show_view();
       view_->activateWindow();
       view_->raise();
-    } else {
-      view_->setAttribute(Qt::WA_ShowWithoutActivating);
-      show_view();
     }
   }
 }
