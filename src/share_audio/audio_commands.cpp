@@ -60,17 +60,23 @@ Result<std::uint64_t> finish_start(Captures& captures, const std::string& label,
 
 }  // namespace
 
-platform::Task<std::optional<std::uint32_t>> read_browser_process_id(platform::Window window) {
-  using namespace boost::asio::experimental::awaitable_operators;
-  platform::OneShot<std::optional<std::uint32_t>> answer;
+void request_browser_process_on_main_thread(platform::Window window, BrowserProcessAnswer answer) {
   window.app().post([window, answer]() mutable {
     auto id = platform::browser_process_id(window);
-    answer.send(id && *id != 0 ? std::optional<std::uint32_t>(*id) : std::nullopt);
+    answer.send(id ? std::optional<std::uint32_t>(*id) : std::nullopt);
   });
+}
+
+platform::Task<std::optional<std::uint32_t>> read_browser_process_id(
+    platform::Window window, BrowserProcessRequest request) {
+  using namespace boost::asio::experimental::awaitable_operators;
+  BrowserProcessAnswer answer;
+  request(window, answer);
   auto first = co_await (answer.receive() || platform::sleep_for(kBrowserProcessWait));
   const auto* got = std::get_if<0>(&first);
-  if (!got || !*got) co_return std::nullopt;
-  co_return **got;
+  // No answer in time, no id, or the id 0 (no process) all mean the meeting cannot be told apart.
+  if (!got || !*got || !**got || ***got == 0) co_return std::nullopt;
+  co_return ***got;
 }
 
 platform::Task<Result<std::uint64_t>> start_screen_audio(platform::Window window,
@@ -79,7 +85,7 @@ platform::Task<Result<std::uint64_t>> start_screen_audio(platform::Window window
                                                          Captures& captures,
                                                          ComputerAudioSystem system) {
   if (auto allowed = require_call_window_for_capture(window); !allowed) co_return allowed.error();
-  const auto browser = co_await read_browser_process_id(window);
+  const auto browser = co_await read_browser_process_id(window, system.request_browser_process);
   if (!browser) co_return text(kNoMeetingAudio);
   if (auto begun = begin_start(captures, window.label(), session); !begun) {
     co_return begun.error();

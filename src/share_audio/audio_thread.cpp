@@ -63,8 +63,8 @@ platform::Result<void> run_capture_loop(platform::LoopbackCapture& capture,
 
 void run_audio_thread(AudioThreadInputs inputs) {
   auto capture = inputs.audio->capture_excluding_tree(inputs.excluded_process);
-  platform::Result<void> ended = capture ? run_capture_loop(**capture, inputs)
-                                          : platform::Result<void>(capture.error());
+  platform::Result<void> ended =
+      capture ? run_capture_loop(**capture, inputs) : platform::Result<void>(capture.error());
   // A starter that already has its report (or has gone) ignores this one.
   if (!ended) inputs.report.send(AudioStartReport::Failed);
   inputs.stop->store(true);

@@ -28,6 +28,8 @@ class AudioCommands : public ::testing::Test {
     shell_.app->manage(std::make_shared<Captures>());
     EXPECT_TRUE(shell_.open(kCall));
     audio_.push_packet({"abcdefgh", 2, false});
+    // A start that reaches a held sound server wakes the main thread's wait for it.
+    audio_.on_held_start([app = shell_.app.get()] { app->post([] {}); });
   }
   ~AudioCommands() override {
     // Every audio thread is told to end and gets the time to do so.
@@ -59,7 +61,7 @@ class AudioCommands : public ::testing::Test {
     auto answer = std::make_shared<std::optional<Result<std::uint64_t>>>();
     platform::App& app = *shell_.app;
     Captures& state = captures();
-    ComputerAudioSystem system{&audio_, kAudioPollInterval};
+    ComputerAudioSystem system = system_;
     platform::Window caller = window(label);
     // A named channel: g++ 12 destroys a temporary made inside a co_await expression twice.
     platform::ByteChannel frames{label, kChannel};
@@ -82,7 +84,7 @@ class AudioCommands : public ::testing::Test {
     return shell_.backend->window(kCall)->channel_messages[kChannel];
   }
   bool page_heard_end() {
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 2000; ++i) {
       auto messages = page_messages();
       if (!messages.empty() && messages.back().empty()) return true;
       std::this_thread::sleep_for(5ms);
@@ -95,6 +97,7 @@ class AudioCommands : public ::testing::Test {
 
   platform::headless::HeadlessApp shell_;
   platform::ScriptedLoopbackAudio audio_;
+  ComputerAudioSystem system_{&audio_, kAudioPollInterval};
 };
 
 TEST_F(AudioCommands, AStartAnswers48000AndStreamsUntilStopped) {
@@ -118,6 +121,26 @@ TEST_F(AudioCommands, AStartAnswers48000AndStreamsUntilStopped) {
             "error Computer audio has ended.");
   EXPECT_EQ(text_of(screen_audio_stop(window(), kSession, captures())), "null");
   EXPECT_EQ(text_of(screen_audio_stop(window(), "unknown", captures())), "null");
+}
+
+TEST_F(AudioCommands, AShareWhoseThreadEndedByItselfStaysUntilStopped) {
+  share_screen();
+  // Long pauses between drains, so that the heartbeat limit passes in a few steps.
+  system_.poll_interval = 1s;
+  platform::VirtualClockScope clock;
+  EXPECT_EQ(start(), "48000");
+  // Never acknowledged: one chunk, then the end marker once ten seconds have passed.
+  ASSERT_TRUE(page_heard_end());
+  EXPECT_EQ(page_messages(), (std::vector<std::string>{"abcdefgh", ""}));
+  EXPECT_GE(clock.elapsed(), 10s);
+  EXPECT_LT(clock.elapsed(), 12s);
+
+  // The page learns of the end from the channel; the share stays until it is stopped.
+  EXPECT_EQ(text_of(screen_audio_ack(window(), kSession, captures())), "null");
+  EXPECT_EQ(start(), "error Computer audio is already starting or shared.");
+  EXPECT_EQ(text_of(screen_audio_stop(window(), kSession, captures())), "null");
+  EXPECT_EQ(text_of(screen_audio_ack(window(), kSession, captures())),
+            "error Computer audio has ended.");
 }
 
 TEST_F(AudioCommands, StartsAreRefusedInTheirOrder) {
@@ -148,15 +171,32 @@ TEST_F(AudioCommands, AFailedStartAnswersTheLoopbackSentenceAndClearsTheFlag) {
 }
 
 TEST_F(AudioCommands, TheBrowserProcessIsAwaitedFiveSeconds) {
-  platform::VirtualClockScope clock;
   share_screen();
-  // The main thread never serves the request: the read times out.
-  auto answer = begin_start();
-  for (int i = 0; i < 2000 && !answer->has_value(); ++i) std::this_thread::sleep_for(5ms);
-  ASSERT_TRUE(answer->has_value());
-  EXPECT_EQ((*answer)->error_text(), "Could not identify meeting audio.");
+  // The main thread serves the window guard but never gets to the browser process request.
+  auto asked = std::make_shared<std::vector<BrowserProcessAnswer>>();
+  system_.request_browser_process = [asked](platform::Window, BrowserProcessAnswer answer) {
+    asked->push_back(std::move(answer));
+  };
+  platform::VirtualClockScope clock;
+  EXPECT_EQ(start(), "error Could not identify meeting audio.");
+  EXPECT_EQ(asked->size(), 1u);
   EXPECT_GE(clock.elapsed(), 5s);
   EXPECT_LT(clock.elapsed(), 8s);
+  EXPECT_TRUE(audio_.excluded_processes().empty());
+  EXPECT_FALSE(running()->audio_starting);
+}
+
+TEST_F(AudioCommands, AnUnreadableOrZeroBrowserProcessIsRefusedAtOnce) {
+  share_screen();
+  for (const std::optional<std::uint32_t> id :
+       {std::optional<std::uint32_t>(0), std::optional<std::uint32_t>()}) {
+    system_.request_browser_process = [id](platform::Window, BrowserProcessAnswer answer) {
+      answer.send(id);
+    };
+    platform::VirtualClockScope clock;
+    EXPECT_EQ(start(), "error Could not identify meeting audio.");
+    EXPECT_EQ(clock.elapsed(), platform::Clock::duration::zero());
+  }
   EXPECT_TRUE(audio_.excluded_processes().empty());
 }
 

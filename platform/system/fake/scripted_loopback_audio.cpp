@@ -61,6 +61,7 @@ Result<std::unique_ptr<LoopbackCapture>> ScriptedLoopbackAudio::capture_excludin
     std::uint32_t process_id) {
   std::unique_lock lock(mutex_);
   ++waiting_;
+  if (hold_ && on_held_start_) on_held_start_();
   held_.wait(lock, [&] { return !hold_; });
   --waiting_;
   excluded_.push_back(process_id);
@@ -95,6 +96,11 @@ void ScriptedLoopbackAudio::hold_starts(bool held) {
 std::size_t ScriptedLoopbackAudio::held_starts() const {
   std::lock_guard lock(mutex_);
   return hold_ ? waiting_ : 0;
+}
+
+void ScriptedLoopbackAudio::on_held_start(std::function<void()> call) {
+  std::lock_guard lock(mutex_);
+  on_held_start_ = std::move(call);
 }
 
 void ScriptedLoopbackAudio::fail_next_poll(std::string text) {

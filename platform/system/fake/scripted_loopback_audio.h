@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -35,6 +36,9 @@ class ScriptedLoopbackAudio final : public LoopbackAudio {
   // While held, a start waits (a sound server that is slow to answer) until released.
   void hold_starts(bool held);
   std::size_t held_starts() const;
+  // Called on the starting thread each time a start begins to wait while held, so that a test
+  // waiting for it can be woken.
+  void on_held_start(std::function<void()> call);
   // The next `next_packet_frames` fails with this text.
   void fail_next_poll(std::string text);
   std::vector<std::uint32_t> excluded_processes() const;
@@ -55,6 +59,7 @@ class ScriptedLoopbackAudio final : public LoopbackAudio {
   bool hold_ = false;
   std::size_t waiting_ = 0;
   std::condition_variable held_;
+  std::function<void()> on_held_start_;
 };
 
 }  // namespace platform
