@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <boost/asio/co_spawn.hpp>
 #include <boost/asio/connect.hpp>
+#include <boost/asio/detached.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
@@ -10,6 +13,7 @@
 #include <future>
 #include <memory>
 
+#include "bench/support/ratio_main.h"
 #include "src/collaboration/page_requests.h"
 #include "tests/fixtures/fake_service.h"
 
@@ -54,11 +58,26 @@ void BM_SharedRequest(benchmark::State& state, FakeScheme scheme) {
   }
 }
 
-template <class Stream>
-void exchange(Stream& stream, benchmark::State& state) {
+// The bare requests' TLS: the fake's CA alone, peer verified.
+asio::ssl::context bare_tls(FakeService& fake, FakeScheme scheme) {
+  asio::ssl::context tls(asio::ssl::context::tls_client);
+  if (scheme == FakeScheme::https) {
+    tls.add_certificate_authority(asio::buffer(fake.ca_pem()));
+    tls.set_verify_mode(asio::ssl::verify_peer);
+  }
+  return tls;
+}
+
+http::request<http::empty_body> bare_request() {
   http::request<http::empty_body> request{http::verb::get, kPath, 11};
   request.set(http::field::host, "127.0.0.1");
   request.set(http::field::authorization, "Bearer tok");
+  return request;
+}
+
+template <class Stream>
+void exchange(Stream& stream, benchmark::State& state) {
+  const auto request = bare_request();
   http::write(stream, request);
   beast::flat_buffer buffer;
   http::response<http::string_body> answer;
@@ -72,11 +91,7 @@ void exchange(Stream& stream, benchmark::State& state) {
 void BM_BareBeastRequest(benchmark::State& state, FakeScheme scheme) {
   FakeService& fake = service(scheme);
   asio::io_context context;
-  asio::ssl::context tls(asio::ssl::context::tls_client);
-  if (scheme == FakeScheme::https) {
-    tls.add_certificate_authority(asio::buffer(fake.ca_pem()));
-    tls.set_verify_mode(asio::ssl::verify_peer);
-  }
+  asio::ssl::context tls = bare_tls(fake, scheme);
   const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), fake.port());
   for (auto _ : state) {
     if (scheme == FakeScheme::https) {
@@ -89,6 +104,45 @@ void BM_BareBeastRequest(benchmark::State& state, FakeScheme scheme) {
       stream.connect(endpoint);
       exchange(stream, state);
     }
+  }
+}
+
+template <class Stream>
+asio::awaitable<void> exchange_async(Stream& stream, benchmark::State& state) {
+  const auto request = bare_request();
+  co_await http::async_write(stream, request, asio::use_awaitable);
+  beast::flat_buffer buffer;
+  http::response<http::string_body> answer;
+  co_await http::async_read(stream, buffer, answer, asio::use_awaitable);
+  if (answer.result_int() != 200) state.SkipWithError("unexpected status");
+  benchmark::DoNotOptimize(answer.body().data());
+}
+
+// The same exchange as asynchronous operations on an io_context, as every network client of the
+// program runs them: the floor of what completion handlers and the reactor cost on their own.
+void BM_BareAsyncBeastRequest(benchmark::State& state, FakeScheme scheme) {
+  FakeService& fake = service(scheme);
+  asio::io_context context;
+  asio::ssl::context tls = bare_tls(fake, scheme);
+  const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), fake.port());
+  for (auto _ : state) {
+    asio::co_spawn(
+        context,
+        [&]() -> asio::awaitable<void> {
+          if (scheme == FakeScheme::https) {
+            beast::ssl_stream<beast::tcp_stream> stream(context, tls);
+            co_await beast::get_lowest_layer(stream).async_connect(endpoint, asio::use_awaitable);
+            co_await stream.async_handshake(asio::ssl::stream_base::client, asio::use_awaitable);
+            co_await exchange_async(stream, state);
+          } else {
+            beast::tcp_stream stream(context);
+            co_await stream.async_connect(endpoint, asio::use_awaitable);
+            co_await exchange_async(stream, state);
+          }
+        },
+        asio::detached);
+    context.run();
+    context.restart();
   }
 }
 
@@ -109,9 +163,15 @@ BENCHMARK(BM_BuildServiceClient);
 BENCHMARK(BM_SpawnAndJoinTask)->UseRealTime();
 BENCHMARK_CAPTURE(BM_SharedRequest, https, FakeScheme::https)->UseRealTime();
 BENCHMARK_CAPTURE(BM_BareBeastRequest, https, FakeScheme::https)->UseRealTime();
+BENCHMARK_CAPTURE(BM_BareAsyncBeastRequest, https, FakeScheme::https)->UseRealTime();
 BENCHMARK_CAPTURE(BM_SharedRequest, http, FakeScheme::http)->UseRealTime();
 BENCHMARK_CAPTURE(BM_BareBeastRequest, http, FakeScheme::http)->UseRealTime();
+BENCHMARK_CAPTURE(BM_BareAsyncBeastRequest, http, FakeScheme::http)->UseRealTime();
+
+TL_COMPARE_WITH_FLOOR("BM_SharedRequest/https/real_time", "BM_BareBeastRequest/https/real_time");
+TL_COMPARE_WITH_FLOOR("BM_SharedRequest/https/real_time",
+                      "BM_BareAsyncBeastRequest/https/real_time");
+TL_COMPARE_WITH_FLOOR("BM_SharedRequest/http/real_time", "BM_BareBeastRequest/http/real_time");
+TL_COMPARE_WITH_FLOOR("BM_SharedRequest/http/real_time", "BM_BareAsyncBeastRequest/http/real_time");
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -6,13 +6,13 @@
 
 namespace platform {
 
-std::optional<Icon> decode_png(std::string_view bytes) {
+std::optional<RgbaImage> decode_png(std::string_view bytes) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
   image.format = PNG_FORMAT_RGBA;
-  Icon icon;
+  RgbaImage icon;
   icon.width = image.width;
   icon.height = image.height;
   icon.rgba.resize(PNG_IMAGE_SIZE(image));

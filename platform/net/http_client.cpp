@@ -70,8 +70,8 @@ bool is_sendable_request(const HttpRequest& request) {
 }
 
 struct HttpClient::Shared {
-  // Mutable: each stream makes its own SSL handle from it, which OpenSSL allows concurrently.
-  mutable ssl::context tls{ssl::context::tls_client};
+  // Each stream makes its own SSL handle from it, which OpenSSL allows concurrently.
+  std::shared_ptr<ssl::context> tls;
   HttpClientSettings settings;
 };
 
@@ -131,7 +131,7 @@ Task<Result<HttpAnswer>> HttpClient::send(HttpRequest request) const {
   const auto deadline = monotonic_now() + request.timeout.value_or(settings.timeout);
 
   auto exchange = std::make_unique<HttpAnswer::Exchange>();
-  auto opened = co_await exchange->connection.open(request.url, deadline, shared_->tls);
+  auto opened = co_await exchange->connection.open(request.url, deadline, *shared_->tls);
   if (!opened) co_return opened.error();
 
   auto message = make_request(request);
@@ -169,9 +169,8 @@ Task<Result<HttpAnswer>> HttpClient::send(HttpRequest request) const {
 Result<HttpClient> build_http_client(const HttpClientSettings& settings) {
   auto shared = std::make_shared<HttpClient::Shared>();
   shared->settings = settings;
-  if (!detail::configure_client_tls(shared->tls, settings.extra_ca_pem)) {
-    return error("TLS set-up failed");
-  }
+  shared->tls = detail::shared_client_tls(settings.extra_ca_pem);
+  if (!shared->tls) return error("TLS set-up failed");
   return HttpClient(std::move(shared));
 }
 

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <system_error>
 
 #include <boost/asio/ip/address.hpp>
@@ -19,9 +21,8 @@ using error_code = boost::system::error_code;
 namespace {
 
 // The system's certificate authorities through the hashed directory, looked up by subject only
-// when a chain needs them: loading the whole bundle file instead would cost every connection tens
-// of milliseconds, since each operation builds its own client. A system without the directory
-// gets OpenSSL's default paths, the bundle file included.
+// when a chain needs them, so a start never pays for loading the whole bundle file. A system
+// without the directory gets OpenSSL's default paths, the bundle file included.
 bool trust_system_store(SSL_CTX* context) {
   const char* directory = std::getenv(X509_get_default_cert_dir_env());
   if (directory == nullptr || *directory == '\0') directory = X509_get_default_cert_dir();
@@ -31,8 +32,6 @@ bool trust_system_store(SSL_CTX* context) {
   }
   return SSL_CTX_set_default_verify_paths(context) == 1;
 }
-
-}  // namespace
 
 bool configure_client_tls(ssl::context& context, const std::string& extra_ca_pem) {
   SSL_CTX* handle = context.native_handle();
@@ -45,6 +44,33 @@ bool configure_client_tls(ssl::context& context, const std::string& extra_ca_pem
   }
   if (!failure) context.set_verify_mode(ssl::verify_peer, failure);
   return !failure;
+}
+
+}  // namespace
+
+std::shared_ptr<ssl::context> shared_client_tls(const std::string& extra_ca_pem) {
+  static std::mutex mutex;
+  // A handful of entries at most: the system's alone in the program, one per test service's CA.
+  // The system's store is named by the environment as it is now, so a process that points
+  // OpenSSL elsewhere gets a context for that store.
+  static std::map<std::string, std::shared_ptr<ssl::context>> contexts;
+  const auto variable = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::string(value ? value : "");
+  };
+  std::string key = variable(X509_get_default_cert_dir_env());
+  key += '\0' + variable(X509_get_default_cert_file_env()) + '\0' + extra_ca_pem;
+  const std::lock_guard lock(mutex);
+  auto& context = contexts[key];
+  if (!context) {
+    auto made = std::make_shared<ssl::context>(ssl::context::tls_client);
+    if (!configure_client_tls(*made, extra_ca_pem)) {
+      contexts.erase(key);
+      return nullptr;
+    }
+    context = std::move(made);
+  }
+  return context;
 }
 
 bool prepare_tls_peer(SSL* handle, const std::string& host) {

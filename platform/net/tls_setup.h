@@ -3,14 +3,19 @@
 // Seen only by this folder's translation units and its tests.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <boost/asio/ssl/context.hpp>
 
 namespace platform::net::detail {
 
-// Sets up a client context; false when any step fails.
-bool configure_client_tls(boost::asio::ssl::context& context, const std::string& extra_ca_pem);
+// The process's client context for this set of trusted authorities (the system's, plus
+// `extra_ca_pem` when not empty), made on first use and shared by every client after it: the
+// authorities a handshake looked up stay in its store, so later connections do not read and
+// parse them again. Connections stay apart: each makes its own SSL handle and session. Null when
+// TLS cannot be set up.
+std::shared_ptr<boost::asio::ssl::context> shared_client_tls(const std::string& extra_ca_pem);
 
 // Peer verification of one connection against the host the URL names: a domain by name (and
 // sent as SNI), an address literal by the certificate's IP entries. `host` is bare (no brackets).

@@ -64,8 +64,8 @@ struct WebSocketClient::Impl {
     });
   }
 
+  std::shared_ptr<ssl::context> tls;
   detail::Connection connection;
-  ssl::context tls{ssl::context::tls_client};
   // Declared after the connection, whose streams they use: destroyed first.
   std::optional<websocket::stream<detail::Connection::Plain&>> plain;
   std::optional<websocket::stream<detail::Connection::Secure&>> secure;
@@ -86,10 +86,9 @@ Task<Result<WebSocketClient>> WebSocketClient::connect(Url url, Headers headers,
   if (!is_connectable(url, headers)) co_return error("connection refused before connecting");
   auto impl = std::make_unique<Impl>();
   impl->message_limit = settings.message_limit;
-  if (!detail::configure_client_tls(impl->tls, settings.extra_ca_pem)) {
-    co_return error("TLS set-up failed");
-  }
-  auto opened = co_await impl->connection.open(url, deadline, impl->tls);
+  impl->tls = detail::shared_client_tls(settings.extra_ca_pem);
+  if (!impl->tls) co_return error("TLS set-up failed");
+  auto opened = co_await impl->connection.open(url, deadline, *impl->tls);
   if (!opened) co_return opened.error();
   if (impl->connection.secure()) {
     impl->configure(impl->secure.emplace(impl->connection.tls()), headers);

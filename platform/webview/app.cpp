@@ -346,12 +346,12 @@ void App::page_call(const std::string& label, std::string command, InvokeBody bo
   }
 
   if (auto builtin = builtins_.find(command); builtin != builtins_.end()) {
-    CommandRequest request{command, std::move(body), label, this, reply, {command}};
+    CommandRequest request{command, std::move(body), label, this, reply};
     builtin->second(*this, std::move(request));
     return;
   }
   if (command.rfind("plugin:", 0) != 0 && command_handler_) {
-    CommandRequest request{command, std::move(body), label, this, reply, {}};
+    CommandRequest request{command, std::move(body), label, this, reply};
     if (command_handler_(std::move(request))) return;
   }
   reply.reject("Command " + command + " not found");

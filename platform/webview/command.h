@@ -55,19 +55,12 @@ class ReplyHandle {
   std::shared_ptr<State> state_;
 };
 
-// The resolved grants of a call as the shell's access authority saw them. Carried along and
-// never read by the program.
-struct AccessList {
-  std::string matched_key;
-};
-
 struct CommandRequest {
   std::string command;
   InvokeBody body;
   std::string webview_label;  // the calling webview, which carries its window's label
   App* app = nullptr;
   ReplyHandle reply;
-  AccessList access;
 };
 
 // The program's command handler: true when it took the call (and answers it, now or later);

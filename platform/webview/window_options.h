@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/image/rgba_image.h"
+
 namespace platform {
 
 struct LogicalSize {
@@ -69,11 +71,7 @@ struct Monitor {
   double scale_factor = 1.0;
 };
 
-// An RGBA image: pixel bytes row by row, 4 bytes a pixel.
-struct Icon {
-  std::string rgba;
-  std::uint32_t width = 0;
-  std::uint32_t height = 0;
-};
+// An icon is a decoded image.
+using Icon = RgbaImage;
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include "config/external_hosts.h"
 #include "platform/base/uuid.h"
+#include "src/collaboration/service_calls.h"
 
 namespace teamloft::collaboration {
 namespace {
@@ -16,13 +17,6 @@ using platform::Task;
 
 Result<Json> failure(std::string_view text) {
   return platform::error(std::string(text));
-}
-
-std::optional<std::string> string_member(const Json& value, const char* name) {
-  if (!value.is_object()) return std::nullopt;
-  const auto found = value.find(name);
-  if (found == value.end() || !found->is_string()) return std::nullopt;
-  return found->get<std::string>();
 }
 
 bool has_no_credentials(const platform::Url& url) {

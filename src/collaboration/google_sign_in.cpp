@@ -30,12 +30,6 @@ const Json* member(const Json& value, const char* name) {
   return found == value.end() ? nullptr : &*found;
 }
 
-std::optional<std::string> string_member(const Json& value, const char* name) {
-  const Json* found = member(value, name);
-  if (found == nullptr || !found->is_string()) return std::nullopt;
-  return found->get<std::string>();
-}
-
 // Built outside the coroutines: g++ 12 cannot compile a braced JSON object inside one.
 OwnRequest start_request(const std::string& time_zone) {
   return json_post("/auth/google/start", Json{{"timeZone", time_zone}});

@@ -55,4 +55,11 @@ platform::Task<void> send_and_ignore(ServiceClientSettings settings, std::string
   if (answer) (void)co_await answer->read_body();
 }
 
+std::optional<std::string> string_member(const platform::Json& answer, const char* name) {
+  if (!answer.is_object()) return std::nullopt;
+  const auto found = answer.find(name);
+  if (found == answer.end() || !found->is_string()) return std::nullopt;
+  return found->get<std::string>();
+}
+
 }  // namespace teamloft::collaboration

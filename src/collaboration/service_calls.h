@@ -33,6 +33,9 @@ platform::Task<platform::Result<ServiceAnswer>> send_own_request(const ServiceCl
                                                                  std::string base,
                                                                  OwnRequest request);
 
+// The string member `name` of a service answer, when the answer is an object that has one.
+std::optional<std::string> string_member(const platform::Json& answer, const char* name);
+
 // Builds a client of its own, sends the request and waits for its outcome, which nobody needs:
 // the sign-out and the sign-in's cancel requests. Nothing is sent when no client can be built.
 platform::Task<void> send_and_ignore(ServiceClientSettings settings, std::string base,

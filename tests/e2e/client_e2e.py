@@ -633,13 +633,14 @@ GROUPS = {
 }
 
 
-def main():
+def run_group(groups):
+    """Runs the group that the command line names: <program> <policy printer> <group>."""
     program, policy_printer, group = sys.argv[1:4]
     policy = subprocess.run([policy_printer], capture_output=True, text=True, check=True,
                             timeout=10).stdout
-    failures = run_checks(GROUPS[group], Setup(program, policy))
+    failures = run_checks(groups[group], Setup(program, policy))
     return 1 if failures else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_group(GROUPS))

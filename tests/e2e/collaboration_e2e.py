@@ -17,8 +17,8 @@ import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
-from client_e2e import Folders, Setup, invoke  # noqa: E402
-from support import expect, run_checks  # noqa: E402
+from client_e2e import Folders, invoke, run_group  # noqa: E402
+from support import expect  # noqa: E402
 
 GOOGLE_PAGE = "https://accounts.google.com/o/oauth2/v2/auth?client_id=e2e&state=s%201"
 TOKEN = "tok-e2e"
@@ -180,13 +180,5 @@ GROUPS = {
 }
 
 
-def main():
-    program, policy_printer, group = sys.argv[1:4]
-    policy = subprocess.run([policy_printer], capture_output=True, text=True, check=True,
-                            timeout=10).stdout
-    failures = run_checks(GROUPS[group], Setup(program, policy))
-    return 1 if failures else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_group(GROUPS))
