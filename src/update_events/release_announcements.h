@@ -28,7 +28,7 @@ inline constexpr std::string_view kAnnouncementsPath = "/updates/events";
 inline constexpr std::chrono::seconds kAnnouncementConnectTimeout{15};
 inline constexpr std::chrono::seconds kAnnouncementReadTimeout{65};
 // A larger text, or any binary message, ends the connection.
-inline constexpr std::size_t kAnnouncementLimit = 256;  // bytes
+inline constexpr std::size_t kAnnouncementLimit = 256;        // bytes
 inline constexpr std::size_t kAnnouncementVersionLimit = 40;  // bytes
 // The wait before connecting again: 1 s at first and after a connection that was open, doubled
 // after each failed attempt up to 60 s.

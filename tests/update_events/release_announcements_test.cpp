@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/webview/headless/headless_app.h"
-#include "tests/fixtures/fake_websocket.h"
+#include "tests/fixtures/fake_update_service.h"
 #include "tests/fixtures/run_task.h"
 
 namespace teamloft::updates {
@@ -19,7 +19,7 @@ namespace {
 using namespace std::chrono_literals;
 using platform::Json;
 using platform::Task;
-using teamloft::testing::FakeWebSocketServer;
+using teamloft::testing::FakeUpdateService;
 using teamloft::testing::run_task;
 using teamloft::testing::UpgradeAnswer;
 using teamloft::testing::WebSocketScript;
@@ -59,25 +59,35 @@ class ReleaseAnnouncements : public ::testing::Test {
 
   platform::App& app() { return *shell_.app; }
   Subscription& subscription() { return platform::managed_state<Subscription>(app()); }
-  AnnouncementStream stream() const {
-    return AnnouncementStream{server_.url(std::string(kAnnouncementsPath)), server_.ca_pem()};
+  void set_scripts(std::vector<WebSocketScript> scripts) {
+    service_.announcements().set_scripts(std::move(scripts));
+  }
+  AnnouncementStream stream() {
+    return AnnouncementStream{service_.announcements_url(), service_.announcements().ca_pem()};
   }
   platform::Result<Json> subscribe(const std::string& label = "main") {
     return subscribe_update_events_to(platform::Window(app(), label), app(), subscription(),
                                       stream());
   }
 
-  // Lets virtual time run to `instant` after the test began.
+  // Lets virtual time run to `instant` after the test began and ends the stream's task there,
+  // from a task on the runtime, so that the virtual clock cannot move on in between: what the
+  // test reads afterwards is what had happened by that instant, however long it takes to read.
   void run_until(platform::Clock::duration instant) {
+    const std::optional<platform::TaskHandle> stream_task = *subscription().task.lock();
     run_task([&]() -> Task<bool> {
       co_await platform::sleep_until(begin_ + instant);
+      if (stream_task) {
+        platform::abort_task(*stream_task);
+        co_await platform::await_task(*stream_task);
+      }
       co_return true;
     });
   }
   // When each connection attempt arrived, in whole seconds of virtual time since the test began.
   std::vector<long> attempt_seconds() {
     std::vector<long> seconds;
-    for (const auto& attempt : server_.attempts()) {
+    for (const auto& attempt : service_.announcements().attempts()) {
       EXPECT_EQ(attempt.target, "/updates/events");
       seconds.push_back(
           std::chrono::duration_cast<std::chrono::seconds>(attempt.at - begin_).count());
@@ -95,23 +105,24 @@ class ReleaseAnnouncements : public ::testing::Test {
   }
 
   // The clock first and the shell last: the stream's task stops with the shell's states, before
-  // the endpoint and the clock go.
+  // the service and the clock go.
   platform::VirtualClockScope clock_;
   platform::Clock::time_point begin_ = platform::monotonic_now();
-  FakeWebSocketServer server_;
+  FakeUpdateService service_;
   platform::headless::HeadlessApp shell_;
 };
 
 TEST_F(ReleaseAnnouncements, AnnouncementsReachOnlyTheWorkspaceWhole) {
-  server_.set_script(accept({WebSocketStep::text(kAnnouncement),
-                             WebSocketStep::text(R"({"version":"2.0.0","type":"release",)"
-                                                 R"("notes":{"url":"https://x.example"},"n":7})")}));
+  set_scripts({accept({WebSocketStep::text(kAnnouncement),
+                       WebSocketStep::text(R"({"version":"2.0.0","type":"release",)"
+                                           R"("notes":{"url":"https://x.example"},"n":7})")})});
   ASSERT_TRUE(subscribe());
   run_until(10s);
-  EXPECT_EQ(heard("main"),
-            (std::vector<std::string>{
-                kAnnouncement,
-                R"({"n":7,"notes":{"url":"https://x.example"},"type":"release","version":"2.0.0"})"}));
+  EXPECT_EQ(
+      heard("main"),
+      (std::vector<std::string>{
+          kAnnouncement,
+          R"({"n":7,"notes":{"url":"https://x.example"},"type":"release","version":"2.0.0"})"}));
   EXPECT_TRUE(heard(kCall).empty());
   EXPECT_EQ(attempt_seconds(), std::vector<long>{0});
 }
@@ -139,19 +150,19 @@ TEST_F(ReleaseAnnouncements, OtherTextsAreIgnoredAndTheStreamStaysOpen) {
   steps.push_back(WebSocketStep::text(longest_version));
   steps.push_back(WebSocketStep::text(announcement_of_size(256)));
   steps.push_back(WebSocketStep::text(R"({"type":"release","version":"1.0.0+build.5-rc.A"})"));
-  server_.set_script(accept(steps));
+  set_scripts({accept(steps)});
   ASSERT_TRUE(subscribe());
   run_until(10s);
-  EXPECT_EQ(heard("main"), (std::vector<std::string>{
-                               longest_version, announcement_of_size(256),
-                               R"({"type":"release","version":"1.0.0+build.5-rc.A"})"}));
+  EXPECT_EQ(heard("main"),
+            (std::vector<std::string>{longest_version, announcement_of_size(256),
+                                      R"({"type":"release","version":"1.0.0+build.5-rc.A"})"}));
   EXPECT_EQ(attempt_seconds(), std::vector<long>{0});
 }
 
 TEST_F(ReleaseAnnouncements, AnOversizedTextOrABinaryMessageEndsTheConnection) {
-  server_.set_scripts({accept({WebSocketStep::text(announcement_of_size(257))}),
-                       accept({WebSocketStep::binary(kAnnouncement)}),
-                       accept({WebSocketStep::text(kAnnouncement)})});
+  set_scripts({accept({WebSocketStep::text(announcement_of_size(257))}),
+               accept({WebSocketStep::binary(kAnnouncement)}),
+               accept({WebSocketStep::text(kAnnouncement)})});
   ASSERT_TRUE(subscribe());
   run_until(10s);
   // Each ended connection was open, so the next attempt follows 1 s later.
@@ -160,14 +171,14 @@ TEST_F(ReleaseAnnouncements, AnOversizedTextOrABinaryMessageEndsTheConnection) {
 }
 
 TEST_F(ReleaseAnnouncements, FailedAttemptsWaitLongerUpToAMinute) {
-  server_.set_script(refuse());
+  set_scripts({refuse()});
   ASSERT_TRUE(subscribe());
   run_until(190s);
   EXPECT_EQ(attempt_seconds(), (std::vector<long>{0, 1, 3, 7, 15, 31, 63, 123, 183}));
 }
 
 TEST_F(ReleaseAnnouncements, AConnectionThatOpenedResetsTheWait) {
-  server_.set_scripts({refuse(), refuse(), refuse(), open_then_close(), refuse()});
+  set_scripts({refuse(), refuse(), refuse(), open_then_close(), refuse()});
   ASSERT_TRUE(subscribe());
   run_until(20s);
   // 0, 1, 3 refused; 7 opened and closed; then 1 s, 2 s, 4 s again.
@@ -175,8 +186,8 @@ TEST_F(ReleaseAnnouncements, AConnectionThatOpenedResetsTheWait) {
 }
 
 TEST_F(ReleaseAnnouncements, AnUnansweredUpgradeIsGivenUpAfter15Seconds) {
-  server_.set_scripts({WebSocketScript{UpgradeAnswer::stall, 403, {}},
-                       accept({WebSocketStep::text(kAnnouncement)})});
+  set_scripts({WebSocketScript{UpgradeAnswer::stall, 403, {}},
+               accept({WebSocketStep::text(kAnnouncement)})});
   ASSERT_TRUE(subscribe());
   run_until(20s);
   EXPECT_EQ(attempt_seconds(), (std::vector<long>{0, 16}));
@@ -184,21 +195,21 @@ TEST_F(ReleaseAnnouncements, AnUnansweredUpgradeIsGivenUpAfter15Seconds) {
 }
 
 TEST_F(ReleaseAnnouncements, PingsKeepAQuietConnectionAndASilentOneIsDroppedAt65Seconds) {
-  server_.set_scripts({accept({WebSocketStep::wait(60s), WebSocketStep::ping("one"),
-                               WebSocketStep::wait(60s), WebSocketStep::ping("two"),
-                               WebSocketStep::wait(60s), WebSocketStep::text(kAnnouncement)}),
-                       accept({})});
+  set_scripts({accept({WebSocketStep::wait(60s), WebSocketStep::ping("one"),
+                       WebSocketStep::wait(60s), WebSocketStep::ping("two"),
+                       WebSocketStep::wait(60s), WebSocketStep::text(kAnnouncement)}),
+               accept({})});
   ASSERT_TRUE(subscribe());
   run_until(300s);
   // The announcement came at 180 s on the first connection; silence from then on ends it at
   // 245 s, and the next connection follows at 246 s.
   EXPECT_EQ(heard("main"), std::vector<std::string>{kAnnouncement});
-  EXPECT_EQ(server_.pongs(), (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(service_.announcements().pongs(), (std::vector<std::string>{"one", "two"}));
   EXPECT_EQ(attempt_seconds(), (std::vector<long>{0, 246}));
 }
 
 TEST_F(ReleaseAnnouncements, ASecondSubscriptionStartsNothingNew) {
-  server_.set_script(accept({}));
+  set_scripts({accept({})});
   ASSERT_TRUE(subscribe());
   const auto first = *subscription().task.lock();
   auto again = subscribe();
@@ -217,7 +228,7 @@ TEST_F(ReleaseAnnouncements, OnlyTheWorkspaceSubscribes) {
   }
   EXPECT_FALSE(subscription().task.lock()->has_value());
   run_until(5s);
-  EXPECT_TRUE(server_.attempts().empty());
+  EXPECT_TRUE(service_.announcements().attempts().empty());
 }
 
 TEST_F(ReleaseAnnouncements, ABrokenSlotLockHasItsSentence) {
