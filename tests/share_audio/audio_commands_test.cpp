@@ -10,6 +10,7 @@
 #include "platform/system/fake/scripted_loopback_audio.h"
 #include "platform/webview/browser_process.h"
 #include "platform/webview/headless/headless_app.h"
+#include "src/lib/dispatcher.h"
 #include "src/share_audio/computer_audio.h"
 
 namespace teamloft {
@@ -143,6 +144,23 @@ TEST_F(AudioCommands, AShareWhoseThreadEndedByItselfStaysUntilStopped) {
             "error Computer audio has ended.");
 }
 
+TEST_F(AudioCommands, ThePageReachesTheCommandsByName) {
+  shell_.app->set_command_handler(dispatch_command);
+  share_screen();
+  auto call = [&](const std::string& command, platform::Json args) {
+    auto reply = shell_.backend->invoke_and_wait(kCall, command, std::move(args));
+    if (!reply) return std::string("no answer");
+    return (reply->ok ? "" : "error ") + reply->json_text;
+  };
+  EXPECT_EQ(call("screen_audio_start", {{"session", "another"}, {"frames", "__CHANNEL__:9"}}),
+            "error \"Start screen sharing before including computer audio.\"");
+  EXPECT_EQ(call("screen_audio_ack", {{"session", kSession}}),
+            "error \"Computer audio has ended.\"");
+  EXPECT_EQ(call("screen_audio_stop", {{"session", kSession}}), "null");
+  EXPECT_EQ(call("screen_audio_start", {{"session", kSession}}),
+            "error \"command screen_audio_start missing required key frames\"");
+}
+
 TEST_F(AudioCommands, StartsAreRefusedInTheirOrder) {
   ASSERT_TRUE(shell_.open("mention-notice", "index.html?mentionNotice=1"));
   EXPECT_EQ(start(kSession, "mention-notice"),
@@ -228,15 +246,20 @@ TEST_F(AudioCommands, AStopOrAnEndedShareDuringTheStartCallsItOff) {
   EXPECT_FALSE(running()->audio_starting);
   EXPECT_TRUE(page_heard_end());
 
-  // The screen share itself ends while the audio starts.
-  shell_.backend->window(kCall)->channel_messages.clear();
-  audio_.hold_starts(true);
-  answer = begin_start();
-  ASSERT_TRUE(shell_.backend->run_until([&] { return audio_.held_starts() == 1; }));
-  captures().windows.lock()->erase(kCall);
-  audio_.hold_starts(false);
-  EXPECT_EQ(finish(answer), "error Screen sharing has ended.");
-  EXPECT_TRUE(page_heard_end());
+  // The screen share itself ends while the audio starts, whether the audio then starts or not.
+  for (const bool start_fails : {false, true}) {
+    if (start_fails) audio_.fail_start("no sound server");
+    share_screen();
+    shell_.backend->window(kCall)->channel_messages.clear();
+    audio_.hold_starts(true);
+    answer = begin_start();
+    ASSERT_TRUE(shell_.backend->run_until([&] { return audio_.held_starts() == 1; }));
+    captures().windows.lock()->erase(kCall);
+    audio_.hold_starts(false);
+    EXPECT_EQ(finish(answer), "error Screen sharing has ended.") << start_fails;
+    EXPECT_TRUE(page_heard_end()) << start_fails;
+  }
+  EXPECT_EQ(audio_.open_captures(), 0u);
 }
 
 }  // namespace
