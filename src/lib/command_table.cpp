@@ -23,6 +23,7 @@
 #include "src/update_channels/channel_reconciliation.h"
 #include "src/update_channels/channel_update_check.h"
 #include "src/update_channels/update_settings.h"
+#include "src/update_events/release_announcements.h"
 
 namespace teamloft {
 namespace {
@@ -98,7 +99,8 @@ constexpr std::array kCommands{
     async_command<collaboration::shared_hosting_billing, Text<"org">, Text<"kind">,
                   StateArg<collaboration::CollaborationState>>("shared_hosting_billing"),
     // 23
-    unavailable_sync<>("subscribe_update_events"),
+    sync_command<updates::subscribe_update_events, WindowArg, AppArg, StateArg<Subscription>>(
+        "subscribe_update_events"),
     async_command<show_annotation_overlay, WindowArg, Text<"shareId">, Unsigned<"display">,
                   StateArg<OverlayState>>("show_annotation_overlay"),
     async_command<hide_annotation_overlay, WindowArg, Text<"shareId">, StateArg<OverlayState>>(
