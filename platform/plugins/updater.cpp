@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <mutex>
 
@@ -274,24 +273,9 @@ std::shared_ptr<UpdaterContext> UpdaterPlugin::new_context(const App& app) const
 
 namespace {
 
-// "__CHANNEL__:<id>" of the calling page.
-std::optional<ByteChannel> read_progress_channel(const CommandRequest& request) {
-  auto text = builtin::read_text(request, "onEvent");
-  if (!text) return std::nullopt;
-  const std::string_view prefix = kChannelPrefix;
-  std::uint32_t id = 0;
-  const auto* begin = text->data() + std::min(text->size(), prefix.size());
-  const auto [end, problem] = std::from_chars(begin, text->data() + text->size(), id);
-  if (!text->starts_with(prefix) || problem != std::errc() || end != text->data() + text->size()) {
-    builtin::reject_invalid(request, "onEvent", "expected a channel");
-    return std::nullopt;
-  }
-  return ByteChannel{request.webview_label, id};
-}
-
 std::shared_ptr<PendingUpdate> read_pending(App& app, const CommandRequest& request) {
-  auto rid = builtin::read_unsigned(request, "rid");
-  if (!rid) return nullptr;
+  auto rid = read_unsigned(request, "rid");
+  if (refused(request, rid)) return nullptr;
   auto update = window_resource(app, request.webview_label, static_cast<std::uint32_t>(*rid));
   if (!update) request.reply.reject("Resource " + std::to_string(*rid) + " does not exist.");
   return update;
@@ -339,8 +323,8 @@ Result<void> UpdaterPlugin::initialize(App& app) {
   // Pending updates are the only resources pages hold here, so the updater answers the resource
   // group's close (registered before the shell's own, which knows of no resources).
   app.register_builtin("plugin:resources|close", [](App& app, CommandRequest&& request) {
-    auto rid = builtin::read_unsigned(request, "rid");
-    if (!rid) return;
+    auto rid = read_unsigned(request, "rid");
+    if (refused(request, rid)) return;
     if (close_window_resource(app, request.webview_label, static_cast<std::uint32_t>(*rid))) {
       request.reply.resolve(Json(nullptr));
     } else {
@@ -377,8 +361,8 @@ Result<void> UpdaterPlugin::initialize(App& app) {
   app.register_builtin("plugin:updater|download", [](App& app, CommandRequest&& request) {
     auto update = read_pending(app, request);
     if (!update) return;
-    auto channel = read_progress_channel(request);
-    if (!channel) return;
+    auto channel = read_channel(request, "onEvent");
+    if (refused(request, channel)) return;
     spawn_task([&app, update, channel, request = std::move(request)]() -> Task<void> {
       answer_void(request, co_await download_with_progress(app, *update, *channel));
     });
@@ -392,8 +376,8 @@ Result<void> UpdaterPlugin::initialize(App& app) {
       "plugin:updater|download_and_install", [](App& app, CommandRequest&& request) {
         auto update = read_pending(app, request);
         if (!update) return;
-        auto channel = read_progress_channel(request);
-        if (!channel) return;
+        auto channel = read_channel(request, "onEvent");
+        if (refused(request, channel)) return;
         spawn_task([&app, update, channel, request = std::move(request)]() -> Task<void> {
           auto downloaded = co_await download_with_progress(app, *update, *channel);
           if (!downloaded) {

@@ -56,8 +56,8 @@ void register_app_commands(App& app) {
   // Pages hold no resources in this shell (images, menus and trays are not offered to them),
   // so no resource id names anything.
   builtin::offer(app, "plugin:resources|close", [](App&, CommandRequest&& request) {
-    auto rid = builtin::read_unsigned(request, "rid");
-    if (!rid) return;
+    auto rid = read_unsigned(request, "rid");
+    if (refused(request, rid)) return;
     request.reply.reject("Resource " + std::to_string(*rid) + " does not exist.");
   });
 

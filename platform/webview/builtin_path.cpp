@@ -86,8 +86,8 @@ Result<std::string> basename_of(const std::string& path, const std::optional<std
 template <class Work>
 void offer_on_path(App& app, const std::string& key, Work work) {
   builtin::offer(app, key, [work](App&, CommandRequest&& request) {
-    auto path = builtin::read_text(request, "path");
-    if (!path) return;
+    auto path = read_text(request, "path");
+    if (refused(request, path)) return;
     answer(request, work(*path));
   });
 }
@@ -96,22 +96,22 @@ void offer_on_path(App& app, const std::string& key, Work work) {
 
 void register_path_commands(App& app) {
   builtin::offer(app, "plugin:path|resolve_directory", [](App& app, CommandRequest&& request) {
-    auto directory = builtin::read_unsigned(request, "directory");
-    if (!directory) return;
-    auto path = builtin::read_optional_text(request, "path");
-    if (!path.ok) return;
+    auto directory = read_unsigned(request, "directory");
+    if (refused(request, directory)) return;
+    auto path = read_optional_text(request, "path");
+    if (refused(request, path)) return;
     auto base = resolve_base_directory(*directory, app.context().identifier);
-    if (!base || !path.value || path.value->empty()) return answer(request, base);
-    answer(request, joined({*base, *path.value}));
+    if (!base || !*path || (*path)->empty()) return answer(request, base);
+    answer(request, joined({*base, **path}));
   });
   builtin::offer(app, "plugin:path|resolve", [](App&, CommandRequest&& request) {
-    auto paths = builtin::read_texts(request, "paths");
-    if (!paths) return;
+    auto paths = read_texts(request, "paths");
+    if (refused(request, paths)) return;
     answer(request, resolved(*paths));
   });
   builtin::offer(app, "plugin:path|join", [](App&, CommandRequest&& request) {
-    auto paths = builtin::read_texts(request, "paths");
-    if (!paths) return;
+    auto paths = read_texts(request, "paths");
+    if (refused(request, paths)) return;
     answer(request, joined(*paths));
   });
   offer_on_path(app, "plugin:path|normalize",
@@ -119,15 +119,15 @@ void register_path_commands(App& app) {
   offer_on_path(app, "plugin:path|dirname", dirname_of);
   offer_on_path(app, "plugin:path|extname", extname_of);
   builtin::offer(app, "plugin:path|basename", [](App&, CommandRequest&& request) {
-    auto path = builtin::read_text(request, "path");
-    if (!path) return;
-    auto ext = builtin::read_optional_text(request, "ext");
-    if (!ext.ok) return;
-    answer(request, basename_of(*path, ext.value));
+    auto path = read_text(request, "path");
+    if (refused(request, path)) return;
+    auto ext = read_optional_text(request, "ext");
+    if (refused(request, ext)) return;
+    answer(request, basename_of(*path, *ext));
   });
   builtin::offer(app, "plugin:path|is_absolute", [](App&, CommandRequest&& request) {
-    auto path = builtin::read_text(request, "path");
-    if (!path) return;
+    auto path = read_text(request, "path");
+    if (refused(request, path)) return;
     request.reply.resolve(Json(!path->empty() && path->front() == '/'));
   });
 }

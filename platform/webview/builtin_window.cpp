@@ -42,9 +42,9 @@ const char* theme_name(Theme theme) {
 
 // The window a command acts on, or nothing after answering the call with the error.
 std::optional<Window> target_window(App& app, const CommandRequest& request) {
-  auto label = builtin::read_optional_text(request, "label");
-  if (!label.ok) return std::nullopt;
-  const std::string& wanted = label.value ? *label.value : request.webview_label;
+  auto label = read_optional_text(request, "label");
+  if (refused(request, label)) return std::nullopt;
+  const std::string& wanted = label->value_or(request.webview_label);
   auto window = app.find_window(wanted);
   if (!window) request.reply.reject("window not found: " + wanted);
   return window;
@@ -98,19 +98,14 @@ void offer_option_flag(App& app, const std::string& key, Read read) {
   });
 }
 
-std::optional<Theme> parse_theme(const CommandRequest& request, bool& ok) {
-  ok = false;
-  const Json* value = builtin::argument(request, "value");
-  if (!value || value->is_null()) {
-    ok = true;
-    return std::nullopt;
-  }
-  if (value->is_string() && (*value == "light" || *value == "dark")) {
-    ok = true;
-    return *value == "dark" ? Theme::Dark : Theme::Light;
-  }
-  builtin::reject_invalid(request, "value", "expected \"light\", \"dark\" or null");
-  return std::nullopt;
+// "light", "dark", or absent or null for the system's theme.
+Result<std::optional<Theme>> read_theme(const CommandRequest& request) {
+  auto value = read_optional_json(request, "value");
+  if (!value) return value.error();
+  if (!*value) return std::optional<Theme>();
+  if (**value == "light") return std::optional<Theme>(Theme::Light);
+  if (**value == "dark") return std::optional<Theme>(Theme::Dark);
+  return invalid_argument(request, "value", "expected \"light\", \"dark\" or null");
 }
 
 bool contains(const Monitor& monitor, double x, double y) {
@@ -162,10 +157,10 @@ void register_window_queries(App& app) {
     request.reply.resolve(optional_monitor_json(app.primary_monitor()));
   });
   builtin::offer(app, group + "monitor_from_point", [](App& app, CommandRequest&& request) {
-    auto x = builtin::read_number(request, "x");
-    if (!x) return;
-    auto y = builtin::read_number(request, "y");
-    if (!y) return;
+    auto x = read_number(request, "x");
+    if (refused(request, x)) return;
+    auto y = read_number(request, "y");
+    if (refused(request, y)) return;
     for (const auto& monitor : app.monitors()) {
       if (contains(monitor, *x, *y)) return void(request.reply.resolve(monitor_json(monitor)));
     }
@@ -200,17 +195,16 @@ void register_window_actions(App& app) {
   builtin::offer(app, group + "set_fullscreen", [](App& app, CommandRequest&& request) {
     auto window = target_window(app, request);
     if (!window) return;
-    auto on = builtin::read_flag(request, "value");
-    if (!on) return;
+    auto on = read_flag(request, "value");
+    if (refused(request, on)) return;
     answer(request, window->set_fullscreen(*on));
   });
   builtin::offer(app, group + "set_theme", [](App& app, CommandRequest&& request) {
     auto window = target_window(app, request);
     if (!window) return;
-    bool ok = false;
-    auto theme = parse_theme(request, ok);
-    if (!ok) return;
-    answer(request, window->set_theme(theme));
+    auto theme = read_theme(request);
+    if (refused(request, theme)) return;
+    answer(request, window->set_theme(*theme));
   });
 }
 

@@ -1,11 +1,10 @@
-// Reading a command's values: page arguments by key and kind, and the values the shell injects
-// (application handle, calling window, shared states). The error texts are the shell's own.
+// Reading a command's values: page arguments by key and kind (read by the shell's one reader),
+// and the values the shell injects (application handle, calling window, shared states).
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,35 +13,20 @@
 #include "platform/base/result.h"
 #include "platform/webview/app.h"
 #include "platform/webview/command.h"
+#include "platform/webview/command_arguments.h"
 #include "src/mention_notice/notice.h"
 
 namespace teamloft {
 
 using platform::Json;
 using platform::Result;
-using TextMap = std::map<std::string, std::string>;
+using platform::TextMap;
 
 // A body that succeeds with nothing answers JSON null.
 struct Nothing {};
 
-platform::Result<std::string> read_text(const platform::CommandRequest& request,
-                                        std::string_view key);
-platform::Result<std::optional<std::string>> read_optional_text(
-    const platform::CommandRequest& request, std::string_view key);
-platform::Result<bool> read_flag(const platform::CommandRequest& request, std::string_view key);
-platform::Result<std::optional<bool>> read_optional_flag(const platform::CommandRequest& request,
-                                                         std::string_view key);
-platform::Result<std::uint64_t> read_unsigned(const platform::CommandRequest& request,
-                                              std::string_view key);
-platform::Result<Json> read_json_value(const platform::CommandRequest& request,
-                                       std::string_view key);
-platform::Result<std::optional<Json>> read_optional_json(const platform::CommandRequest& request,
-                                                         std::string_view key);
-platform::Result<std::optional<TextMap>> read_optional_text_map(
-    const platform::CommandRequest& request, std::string_view key);
+// The program's own kind: a mention notice in its object or array form.
 platform::Result<Notice> read_notice(const platform::CommandRequest& request, std::string_view key);
-platform::Result<platform::ByteChannel> read_channel(const platform::CommandRequest& request,
-                                                     std::string_view key);
 
 // --- value specifications: one type per kind, keyed by a compile-time string ----------------
 
@@ -62,16 +46,16 @@ struct Key {
     }                                                                       \
   };
 
-TEAMLOFT_ARG_KIND(Text, std::string, read_text)
-TEAMLOFT_ARG_KIND(OptionalText, std::optional<std::string>, read_optional_text)
-TEAMLOFT_ARG_KIND(Flag, bool, read_flag)
-TEAMLOFT_ARG_KIND(OptionalFlag, std::optional<bool>, read_optional_flag)
-TEAMLOFT_ARG_KIND(Unsigned, std::uint64_t, read_unsigned)
-TEAMLOFT_ARG_KIND(JsonValue, Json, read_json_value)
-TEAMLOFT_ARG_KIND(OptionalJson, std::optional<Json>, read_optional_json)
-TEAMLOFT_ARG_KIND(OptionalTextMap, std::optional<TextMap>, read_optional_text_map)
+TEAMLOFT_ARG_KIND(Text, std::string, platform::read_text)
+TEAMLOFT_ARG_KIND(OptionalText, std::optional<std::string>, platform::read_optional_text)
+TEAMLOFT_ARG_KIND(Flag, bool, platform::read_flag)
+TEAMLOFT_ARG_KIND(OptionalFlag, std::optional<bool>, platform::read_optional_flag)
+TEAMLOFT_ARG_KIND(Unsigned, std::uint64_t, platform::read_unsigned)
+TEAMLOFT_ARG_KIND(JsonValue, Json, platform::read_json_value)
+TEAMLOFT_ARG_KIND(OptionalJson, std::optional<Json>, platform::read_optional_json)
+TEAMLOFT_ARG_KIND(OptionalTextMap, std::optional<TextMap>, platform::read_optional_text_map)
 TEAMLOFT_ARG_KIND(NoticeArg, Notice, read_notice)
-TEAMLOFT_ARG_KIND(Channel, platform::ByteChannel, read_channel)
+TEAMLOFT_ARG_KIND(Channel, platform::ByteChannel, platform::read_channel)
 
 #undef TEAMLOFT_ARG_KIND
 

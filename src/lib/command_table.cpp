@@ -18,9 +18,11 @@
 #include "src/screen_capture/capture_sessions.h"
 #include "src/screen_capture/capture_sources.h"
 #include "src/session_lock/session_presence.h"
+#include "src/share_audio/audio_commands.h"
 #include "src/update_channels/channel_reconciliation.h"
 #include "src/update_channels/channel_update_check.h"
 #include "src/update_channels/update_settings.h"
+#include "src/update_events/release_announcements.h"
 
 namespace teamloft {
 namespace {
@@ -38,13 +40,15 @@ constexpr std::array kCommands{
     sync_command<play_reply_ding, WindowArg>("play_reply_ding"),
     // 16
     sync_command<session_presence, WindowArg, StateArg<Presence>>("session_presence"),
-    unavailable_sync<Text<"session">>("screen_audio_ack"),
+    sync_command<screen_audio_ack, WindowArg, Text<"session">, StateArg<Captures>>(
+        "screen_audio_ack"),
     async_command<open_call_window, AppArg, WindowArg, Text<"org">, Text<"id">,
                   OptionalText<"target">, Text<"theme">, Flag<"focus">>("open_call_window"),
     async_command<collaboration::shared_code_auth, Text<"provider">,
                   StateArg<collaboration::CollaborationState>>("shared_code_auth"),
     // 17
-    unavailable_sync<Text<"session">>("screen_audio_stop"),
+    sync_command<screen_audio_stop, WindowArg, Text<"session">, StateArg<Captures>>(
+        "screen_audio_stop"),
     sync_command<desktop_attention, AppArg, Text<"kind">>("desktop_attention"),
     sync_command<direct_call_alert, AppArg, WindowArg, Flag<"ringing">, Text<"caller">>(
         "direct_call_alert"),
@@ -56,7 +60,8 @@ constexpr std::array kCommands{
                  OptionalText<"version">, OptionalText<"previous">>("set_update_channel"),
     sync_command<screen_capture_ack, WindowArg, Text<"session">, Flag<"frame">, StateArg<Captures>>(
         "screen_capture_ack"),
-    unavailable_async<Text<"session">, Channel<"frames">>("screen_audio_start"),
+    async_command<screen_audio_start, WindowArg, Text<"session">, Channel<"frames">,
+                  StateArg<Captures>>("screen_audio_start"),
     sync_command<get_mention_notice, WindowArg, StateArg<Notices>>("get_mention_notice"),
     async_command<collaboration::shared_google_auth, Text<"baseUrl">, Text<"timeZone">,
                   StateArg<collaboration::CollaborationState>>("shared_google_auth"),
@@ -93,7 +98,8 @@ constexpr std::array kCommands{
     async_command<collaboration::shared_hosting_billing, Text<"org">, Text<"kind">,
                   StateArg<collaboration::CollaborationState>>("shared_hosting_billing"),
     // 23
-    unavailable_sync<>("subscribe_update_events"),
+    sync_command<updates::subscribe_update_events, WindowArg, AppArg, StateArg<Subscription>>(
+        "subscribe_update_events"),
     async_command<show_annotation_overlay, WindowArg, Text<"shareId">, Unsigned<"display">,
                   StateArg<OverlayState>>("show_annotation_overlay"),
     async_command<hide_annotation_overlay, WindowArg, Text<"shareId">, StateArg<OverlayState>>(

@@ -63,17 +63,14 @@ platform::Result<void> run_capture_loop(platform::LoopbackCapture& capture,
 
 void run_audio_thread(AudioThreadInputs inputs) {
   auto capture = inputs.audio->capture_excluding_tree(inputs.excluded_process);
-  platform::Result<void> ended = platform::success();
-  if (!capture) {
-    ended = capture.error();
-  } else {
-    ended = run_capture_loop(**capture, inputs);
-    capture->reset();
-  }
+  platform::Result<void> ended =
+      capture ? run_capture_loop(**capture, inputs) : platform::Result<void>(capture.error());
   // A starter that already has its report (or has gone) ignores this one.
   if (!ended) inputs.report.send(AudioStartReport::Failed);
   inputs.stop->store(true);
   (void)inputs.send(std::string());
+  // Closed last: once the capture is gone, the thread touches nothing of the program's.
+  if (capture) capture->reset();
 }
 
 }  // namespace teamloft

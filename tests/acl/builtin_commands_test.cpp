@@ -6,6 +6,7 @@
 
 #include "config/acl/command_grants.h"
 #include "platform/webview/app.h"
+#include "platform/webview/builtin_groups.h"
 #include "platform/webview/headless/headless_app.h"
 
 namespace platform {
@@ -216,6 +217,52 @@ TEST(BuiltinCommands, WindowQueriesAnswerFromTheWindow) {
   EXPECT_TRUE(main->fullscreen);
 }
 
+// The built-in commands read their arguments as the program's commands do, in the same words.
+TEST(BuiltinCommands, ArgumentErrorsSpeakTheShellsSentences) {
+  Shell shell;
+  shell.open("main");
+  struct Case {
+    const char* key;
+    Json args;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"plugin:path|is_absolute", Json{{"path", 1}},
+       "invalid args `path` for command `plugin:path|is_absolute`: invalid type: integer `1`, "
+       "expected a string"},
+      {"plugin:path|join", Json{{"paths", Json::array({"a", true})}},
+       "invalid args `paths` for command `plugin:path|join`: invalid type: boolean `true`, "
+       "expected a string"},
+      {"plugin:path|resolve_directory", Json{{"directory", -1}},
+       "invalid args `directory` for command `plugin:path|resolve_directory`: invalid type: "
+       "integer `-1`, expected u64"},
+      {"plugin:window|set_fullscreen", Json{{"value", "yes"}},
+       "invalid args `value` for command `plugin:window|set_fullscreen`: invalid type: string "
+       "\"yes\", expected a boolean"},
+      {"plugin:window|minimize", Json{{"label", 7}},
+       "invalid args `label` for command `plugin:window|minimize`: invalid type: integer `7`, "
+       "expected a string"},
+      {"plugin:event|listen", Json{{"handler", 1}},
+       "command plugin:event|listen missing required key event"},
+      {"plugin:event|listen", Json{{"event", "x"}, {"handler", "1"}},
+       "invalid args `handler` for command `plugin:event|listen`: invalid type: string \"1\", "
+       "expected u32"},
+      {"plugin:event|listen", Json{{"event", "x"}, {"handler", 4294967296}},
+       "invalid args `handler` for command `plugin:event|listen`: invalid type: integer "
+       "`4294967296`, expected u32"},
+      {"plugin:event|emit", Json{{"event", 3}},
+       "invalid args `event` for command `plugin:event|emit`: invalid type: integer `3`, "
+       "expected a string"},
+      {"plugin:resources|close", Json::array(),
+       "command plugin:resources|close missing required key rid"},
+  };
+  for (const auto& c : cases) {
+    auto reply = shell.call("main", c.key, c.args);
+    EXPECT_FALSE(reply.ok) << c.key;
+    EXPECT_EQ(reply.value(), c.expected) << c.key;
+  }
+}
+
 TEST(BuiltinCommands, AlwaysOnTopFollowsTheNativeSide) {
   Shell shell;
   shell.open("main");
@@ -249,6 +296,23 @@ TEST(BuiltinCommands, OfferedButUnavailableCommandsSaySo) {
   auto rid = shell.call("main", "plugin:resources|close", Json{{"rid", 5}});
   EXPECT_FALSE(rid.ok);
   EXPECT_EQ(rid.value(), "Resource 5 does not exist.");
+}
+
+// The "not available" answers come from the one table of built-in command names.
+TEST(BuiltinCommands, EveryCommandTheTableMarksUnavailableSaysSo) {
+  Shell shell;
+  shell.open("main");
+  std::size_t count = 0;
+  for (const auto& group : builtin_command_groups()) {
+    for (auto command : group.unavailable) {
+      const auto key = command_key(group.key, command);
+      auto reply = shell.call("main", key);
+      EXPECT_FALSE(reply.ok) << key;
+      EXPECT_EQ(reply.value(), "Command " + key + " is not available in this shell.");
+      ++count;
+    }
+  }
+  EXPECT_EQ(count, 48u);
 }
 
 TEST(BuiltinCommands, EveryGrantedKeyHasABody) {

@@ -59,7 +59,11 @@ class ScriptedCapture final : public LoopbackCapture {
 
 Result<std::unique_ptr<LoopbackCapture>> ScriptedLoopbackAudio::capture_excluding_tree(
     std::uint32_t process_id) {
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
+  ++waiting_;
+  if (hold_ && on_held_start_) on_held_start_();
+  held_.wait(lock, [&] { return !hold_; });
+  --waiting_;
   excluded_.push_back(process_id);
   if (start_failure_) return error(*start_failure_);
   ++open_;
@@ -79,6 +83,24 @@ void ScriptedLoopbackAudio::repeat_packet(std::optional<ScriptedPacket> packet) 
 void ScriptedLoopbackAudio::fail_start(std::string text) {
   std::lock_guard lock(mutex_);
   start_failure_ = std::move(text);
+}
+
+void ScriptedLoopbackAudio::hold_starts(bool held) {
+  {
+    std::lock_guard lock(mutex_);
+    hold_ = held;
+  }
+  held_.notify_all();
+}
+
+std::size_t ScriptedLoopbackAudio::held_starts() const {
+  std::lock_guard lock(mutex_);
+  return hold_ ? waiting_ : 0;
+}
+
+void ScriptedLoopbackAudio::on_held_start(std::function<void()> call) {
+  std::lock_guard lock(mutex_);
+  on_held_start_ = std::move(call);
 }
 
 void ScriptedLoopbackAudio::fail_next_poll(std::string text) {

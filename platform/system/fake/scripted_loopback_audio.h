@@ -1,8 +1,10 @@
 // A loopback capture that plays back a script of packets and failures, for tests.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -31,6 +33,12 @@ class ScriptedLoopbackAudio final : public LoopbackAudio {
   // continuous stream on the virtual clock, which stands still between its steps).
   void repeat_packet(std::optional<ScriptedPacket> packet);
   void fail_start(std::string text);
+  // While held, a start waits (a sound server that is slow to answer) until released.
+  void hold_starts(bool held);
+  std::size_t held_starts() const;
+  // Called on the starting thread each time a start begins to wait while held, so that a test
+  // waiting for it can be woken.
+  void on_held_start(std::function<void()> call);
   // The next `next_packet_frames` fails with this text.
   void fail_next_poll(std::string text);
   std::vector<std::uint32_t> excluded_processes() const;
@@ -48,6 +56,10 @@ class ScriptedLoopbackAudio final : public LoopbackAudio {
   std::vector<std::uint32_t> excluded_;
   std::size_t open_ = 0;
   std::size_t released_ = 0;
+  bool hold_ = false;
+  std::size_t waiting_ = 0;
+  std::condition_variable held_;
+  std::function<void()> on_held_start_;
 };
 
 }  // namespace platform

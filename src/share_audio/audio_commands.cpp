@@ -1,0 +1,137 @@
+#include "src/share_audio/audio_commands.h"
+
+#include <boost/asio/experimental/awaitable_operators.hpp>
+#include <utility>
+#include <variant>
+
+#include "platform/webview/browser_process.h"
+#include "src/screen_capture/capture_sessions.h"
+#include "src/share_audio/computer_audio.h"
+
+namespace teamloft {
+namespace {
+
+constexpr std::string_view kNoMeetingAudio = "Could not identify meeting audio.";
+constexpr std::string_view kStartSharingFirst =
+    "Start screen sharing before including computer audio.";
+constexpr std::string_view kAlreadyStarting = "Computer audio is already starting or shared.";
+constexpr std::string_view kSharingEnded = "Screen sharing has ended.";
+constexpr std::string_view kAudioEnded = "Computer audio has ended.";
+
+platform::Error text(std::string_view sentence) {
+  return platform::error(std::string(sentence));
+}
+
+// The calling window's running capture session with this id (compared byte for byte).
+CaptureSession* running_session(std::map<std::string, WindowCapture>& windows,
+                                const std::string& label, const std::string& session) {
+  auto entry = windows.find(label);
+  if (entry == windows.end() || !entry->second.capture) return nullptr;
+  CaptureSession& running = *entry->second.capture;
+  return running.session == session ? &running : nullptr;
+}
+
+// Marks the start under way, or answers why it cannot begin.
+Result<void> begin_start(Captures& captures, const std::string& label, const std::string& session) {
+  auto windows = captures.windows.lock();
+  if (windows.broken()) return text(kCaptureBusy);
+  CaptureSession* running = running_session(*windows, label, session);
+  if (!running) return text(kStartSharingFirst);
+  if (running->audio || running->audio_starting) return text(kAlreadyStarting);
+  running->audio_starting = true;
+  running->audio_start_cancelled = false;
+  return platform::success();
+}
+
+// Stores the started share in its session, or releases it and answers why not.
+Result<std::uint64_t> finish_start(Captures& captures, const std::string& label,
+                                   const std::string& session, Result<AudioShare> started) {
+  auto windows = captures.windows.lock();
+  // Leaving this function drops `started`: a share that is not stored is released.
+  if (windows.broken()) return text(kCaptureBusy);
+  CaptureSession* running = running_session(*windows, label, session);
+  if (!running) return text(kSharingEnded);
+  running->audio_starting = false;
+  if (std::exchange(running->audio_start_cancelled, false)) return text(kAudioEnded);
+  if (!started) return started.error();
+  running->audio = std::move(*started);
+  return kComputerAudioRate;
+}
+
+}  // namespace
+
+void request_browser_process_on_main_thread(platform::Window window, BrowserProcessAnswer answer) {
+  window.app().post([window, answer]() mutable {
+    auto id = platform::browser_process_id(window);
+    answer.send(id ? std::optional<std::uint32_t>(*id) : std::nullopt);
+  });
+}
+
+platform::Task<std::optional<std::uint32_t>> read_browser_process_id(
+    platform::Window window, BrowserProcessRequest request) {
+  using namespace boost::asio::experimental::awaitable_operators;
+  BrowserProcessAnswer answer;
+  request(window, answer);
+  auto first = co_await (answer.receive() || platform::sleep_for(kBrowserProcessWait));
+  const auto* got = std::get_if<0>(&first);
+  // No answer in time, no id, or the id 0 (no process) all mean the meeting cannot be told apart.
+  if (!got || !*got || !**got || ***got == 0) co_return std::nullopt;
+  co_return ***got;
+}
+
+platform::Task<Result<std::uint64_t>> start_screen_audio(platform::Window window,
+                                                         std::string session,
+                                                         platform::ByteChannel frames,
+                                                         Captures& captures,
+                                                         ComputerAudioSystem system) {
+  if (auto allowed = require_call_window_for_capture(window); !allowed) co_return allowed.error();
+  const auto browser = co_await read_browser_process_id(window, system.request_browser_process);
+  if (!browser) co_return text(kNoMeetingAudio);
+  if (auto begun = begin_start(captures, window.label(), session); !begun) {
+    co_return begun.error();
+  }
+  platform::App& app = window.app();
+  AudioChannelSend send = [&app, frames](std::string bytes) {
+    return app.send_channel_message(frames, std::move(bytes));
+  };
+  auto started =
+      co_await start_computer_audio(std::move(send), *browser, *system.audio, system.poll_interval);
+  co_return finish_start(captures, window.label(), session, std::move(started));
+}
+
+platform::Task<Result<std::uint64_t>> screen_audio_start(platform::Window window,
+                                                         std::string session,
+                                                         platform::ByteChannel frames,
+                                                         Captures& captures) {
+  // A named local, not a default argument: g++ 12 destroys a coroutine's defaulted by-value
+  // argument twice.
+  ComputerAudioSystem system{&platform::system_loopback_audio(), kAudioPollInterval};
+  co_return co_await start_screen_audio(std::move(window), std::move(session), frames, captures,
+                                        system);
+}
+
+Result<Nothing> screen_audio_ack(platform::Window window, std::string session, Captures& captures) {
+  if (auto allowed = require_call_window_for_capture(window); !allowed) return allowed.error();
+  auto windows = captures.windows.lock();
+  if (windows.broken()) return text(kCaptureBusy);
+  CaptureSession* running = running_session(*windows, window.label(), session);
+  if (!running || !running->audio) return text(kAudioEnded);
+  touch_audio_heartbeat(*running->audio);
+  return Nothing{};
+}
+
+Result<Nothing> screen_audio_stop(platform::Window window, std::string session,
+                                  Captures& captures) {
+  if (auto allowed = require_call_window_for_capture(window); !allowed) return allowed.error();
+  auto windows = captures.windows.lock();
+  if (windows.broken()) return text(kCaptureBusy);
+  if (CaptureSession* running = running_session(*windows, window.label(), session)) {
+    // Dropping the share sets its stop flag; a start still under way is called off, so that the
+    // computer's sound does not begin after the page asked for it to end.
+    running->audio.reset();
+    if (running->audio_starting) running->audio_start_cancelled = true;
+  }
+  return Nothing{};
+}
+
+}  // namespace teamloft

@@ -1,0 +1,60 @@
+#include "src/share_audio/computer_audio.h"
+
+#include <boost/asio/experimental/awaitable_operators.hpp>
+#include <system_error>
+#include <thread>
+#include <variant>
+
+namespace teamloft {
+namespace {
+
+bool spawn_audio_thread(AudioThreadInputs inputs) {
+  try {
+    std::thread(run_audio_thread, std::move(inputs)).detach();
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+platform::Task<platform::Result<AudioShare>> start_computer_audio(AudioChannelSend send,
+                                                                  std::uint32_t excluded_process,
+                                                                  platform::LoopbackAudio& audio,
+                                                                  platform::Clock::duration poll) {
+  using namespace boost::asio::experimental::awaitable_operators;
+  AudioShare share;
+  AudioThreadInputs inputs;
+  inputs.send = std::move(send);
+  inputs.excluded_process = excluded_process;
+  inputs.stop = share.stop;
+  inputs.chunk_in_flight = share.chunk_in_flight;
+  inputs.heartbeat = share.heartbeat;
+  inputs.audio = &audio;
+  inputs.poll_interval = poll;
+  platform::OneShot<AudioStartReport> report = inputs.report;
+  // No co_return inside the handler: g++ 12 destroys the frame's locals twice then.
+  if (!spawn_audio_thread(std::move(inputs))) {
+    co_return platform::error(std::string(kAudioCouldNotStart));
+  }
+  auto first = co_await (report.receive() || platform::sleep_for(kAudioStartReportWait));
+  const auto* got = std::get_if<0>(&first);
+  if (!got || !*got || **got != AudioStartReport::Started) {
+    // Dropping the share sets its stop flag.
+    co_return platform::error(std::string(kAudioNeedsLoopback));
+  }
+  co_return std::move(share);
+}
+
+void touch_audio_heartbeat(AudioShare& share) {
+  const auto now = platform::monotonic_now();
+  {
+    auto heartbeat = share.heartbeat->lock();
+    // A broken lock keeps the old instant: the thread then ends at its next look.
+    if (!heartbeat.broken()) *heartbeat = now;
+  }
+  share.chunk_in_flight->store(false);
+}
+
+}  // namespace teamloft
