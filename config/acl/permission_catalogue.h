@@ -8,16 +8,12 @@
 #include <string_view>
 
 #include "platform/webview/acl.h"
+#include "platform/webview/builtin_groups.h"
 
 namespace teamloft::config {
 
-// One group as written down: the commands of its default set in the set's order, then the
-// commands outside it. A group's commands are the two lists together.
-struct GroupCommands {
-  std::string_view key;
-  std::span<const std::string_view> default_set;
-  std::span<const std::string_view> outside_default_set;
-};
+// One group as written down (platform/webview/builtin_groups.h).
+using GroupCommands = platform::BuiltinGroup;
 
 // The 13 command groups, in the catalogue's key order (the group `core` has no commands).
 std::span<const GroupCommands> catalogue_command_groups();

@@ -6,6 +6,7 @@
 
 #include "config/acl/command_grants.h"
 #include "platform/webview/app.h"
+#include "platform/webview/builtin_groups.h"
 #include "platform/webview/headless/headless_app.h"
 
 namespace platform {
@@ -295,6 +296,23 @@ TEST(BuiltinCommands, OfferedButUnavailableCommandsSaySo) {
   auto rid = shell.call("main", "plugin:resources|close", Json{{"rid", 5}});
   EXPECT_FALSE(rid.ok);
   EXPECT_EQ(rid.value(), "Resource 5 does not exist.");
+}
+
+// The "not available" answers come from the one table of built-in command names.
+TEST(BuiltinCommands, EveryCommandTheTableMarksUnavailableSaysSo) {
+  Shell shell;
+  shell.open("main");
+  std::size_t count = 0;
+  for (const auto& group : builtin_command_groups()) {
+    for (auto command : group.unavailable) {
+      const auto key = command_key(group.key, command);
+      auto reply = shell.call("main", key);
+      EXPECT_FALSE(reply.ok) << key;
+      EXPECT_EQ(reply.value(), "Command " + key + " is not available in this shell.");
+      ++count;
+    }
+  }
+  EXPECT_EQ(count, 48u);
 }
 
 TEST(BuiltinCommands, EveryGrantedKeyHasABody) {

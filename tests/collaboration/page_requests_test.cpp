@@ -8,6 +8,7 @@
 #include <future>
 #include <thread>
 
+#include "platform/runtime/clock.h"
 #include "src/collaboration/page_requests.h"
 #include "tests/fixtures/fake_service.h"
 #include "tests/fixtures/run_task.h"
@@ -40,7 +41,8 @@ class PageRequests : public ::testing::Test {
     state_.lock()->current_session = Session{base, token, std::nullopt};
   }
 
-  // Short deadlines so that the tests do not wait 20 s; the product keeps 20 s and 120 s.
+  // A short standard deadline, so that a delay of the service can lie between it and the long
+  // one; the product keeps 20 s and 120 s. Tests of the deadlines run on the virtual clock.
   ServiceRequestOptions options(const FakeService& service) const {
     ServiceRequestOptions options;
     options.client.extra_ca_pem = service.ca_pem();
@@ -175,7 +177,9 @@ TEST_F(PageRequests, AHeadWithheldPastTheDeadlineIsUnavailable) {
   auto route = json_route(200, "{}");
   route.head_delay = 3s;
   service.set_route("GET", kWorkspace, route);
+  platform::VirtualClockScope clock;
   EXPECT_EQ(text_of(request(service, "GET", kWorkspace)), "error " + kUnavailable);
+  EXPECT_EQ(clock.elapsed(), 400ms);
 }
 
 TEST_F(PageRequests, AStalledServiceMeetsTheProductDeadlineOnVirtualTime) {
@@ -198,8 +202,10 @@ TEST_F(PageRequests, ABodyStalledAfterTheHeadIsAnInvalidResponse) {
   auto route = json_route(200, R"({"late":true})");
   route.body_stall = 3s;
   service.set_route("GET", kWorkspace, route);
+  platform::VirtualClockScope clock;
   EXPECT_EQ(text_of(request(service, "GET", kWorkspace)),
             "error HTTP:200:The service returned an invalid response.");
+  EXPECT_EQ(clock.elapsed(), 400ms);
 }
 
 TEST_F(PageRequests, ExpensesAndMediaPathsGetTheLongDeadline) {
@@ -213,11 +219,14 @@ TEST_F(PageRequests, ExpensesAndMediaPathsGetTheLongDeadline) {
     route.head_delay = 1500ms;
     service.set_route(path.find("/calls/") != std::string::npos ? "POST" : "GET", path, route);
   }
+  platform::VirtualClockScope clock;
   EXPECT_EQ(text_of(request(service, "GET", receipt)), R"(value {"ok":true})");
   EXPECT_EQ(text_of(request(service, "GET", media)), R"(value {"ok":true})");
+  EXPECT_EQ(clock.elapsed(), 2 * 1500ms);
   // "media" as a later segment does not count, nor does the workspace.
   EXPECT_EQ(text_of(request(service, "POST", calls)), "error " + kUnavailable);
   EXPECT_EQ(text_of(request(service, "GET", kWorkspace)), "error " + kUnavailable);
+  EXPECT_EQ(clock.elapsed(), 2 * 1500ms + 2 * 400ms);
 }
 
 TEST_F(PageRequests, ACertificateFromAnUnknownCaIsRefused) {

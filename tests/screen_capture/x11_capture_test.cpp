@@ -114,7 +114,14 @@ class X11Capture : public CaptureShellFixture {
     return decoded ? std::optional(std::move(decoded).value()) : std::nullopt;
   }
 
-  Desktop desktop;
+  // One connection for the whole suite: a new connection may be given the resource ids of one
+  // just closed, and the window manager, still letting go of an earlier test's windows, would
+  // then unmap this test's windows of the same ids.
+  static Desktop& shared_desktop() {
+    static Desktop desktop;
+    return desktop;
+  }
+  Desktop& desktop = shared_desktop();
 };
 
 TEST_F(X11Capture, ListsTheMonitorsAndTheCapturableWindows) {

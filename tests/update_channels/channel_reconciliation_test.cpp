@@ -278,7 +278,9 @@ TEST_F(Reconciliation, FifteenSecondsForTheWholeExchange) {
   write_settings("\"beta-0123456789abcdef\"");
   testing::FakeRoute trickle =
       testing::json_answer(200, testing::catalogue_json({{"stable", "Stable", "0.1.228"}}));
-  trickle.body_trickle = std::chrono::milliseconds(250);
+  // Each byte comes well inside the deadline, and the trickle as a whole far past it; the pauses
+  // pass on the virtual clock, one jump each.
+  trickle.body_trickle = std::chrono::seconds(2);
   testing::FakeRoute silent = trickle;
   silent.body_trickle = {};
   silent.head_delay = std::chrono::hours(1);

@@ -2,6 +2,7 @@
 // or the root's children in stacking order, MIT-SHM reads of the root for a monitor and of the
 // window's Composite pixmap for a window. Each capture runs on a thread of its own with its own
 // connection, so a slow capture never holds up the listing on the main thread.
+#include <pthread.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <xcb/composite.h>
@@ -27,6 +28,9 @@ namespace {
 
 // How often a capture looks for a new frame. Frames are only read when the handler takes them.
 constexpr auto kFrameTick = std::chrono::milliseconds(33);
+// The name a capture thread shows in the process's thread list (at most 15 bytes), so that a
+// running capture can be told apart there, by a person debugging or by a test.
+constexpr char kCaptureThreadName[] = "frame-capture";
 
 template <class T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
@@ -432,6 +436,7 @@ bool stopping(CaptureThread& state) {
 // halts the capture, the source goes away or the capture is stopped.
 void run_capture(CaptureSettings settings, FrameHandlerFactory make_handler,
                  std::shared_ptr<CaptureThread> state, std::promise<Result<void>> started) {
+  pthread_setname_np(pthread_self(), kCaptureThreadName);
   Connection x;
   if (!x.ok()) {
     started.set_value(error("Graphics capture error: cannot connect to the X server"));
