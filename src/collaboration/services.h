@@ -8,6 +8,7 @@
 
 #include "platform/system/browser.h"
 #include "platform/system/credential_store.h"
+#include "src/collaboration/organization_events.h"
 #include "src/collaboration/page_requests.h"
 
 namespace teamloft::collaboration {
@@ -18,6 +19,8 @@ struct CollaborationServices {
   platform::CredentialStore* credentials = nullptr;
   platform::Browser* browser = nullptr;
   ServiceRequestOptions requests;
+  // The organization event stream's socket: its message limit (tests add their CA).
+  platform::net::WebSocketSettings event_socket{kEventMessageLimit, {}};
 };
 
 // Asks the browser to open `url`; an exception of the back end counts as a failure to start.

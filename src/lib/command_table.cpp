@@ -6,6 +6,7 @@
 #include "src/annotations/overlay_commands.h"
 #include "src/collaboration/browser_pages.h"
 #include "src/collaboration/google_sign_in.h"
+#include "src/collaboration/organization_selection.h"
 #include "src/collaboration/page_requests.h"
 #include "src/collaboration/session_restore.h"
 #include "src/desktop/alerts.h"
@@ -109,9 +110,11 @@ constexpr std::array kCommands{
     // 25
     sync_command<update_annotation_overlay, WindowArg, Text<"shareId">, JsonValue<"marks">,
                  StateArg<OverlayState>>("update_annotation_overlay"),
-    unavailable_sync<>("shared_leave_organization"),
+    sync_command<collaboration::shared_leave_organization,
+                 StateArg<collaboration::CollaborationState>>("shared_leave_organization"),
     // 26
-    unavailable_async<Text<"org">>("shared_select_organization"),
+    async_command<collaboration::shared_select_organization, AppArg, Text<"org">,
+                  StateArg<collaboration::CollaborationState>>("shared_select_organization"),
 };
 
 constexpr std::size_t kShortest = 12;

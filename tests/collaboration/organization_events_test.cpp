@@ -1,0 +1,292 @@
+// The organization event stream against the fake WebSocket endpoint, on the virtual clock: its
+// events as the windows receive them, its back-off, its read deadline, and its stop.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/internal.h"
+#include "platform/webview/headless/headless_app.h"
+#include "src/collaboration/organization_events.h"
+#include "tests/collaboration/serve_until.h"
+#include "tests/fixtures/fake_websocket.h"
+
+namespace teamloft::collaboration {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::Json;
+using teamloft::testing::FakeScheme;
+using teamloft::testing::FakeWebSocketServer;
+using teamloft::testing::UpgradeAnswer;
+using teamloft::testing::WebSocketScript;
+using Step = teamloft::testing::WebSocketStep;
+
+constexpr std::string_view kOrg = "0f8fad5b-d9cb-469f-a165-70867728950e";
+const std::string kTokenMessage = R"({"token":"tok-1"})";
+
+Json status(std::string_view type) {
+  return stream_status(type, std::string(kOrg));
+}
+
+TEST(EventSocketUrl, FollowsTheBasesSchemeAndKeepsTheIdAsSent) {
+  struct Case {
+    std::string base, org, url;
+  };
+  const std::vector<Case> cases = {
+      {"http://localhost:8080", "a", "ws://localhost:8080/organizations/a/events"},
+      {"https://example.com", "a", "wss://example.com/organizations/a/events"},
+      {"https://example.com:8443", "{0F8FAD5B-D9CB-469F-A165-70867728950E}",
+       "wss://example.com:8443/organizations/{0F8FAD5B-D9CB-469F-A165-70867728950E}/events"},
+      {"http://127.0.0.1", "urn:uuid:x", "ws://127.0.0.1/organizations/urn:uuid:x/events"},
+      // Only the first occurrence of each scheme text changes.
+      {"https://http://x", "a", "wss://ws://x/organizations/a/events"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(event_socket_url(c.base, c.org), c.url) << c.base;
+}
+
+TEST(TagServiceMessage, SetsTheOrganizationOnObjectsAndSkipsOtherValues) {
+  const std::string org(kOrg);
+  const std::vector<std::pair<std::string, std::optional<Json>>> cases = {
+      {R"({"type":"message","id":7})",
+       Json{{"id", 7}, {"organizationId", org}, {"type", "message"}}},
+      {R"({"organizationId":"other","type":"x"})", Json{{"organizationId", org}, {"type", "x"}}},
+      {R"({"organizationId":null})", Json{{"organizationId", org}}},
+      {"null", Json{{"organizationId", org}}},
+      {" {} ", Json{{"organizationId", org}}},
+      {"[1,2]", std::nullopt},
+      {"42", std::nullopt},
+      {"true", std::nullopt},
+      {R"("connected")", std::nullopt},
+      {"not json", std::nullopt},
+      {"", std::nullopt},
+      {R"({"a":1} {})", std::nullopt},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(tag_service_message(text, org), expected) << text;
+  }
+}
+
+TEST(ReconnectDelay, DoublesUpToFifteenSeconds) {
+  std::vector<std::chrono::seconds> waits{kFirstReconnectDelay};
+  while (waits.size() < 7) waits.push_back(next_reconnect_delay(waits.back()));
+  EXPECT_EQ(waits, (std::vector<std::chrono::seconds>{1s, 2s, 4s, 8s, 15s, 15s, 15s}));
+}
+
+// One stream at a time, on the virtual clock, emitting to a `main` window that listens.
+class EventStream : public ::testing::Test {
+ protected:
+  EventStream() {
+    EXPECT_TRUE(shell_.open("main"));
+    EXPECT_TRUE(backend().invoke_and_wait("main", "plugin:event|listen",
+                                          {{"event", kCollaborationEvent}, {"handler", 1}}));
+  }
+  ~EventStream() override {
+    stop();
+    backend().pump();
+  }
+
+  platform::headless::HeadlessBackend& backend() { return *shell_.backend; }
+  bool serve_until(const std::function<bool()>& done) {
+    return teamloft::testing::serve_until(backend(), done);
+  }
+
+  void start(std::string org = std::string(kOrg)) {
+    platform::net::WebSocketSettings socket;
+    const std::string base = "http://127.0.0.1:" + std::to_string(server_.port());
+    task_ = platform::spawn_task([this, base, org, socket]() -> platform::Task<void> {
+      co_await run_collaboration_events(*shell_.app, base, "tok-1", org, socket);
+    });
+  }
+  void stop() {
+    platform::abort_task(task_);
+    platform::join_task_blocking(task_);
+  }
+
+  // The payloads that reached the window, in order.
+  std::vector<Json> events() {
+    std::vector<Json> payloads;
+    for (const auto& delivered : backend().window("main")->events) {
+      EXPECT_EQ(delivered.event, kCollaborationEvent);
+      payloads.push_back(Json::parse(delivered.payload_json));
+    }
+    return payloads;
+  }
+  // Serves the window until `count` events have arrived.
+  std::vector<Json> events_when(std::size_t count) {
+    EXPECT_TRUE(serve_until([&] { return events().size() >= count; }))
+        << "only " << events().size() << " of " << count << " events arrived";
+    return events();
+  }
+  bool attempts_reach(std::size_t count) {
+    return serve_until([&] { return server_.attempts().size() >= count; });
+  }
+  // The gaps between the endpoint's attempts, by the runtime's clock.
+  std::vector<platform::Clock::duration> gaps() {
+    const auto attempts = server_.attempts();
+    std::vector<platform::Clock::duration> found;
+    for (std::size_t i = 1; i < attempts.size(); ++i) {
+      found.push_back(attempts[i].at - attempts[i - 1].at);
+    }
+    return found;
+  }
+
+  platform::VirtualClockScope clock_;
+  // Plain WS on loopback: each attempt is one round trip shorter than with TLS, which the
+  // selection tests cover, so the virtual clock has fewer moments to jump in.
+  FakeWebSocketServer server_{FakeScheme::http};
+  platform::headless::HeadlessApp shell_;
+  platform::TaskHandle task_;
+};
+
+WebSocketScript refused() {
+  WebSocketScript script;
+  script.upgrade = UpgradeAnswer::refuse;
+  return script;
+}
+
+WebSocketScript accepted(std::vector<Step> steps) {
+  WebSocketScript script;
+  script.steps = std::move(steps);
+  return script;
+}
+
+TEST_F(EventStream, RefusedConnectionsBackOffUpToFifteenSeconds) {
+  server_.set_script(refused());
+  start();
+  ASSERT_TRUE(attempts_reach(7));
+  stop();
+  const auto gaps = this->gaps();
+  ASSERT_GE(gaps.size(), 6u);
+  EXPECT_EQ(std::vector(gaps.begin(), gaps.begin() + 6),
+            (std::vector<platform::Clock::duration>{1s, 2s, 4s, 8s, 15s, 15s}));
+  const auto seen = events_when(13);
+  for (std::size_t i = 0; i < 13; ++i) {
+    EXPECT_EQ(seen[i], status(i % 2 == 0 ? "reconnecting" : "disconnected")) << i;
+  }
+  // The token never travels in the upgrade, and nothing is sent on a refused one.
+  const auto first = server_.attempts()[0];
+  EXPECT_EQ(first.target, "/organizations/" + std::string(kOrg) + "/events");
+  for (const auto& [name, value] : first.headers) EXPECT_NE(name, "Authorization") << value;
+  EXPECT_TRUE(server_.received_texts().empty());
+}
+
+TEST_F(EventStream, OnlyAConnectedMessageResetsTheDelay) {
+  // Each connection opens and stays silent until the 45 s read deadline ends it.
+  const auto opens = accepted({});
+  server_.set_scripts(
+      {opens, opens, opens, accepted({Step::text(R"({"type":"connected"})")}), opens});
+  start();
+  ASSERT_TRUE(attempts_reach(6));
+  stop();
+  const auto gaps = this->gaps();
+  ASSERT_GE(gaps.size(), 5u);
+  // Three bare openings keep doubling; the "connected" of the fourth brings back 1 s, then 2 s.
+  EXPECT_EQ(std::vector(gaps.begin(), gaps.begin() + 5),
+            (std::vector<platform::Clock::duration>{46s, 47s, 49s, 46s, 47s}));
+}
+
+TEST_F(EventStream, MessagesReachTheWindowsTaggedAndInOrder) {
+  std::vector<Step> steps = {
+      Step::text(R"({"type":"connected","organizationId":"someone-else"})"),
+      Step::text("not json"),
+      Step::text("[1,2]"),
+      Step::text("42"),
+      Step::text(R"("text")"),
+      Step::binary(R"({"type":"binary"})"),
+      Step::text("null"),
+      Step::ping("payload-1"),
+      Step::text(R"({"type":"after-ping"})"),
+  };
+  for (int i = 0; i < 100; ++i) steps.push_back(Step::text(Json{{"n", i}}.dump()));
+  server_.set_script(accepted(steps));
+  // The clock stands still: the silence after the last message never reaches the deadline here.
+  std::optional<platform::detail::ActivityToken> hold(std::in_place);
+  start();
+  const auto seen = events_when(104);
+  const std::string org(kOrg);
+  EXPECT_EQ(seen[0], status("reconnecting"));
+  EXPECT_EQ(seen[1], (Json{{"organizationId", org}, {"type", "connected"}}));
+  EXPECT_EQ(seen[2], (Json{{"organizationId", org}}));
+  EXPECT_EQ(seen[3], (Json{{"organizationId", org}, {"type", "after-ping"}}));
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(seen[4 + i], (Json{{"n", i}, {"organizationId", org}}));
+  EXPECT_EQ(seen.size(), 104u);
+  // The skipped messages left the connection open; the ping was answered with its payload.
+  EXPECT_EQ(server_.attempts().size(), 1u);
+  EXPECT_TRUE(serve_until([&] { return !server_.pongs().empty(); }));
+  EXPECT_EQ(server_.pongs(), std::vector<std::string>{"payload-1"});
+  EXPECT_EQ(server_.received_texts(), std::vector<std::string>{kTokenMessage});
+  stop();
+}
+
+// The close comes a moment after the upgrade: one sent at once, in the bytes right behind the
+// upgrade's answer, is not seen by the WebSocket client, which then waits for the read deadline.
+TEST_F(EventStream, TheServersCloseEndsTheConnection) {
+  server_.set_scripts({accepted({Step::wait(1s), Step::close(4000, "bye")}), refused()});
+  start();
+  ASSERT_TRUE(attempts_reach(2));
+  stop();
+  // The close after 1 s, then the 1 s wait.
+  EXPECT_EQ(gaps().at(0), 2s);
+  const auto seen = events_when(3);
+  EXPECT_EQ(
+      std::vector(seen.begin(), seen.begin() + 3),
+      (std::vector<Json>{status("reconnecting"), status("disconnected"), status("reconnecting")}));
+}
+
+TEST_F(EventStream, FortyFiveSilentSecondsEndTheConnectionAndPingsRefreshTheDeadline) {
+  server_.set_scripts({accepted({Step::wait(40s), Step::ping("a"), Step::wait(40s), Step::ping("b"),
+                                 Step::wait(40s), Step::text(R"({"type":"late"})")}),
+                       accepted({})});
+  start();
+  ASSERT_TRUE(serve_until([&] { return server_.received_texts().size() >= 2; }));
+  stop();
+  // 120 s of pings and the message, then 45 s of silence and the 1 s wait.
+  EXPECT_EQ(gaps().at(0), 120s + 45s + 1s);
+  const auto seen = events_when(4);
+  EXPECT_EQ(std::vector(seen.begin(), seen.begin() + 4),
+            (std::vector<Json>{status("reconnecting"),
+                               Json{{"organizationId", std::string(kOrg)}, {"type", "late"}},
+                               status("disconnected"), status("reconnecting")}));
+  EXPECT_EQ(server_.pongs(), (std::vector<std::string>{"a", "b"}));
+  // The new connection begins again with the token message.
+  EXPECT_EQ(server_.received_texts(), (std::vector<std::string>{kTokenMessage, kTokenMessage}));
+}
+
+// The clock is held still while the test acts, so the stream is stopped in the state it was
+// seen in: waiting to reconnect, connecting, or reading.
+TEST_F(EventStream, AStopEmitsNothingFurtherInAnyState) {
+  struct Case {
+    const char* state;
+    WebSocketScript script;
+    std::size_t events_before;
+  };
+  WebSocketScript stalled;
+  stalled.upgrade = UpgradeAnswer::stall;
+  const std::vector<Case> cases = {
+      {"waiting", refused(), 2},
+      {"connecting", stalled, 1},
+      {"reading", accepted({Step::text(R"({"type":"connected"})")}), 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state);
+    server_.set_script(c.script);
+    backend().window("main")->events.clear();
+    const std::size_t attempts_before = server_.attempts().size();
+    std::optional<platform::detail::ActivityToken> hold(std::in_place);
+    start();
+    ASSERT_TRUE(attempts_reach(attempts_before + 1));
+    const auto before = events_when(c.events_before);
+    stop();
+    hold.reset();
+    backend().pump();
+    EXPECT_EQ(events(), before);
+    EXPECT_EQ(server_.attempts().size(), attempts_before + 1);
+  }
+}
+
+}  // namespace
+}  // namespace teamloft::collaboration
