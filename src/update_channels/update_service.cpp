@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "config/security/security_policy.h"
+#include "platform/net/http_client.h"
 #include "platform/url/url.h"
-#include "src/collaboration/service_client.h"
 
 namespace teamloft::updates {
 
@@ -22,13 +22,13 @@ platform::Task<platform::Result<platform::HttpGetAnswer>> get_over_tls(
     platform::HttpGetRequest request) {
   // Verified TLS only: the update service decides what the program installs.
   if (request.url.scheme != "https") co_return platform::error("https only");
-  collaboration::ServiceClientSettings settings;
+  platform::net::HttpClientSettings settings;
   settings.timeout = request.timeout;
   settings.body_limit = request.body_limit;
   settings.extra_ca_pem = request.extra_ca_pem;
-  auto client = collaboration::build_service_client(settings);
+  auto client = platform::net::build_http_client(settings);
   if (!client) co_return client.error();
-  collaboration::ServiceRequest get;
+  platform::net::HttpRequest get;
   get.method = "GET";
   get.url = std::move(request.url);
   auto answer = co_await client->send(std::move(get));
