@@ -261,9 +261,6 @@ T& managed_state(const App& app) {
 Window calling_window(CommandRequest& request);
 bool is_valid_window_label(std::string_view label);
 Result<std::string> read_webview_url(const Window& window);
-inline void reply_to_command(const ReplyHandle& reply, const Json& value) {
-  reply.resolve(value);
-}
 
 // --- template definitions -----------------------------------------------------------------
 

@@ -74,8 +74,6 @@ struct WindowArg {
     return platform::calling_window(request);
   }
 };
-using WebviewArg = WindowArg;
-using NativeWindowArg = WindowArg;
 
 template <class T>
 struct StateArg {

@@ -119,24 +119,6 @@ void run_async(platform::CommandRequest&& request) {
   });
 }
 
-// A command whose body this build does not have: its values are read as for the real body,
-// then the call is refused with a sentence that says so.
-template <class... Specs>
-void run_unavailable(platform::CommandRequest&& request) {
-  guarded(request.reply, [&] {
-    if (!read_values<Specs...>(request)) return;
-    request.reply.reject("Command " + request.command + " is not available in this version.");
-  });
-}
-
-template <class... Specs>
-void run_unavailable_async(platform::CommandRequest&& request) {
-  platform::spawn_task([request = std::move(request)]() mutable -> platform::Task<void> {
-    run_unavailable<Specs...>(std::move(request));
-    co_return;
-  });
-}
-
 }  // namespace detail
 
 template <auto Body, class... Specs>
@@ -146,14 +128,6 @@ constexpr CommandEntry sync_command(std::string_view name) {
 template <auto Body, class... Specs>
 constexpr CommandEntry async_command(std::string_view name) {
   return {name, CommandMode::Async, &detail::run_async<Body, Specs...>};
-}
-template <class... Specs>
-constexpr CommandEntry unavailable_sync(std::string_view name) {
-  return {name, CommandMode::Sync, &detail::run_unavailable<Specs...>};
-}
-template <class... Specs>
-constexpr CommandEntry unavailable_async(std::string_view name) {
-  return {name, CommandMode::Async, &detail::run_unavailable_async<Specs...>};
 }
 
 }  // namespace teamloft
