@@ -39,11 +39,10 @@ TEST(Shutdown, QuitFromTheTrayDuringAnInFlightRequestStopsItsTaskFirst) {
   auto owned = std::make_unique<HeadlessBackend>();
   HeadlessBackend* backend = owned.get();
   auto app = std::make_unique<platform::App>(std::move(context->shell), std::move(owned));
-  const char* argv[] = {"teamloft"};
-  ASSERT_TRUE(assemble(*app, 1, argv));
+  ASSERT_TRUE(assemble(*app, {"teamloft"}, read_test_instance()));
   // The loop's first turn: windows, then the setup hook (the tray).
   app->post([&] { app->post([&] { app->exit(-1); }); });
-  app->run();
+  ASSERT_TRUE(app->run());
   ASSERT_TRUE(backend->tray(kTrayId));
   platform::managed_state<collaboration::CollaborationState>(*app).lock()->current_session =
       collaboration::Session{service.base_url(), "tok", std::nullopt};
