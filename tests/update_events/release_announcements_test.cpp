@@ -194,18 +194,19 @@ TEST_F(ReleaseAnnouncements, AnUnansweredUpgradeIsGivenUpAfter15Seconds) {
   EXPECT_EQ(heard("main"), std::vector<std::string>{kAnnouncement});
 }
 
-TEST_F(ReleaseAnnouncements, PingsKeepAQuietConnectionAndASilentOneIsDroppedAt65Seconds) {
-  set_scripts({accept({WebSocketStep::wait(60s), WebSocketStep::ping("one"),
-                       WebSocketStep::wait(60s), WebSocketStep::ping("two"),
-                       WebSocketStep::wait(60s), WebSocketStep::text(kAnnouncement)}),
-               accept({})});
+TEST_F(ReleaseAnnouncements, PingsAndPongsKeepAQuietConnectionAndASilentOneIsDroppedAt65Seconds) {
+  set_scripts(
+      {accept({WebSocketStep::wait(60s), WebSocketStep::ping("one"), WebSocketStep::wait(60s),
+               WebSocketStep::pong("unasked"), WebSocketStep::wait(60s), WebSocketStep::ping("two"),
+               WebSocketStep::wait(60s), WebSocketStep::text(kAnnouncement)}),
+       accept({})});
   ASSERT_TRUE(subscribe());
-  run_until(300s);
-  // The announcement came at 180 s on the first connection; silence from then on ends it at
-  // 245 s, and the next connection follows at 246 s.
+  run_until(330s);
+  // The announcement came at 240 s on the first connection; silence from then on ends it at
+  // 305 s, and the next connection follows at 306 s.
   EXPECT_EQ(heard("main"), std::vector<std::string>{kAnnouncement});
   EXPECT_EQ(service_.announcements().pongs(), (std::vector<std::string>{"one", "two"}));
-  EXPECT_EQ(attempt_seconds(), (std::vector<long>{0, 246}));
+  EXPECT_EQ(attempt_seconds(), (std::vector<long>{0, 306}));
 }
 
 TEST_F(ReleaseAnnouncements, ASecondSubscriptionStartsNothingNew) {
