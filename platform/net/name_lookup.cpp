@@ -34,6 +34,14 @@ Task<std::pair<error_code, Endpoints>> resolve(std::string host, std::uint16_t p
     co_return Outcome{error_code(),
                       Endpoints::create(tcp::endpoint(address, port), host, std::to_string(port))};
   }
+  // "localhost" is this computer by definition, whatever a hosts file says: answered here without
+  // a lookup (and without a thread hop), IPv4 first as most local servers listen there.
+  if (host == "localhost") {
+    const tcp::endpoint loopback[] = {tcp::endpoint(asio::ip::address_v4::loopback(), port),
+                                      tcp::endpoint(asio::ip::address_v6::loopback(), port)};
+    co_return Outcome{error_code(), Endpoints::create(std::begin(loopback), std::end(loopback),
+                                                      host, std::to_string(port))};
+  }
   // The first of the lookup and the deadline gives the outcome; both hand it over through a
   // one-shot, which any thread may fill.
   OneShot<Outcome> outcome;

@@ -16,9 +16,9 @@ namespace platform::net {
 
 using Endpoints = boost::asio::ip::tcp::resolver::results_type;
 
-// The addresses of `host` (a name, or an address literal without brackets, answered at once), or
-// the failure: the resolver's, or a time-out when the deadline passes first. Safe to await from
-// any executor.
+// The addresses of `host` (a name, or an address literal without brackets, answered at once, as
+// is "localhost": 127.0.0.1 then ::1), or the failure: the resolver's, or a time-out when the
+// deadline passes first. Safe to await from any executor.
 Task<std::pair<boost::system::error_code, Endpoints>> resolve(std::string host, std::uint16_t port,
                                                               Clock::time_point deadline);
 

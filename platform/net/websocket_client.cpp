@@ -48,7 +48,7 @@ struct WebSocketClient::Impl {
 
   // Settings every stream gets: the message limit, no deadlines of Beast's own (the connection's
   // alarm is the one deadline), the caller's headers on the upgrade, and the read deadline
-  // restarted by each ping.
+  // restarted by each ping or pong.
   template <class Stream>
   void configure(Stream& stream, const Headers& headers) {
     // No limit of Beast's own: read() counts the bytes of each message itself.
@@ -60,7 +60,8 @@ struct WebSocketClient::Impl {
           for (const auto& [name, value] : headers) request.set(name, value);
         }));
     stream.control_callback([this](websocket::frame_type kind, beast::string_view) {
-      if (kind == websocket::frame_type::ping) connection.arm(monotonic_now() + silence_limit);
+      // A pong is ignored like a ping, and like a ping it is something heard from the server.
+      if (kind != websocket::frame_type::close) connection.arm(monotonic_now() + silence_limit);
     });
   }
 

@@ -1,8 +1,8 @@
 // The WebSocket client of the program, over the same connection rules as the HTTP client (TLS
 // with peer checks, "ws://" only to this computer): connect under a deadline, then read messages
-// one at a time, each read with its own silence limit that every ping from the server restarts
-// (pings are answered with their own payload), send texts, and close cleanly. Messages larger
-// than the limit are refused. Used from one task at a time.
+// one at a time, each read with its own silence limit that every ping or pong from the server
+// restarts (pings are answered with their own payload), send texts, and close cleanly. Messages
+// larger than the limit are refused. Used from one task at a time.
 #pragma once
 
 #include <cstddef>
@@ -48,8 +48,8 @@ class WebSocketClient {
   static Task<Result<WebSocketClient>> connect(Url url, Headers headers, Clock::time_point deadline,
                                                WebSocketSettings settings);
 
-  // The next message. Fails with "timed out" when neither a message nor a ping arrives for
-  // `silence_limit`, and on a message over the limit or a broken connection; after a failure
+  // The next message. Fails with "timed out" when neither a message nor a ping or pong arrives
+  // for `silence_limit`, and on a message over the limit or a broken connection; after a failure
   // the connection is over.
   Task<Result<WebSocketMessage>> read(Clock::duration silence_limit);
   Task<Result<void>> send_text(std::string text, Clock::time_point deadline);

@@ -1,7 +1,6 @@
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/stop.h"
 
-#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -195,9 +194,13 @@ namespace {
 
 struct Runtime {
   Runtime() : work(asio::make_work_guard(context)), blocking(4) {
-    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-    const unsigned workers = std::min(4u, cores);
-    for (unsigned i = 0; i < workers; ++i) {
+    // Two workers. A worker that takes a completion while others sleep wakes one of them to watch
+    // the sockets in its place, so each further idle worker adds wake-ups and changes of thread to
+    // every step of a request (a loopback HTTPS request: some 40 futex calls with four workers,
+    // 15 with two, and 0.1 ms more). Two still let one long step (a handshake, a large answer
+    // being read) run beside the rest; blocking work has a pool of its own.
+    constexpr unsigned kWorkers = 2;
+    for (unsigned i = 0; i < kWorkers; ++i) {
       threads.emplace_back([this] {
         context.run();
         {

@@ -111,26 +111,26 @@ App::~App() {
   trays_.clear();
 }
 
-int App::run() {
-  backend_->post([this] {
+Result<int> App::run() {
+  auto fail = [this](Error failure) {
+    start_failure_ = std::move(failure);
+    exit(1);
+  };
+  backend_->post([this, fail] {
     for (const auto& options : context_.windows) {
       auto created = create_window(options);
       if (!created) {
-        std::fprintf(stderr, "Unable to create window %s: %s\n", options.label.c_str(),
-                     created.error_text().c_str());
-        exit(101);
-        return;
+        return fail(
+            error("Unable to create window " + options.label + ": " + created.error_text()));
       }
     }
     if (setup_hook_) {
-      auto setup = setup_hook_(*this);
-      if (!setup) {
-        std::fprintf(stderr, "%s\n", setup.error_text().c_str());
-        exit(101);
-      }
+      if (auto setup = setup_hook_(*this); !setup) fail(setup.error());
     }
   });
-  return backend_->run_loop();
+  const int code = backend_->run_loop();
+  if (start_failure_) return *start_failure_;
+  return code;
 }
 
 void App::exit(int code) {

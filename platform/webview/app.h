@@ -147,8 +147,10 @@ class App final : private BackendEvents {
   Backend& backend() { return *backend_; }
 
   // --- event loop -------------------------------------------------------------------------
-  // Creates the configured windows, calls the setup hook, then runs the loop. The exit code.
-  int run();
+  // Creates the configured windows, calls the setup hook, then runs the loop. The loop's exit
+  // code, or the start's failure when a window could not be made or the setup hook failed (the
+  // loop then ends at once).
+  Result<int> run();
   void exit(int code);
   void post(std::function<void()> work) { backend_->post(std::move(work)); }
   bool on_main_thread() const { return backend_->on_main_thread(); }
@@ -240,6 +242,7 @@ class App final : private BackendEvents {
   std::multimap<std::string, WindowEventHandler, std::less<>> window_listeners_;
   PermissionCallback permission_callback_;
   SetupHook setup_hook_;
+  std::optional<Error> start_failure_;
   std::map<std::string, BuiltinCommand, std::less<>> builtins_;
   // label -> event -> page handler ids (main thread)
   std::map<std::string, std::map<std::string, std::set<std::uint32_t>>, std::less<>> listeners_;

@@ -1,8 +1,6 @@
 #include "src/lib/launch_at_startup.h"
 
-#include <cstdlib>
-
-#include "src/lib/startup.h"
+#include "src/lib/command_line.h"
 
 namespace teamloft {
 
@@ -17,17 +15,12 @@ std::string sanitize_test_instance_name(std::string_view value) {
   return name;
 }
 
-std::unique_ptr<platform::AutostartPlugin> autostart_config(const char* credential_target) {
+std::unique_ptr<platform::AutostartPlugin> autostart_config(
+    const std::optional<std::string>& test_instance) {
   std::string name = "Teamloft";
-  if (is_test_instance(credential_target)) {
-    name = "Teamloft Test " + sanitize_test_instance_name(credential_target);
-  }
-  return std::make_unique<platform::AutostartPlugin>(name,
-                                                     std::vector<std::string>{"--start-in-tray"});
-}
-
-std::unique_ptr<platform::AutostartPlugin> autostart_config() {
-  return autostart_config(std::getenv("QUARRYLIGHT_CREDENTIAL_TARGET"));
+  if (test_instance) name = "Teamloft Test " + sanitize_test_instance_name(*test_instance);
+  return std::make_unique<platform::AutostartPlugin>(
+      name, std::vector<std::string>{std::string(kStartInTray)});
 }
 
 platform::Result<StartupStatus> desktop_startup(platform::Window window,

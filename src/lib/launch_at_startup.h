@@ -23,9 +23,9 @@ struct StartupStatus {
 };
 
 // The launch-at-login plugin: "--start-in-tray" under "Teamloft", or under "Teamloft Test "
-// and the sanitised variable for a test instance.
-std::unique_ptr<platform::AutostartPlugin> autostart_config(const char* credential_target);
-std::unique_ptr<platform::AutostartPlugin> autostart_config();
+// and the sanitised credential target for a test instance.
+std::unique_ptr<platform::AutostartPlugin> autostart_config(
+    const std::optional<std::string>& test_instance);
 
 // Keeps '-', ASCII digits and ASCII letters, in order, at most 100 of them.
 std::string sanitize_test_instance_name(std::string_view value);

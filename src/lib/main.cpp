@@ -1,7 +1,7 @@
 // The executable's entry: hands everything to `run`.
 #include <memory>
 
-#include "platform/webview/qt/qt_backend.h"
+#include "platform/webview/default_backend.h"
 #include "src/lib/startup.h"
 #include "web_interface/embedded_assets.h"
 
@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
   // The table lives in the executable's read-only data for the whole process.
   options.assets = std::shared_ptr<const platform::AssetProvider>(
       std::shared_ptr<void>(), &web_interface::embedded_assets());
-  options.make_backend = platform::qt::make_qt_backend;
+  options.make_backend = platform::make_default_backend;
   return teamloft::run(std::move(options));
 }

@@ -30,8 +30,7 @@ platform::Result<void> register_shared_states(platform::App& app) {
   }
   Overlay overlay;
   overlay.marks = nullptr;
-  if (auto r = register_state(app, std::make_shared<OverlayState>(overlay));
-      !r) {
+  if (auto r = register_state(app, std::make_shared<OverlayState>(overlay)); !r) {
     return r;
   }
   if (auto r = register_state(app, std::make_shared<Subscription>()); !r) return r;

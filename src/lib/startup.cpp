@@ -15,6 +15,7 @@
 #include "platform/runtime/stop.h"
 #include "platform/webview/builtin_commands.h"
 #include "src/desktop/tray.h"
+#include "src/lib/command_line.h"
 #include "src/lib/dispatcher.h"
 #include "src/lib/launch_at_startup.h"
 #include "src/lib/shared_states.h"
@@ -57,28 +58,40 @@ platform::Result<void> setup_app(platform::App& app) {
   return platform::success();
 }
 
-platform::Result<Assembled> assemble(platform::App& app, int argc, const char* const* argv) {
-  const std::vector<std::string> args(argv, argv + argc);
-  if (auto added = app.add_plugin(autostart_config()); !added) return added.error();
-  if (!is_test_instance()) {
+namespace {
+
+platform::RecordJson plugin_settings_of(const platform::App& app, const char* plugin) {
+  const auto& settings = app.context().plugin_settings;
+  return settings.contains(plugin) ? settings[plugin] : platform::RecordJson();
+}
+
+}  // namespace
+
+platform::Result<Assembled> assemble(platform::App& app, const std::vector<std::string>& args,
+                                     const std::optional<std::string>& test_instance) {
+  if (auto added = app.add_plugin(autostart_config(test_instance)); !added) return added.error();
+  // The deep-link plugin is made first so that a second start can hand its link to it; it is
+  // added after the single-instance plugin, which may end this start before any link is read.
+  auto deep_link = std::make_unique<platform::DeepLinkPlugin>(plugin_settings_of(app, "deep-link"));
+  auto* deep_link_plugin = deep_link.get();
+  if (!test_instance) {
     auto single = std::make_unique<platform::SingleInstancePlugin>(
-        app.context().identifier + ".instance", args, on_second_instance);
+        app.context().identifier + ".instance", args,
+        [deep_link_plugin](platform::App& app, const std::vector<std::string>& args,
+                           const std::string& working_folder) {
+          on_second_instance(app, *deep_link_plugin, args, working_folder);
+        });
     auto* plugin = single.get();
     if (auto added = app.add_plugin(std::move(single)); !added) return added.error();
     if (plugin->handed_off()) return Assembled::HandedOff;
   }
-  const auto& settings = app.context().plugin_settings;
-  auto deep_link = std::make_unique<platform::DeepLinkPlugin>(
-      settings.contains("deep-link") ? settings["deep-link"] : platform::RecordJson());
   deep_link->handle_cli_arguments(app, args);
-  auto* deep_link_plugin = deep_link.get();
   if (auto added = app.add_plugin(std::move(deep_link)); !added) return added.error();
   platform::set_current_deep_link_source(
       app, [deep_link_plugin] { return deep_link_plugin->current(); });
   app.set_permission_callback(decide_webview_permission);
-  auto updater = std::make_unique<platform::UpdaterPlugin>(
-      settings.contains("updater") ? settings["updater"] : platform::RecordJson(),
-      updates::update_transport());
+  auto updater = std::make_unique<platform::UpdaterPlugin>(plugin_settings_of(app, "updater"),
+                                                           updates::update_transport());
   if (auto added = app.add_plugin(std::move(updater)); !added) return added.error();
   if (auto added = app.add_plugin(
           std::make_unique<platform::NotificationPlugin>(platform::system_notification_service()));
@@ -115,13 +128,20 @@ int run(StartOptions options) {
     return kStartFailure;
   }
   platform::App app(std::move(context->shell), std::move(backend));
-  auto assembled = assemble(app, options.argc, options.argv);
+  const std::vector<std::string> args(options.argv, options.argv + options.argc);
+  auto assembled = assemble(app, args, read_test_instance());
   if (!assembled) {
     std::fprintf(stderr, "Unable to start Teamloft: %s\n", assembled.error_text().c_str());
     return kStartFailure;
   }
   if (*assembled == Assembled::HandedOff) return 0;
-  return stop_tasks_before_teardown(app.run());
+  return stop_tasks_before_teardown(exit_code_of(app.run()));
+}
+
+int exit_code_of(const platform::Result<int>& ran) {
+  if (ran) return *ran;
+  std::fprintf(stderr, "%s\n", ran.error_text().c_str());
+  return kStartFailure;
 }
 
 int stop_tasks_before_teardown(int exit_code) {

@@ -4,12 +4,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/app_identity.h"
 #include "config/generated_context.h"
 #include "platform/webview/app.h"
 #include "platform/webview/backend.h"
+#include "src/lib/command_line.h"
 
 namespace teamloft {
 
@@ -41,9 +45,16 @@ platform::Result<void> setup_app(platform::App& app);
 enum class Assembled { Running, HandedOff };
 
 // Everything `run` installs on a built shell before its loop starts, in order: plugins, the
-// permission callback, shared states and hooks. HandedOff: a running instance took this start's
-// arguments, and the process ends with 0. Tests use it with the in-memory back end.
-platform::Result<Assembled> assemble(platform::App& app, int argc, const char* const* argv);
+// permission callback, shared states and hooks. `args` are this process's arguments and
+// `test_instance` the credential target of a test instance (which takes no single-instance
+// plugin). HandedOff: a running instance took this start's arguments, and the process ends with
+// 0. Tests use it with the in-memory back end.
+platform::Result<Assembled> assemble(platform::App& app, const std::vector<std::string>& args,
+                                     const std::optional<std::string>& test_instance);
+
+// The process's exit code after the event loop: the loop's own, or 101 after telling standard
+// error why the start failed (a window that could not be made, a failed setup hook).
+int exit_code_of(const platform::Result<int>& ran);
 
 // After the event loop: stops the runtime's tasks (a request waiting for its answer, the
 // single-instance accept loop) before the App and the shared states they point to are destroyed,

@@ -3,23 +3,10 @@
 #include "platform/plugins/deep_link.h"
 #include "src/annotations/overlay_cleanup.h"
 #include "src/desktop/tray.h"
+#include "src/lib/command_line.h"
 #include "src/screen_capture/capture_cleanup.h"
 
 namespace teamloft {
-
-bool has_start_in_tray_arg(const std::vector<std::string>& args) {
-  for (const auto& arg : args) {
-    if (arg == kStartInTray) return true;
-  }
-  return false;
-}
-
-bool started_in_tray(int argc, const char* const* argv) {
-  for (int i = 0; i < argc; ++i) {
-    if (argv[i] && std::string_view(argv[i]) == kStartInTray) return true;
-  }
-  return false;
-}
 
 void handle_window_event(const platform::Window& window, const platform::WindowEvent& event) {
   switch (event.kind) {
@@ -40,11 +27,10 @@ void handle_window_event(const platform::Window& window, const platform::WindowE
   }
 }
 
-void on_second_instance(platform::App& app, const std::vector<std::string>& args,
+void on_second_instance(platform::App& app, platform::DeepLinkPlugin& deep_link,
+                        const std::vector<std::string>& args,
                         const std::string& /*working_folder*/) {
-  if (auto* deep_link = dynamic_cast<platform::DeepLinkPlugin*>(app.find_plugin("deep-link"))) {
-    deep_link->handle_cli_arguments(app, args);
-  }
+  deep_link.handle_cli_arguments(app, args);
   if (!has_start_in_tray_arg(args)) show_main_window(app);
 }
 

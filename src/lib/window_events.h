@@ -5,18 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/plugins/deep_link.h"
 #include "platform/webview/app.h"
 
 namespace teamloft {
 
-inline constexpr std::string_view kStartInTray = "--start-in-tray";
-
-bool has_start_in_tray_arg(const std::vector<std::string>& args);
-// This process's own arguments; an argument that is not valid text never equals the flag.
-bool started_in_tray(int argc, const char* const* argv);
-
 void handle_window_event(const platform::Window& window, const platform::WindowEvent& event);
-void on_second_instance(platform::App& app, const std::vector<std::string>& args,
-                        const std::string& working_folder);
+// A second start of the program: its deep link (if any) goes to the deep-link plugin, and the
+// workspace is shown unless that start asked for the tray.
+void on_second_instance(platform::App& app, platform::DeepLinkPlugin& deep_link,
+                        const std::vector<std::string>& args, const std::string& working_folder);
 
 }  // namespace teamloft

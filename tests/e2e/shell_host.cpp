@@ -325,5 +325,10 @@ int main(int argc, char** argv) {
     if (kind == platform::kCamera) return platform::PermissionAnswer::Deny;
     return platform::PermissionAnswer::Default;
   });
-  return app.run();
+  auto ran = app.run();
+  if (!ran) {
+    std::fprintf(stderr, "%s\n", ran.error_text().c_str());
+    return 101;
+  }
+  return *ran;
 }

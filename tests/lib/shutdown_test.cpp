@@ -1,10 +1,13 @@
 // Quitting while a page's service request waits for its answer: the runtime's tasks stop before
-// the App and the shared states go, so the answer that arrives later touches nothing freed. Run
+// the App and the shared states go, so the answer that arrives later touches nothing freed; and
+// the release-announcement task, which never ends on its own, does not hold up the end. Run
 // it under the `asan` preset to see the difference; a program of its own, because stopping the
 // runtime is final for the process.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -14,6 +17,7 @@
 #include "src/collaboration/collaboration.h"
 #include "src/desktop/tray.h"
 #include "src/lib/startup.h"
+#include "src/update_events/release_announcements.h"
 #include "tests/fixtures/fake_service.h"
 
 namespace teamloft {
@@ -35,14 +39,21 @@ TEST(Shutdown, QuitFromTheTrayDuringAnInFlightRequestStopsItsTaskFirst) {
   auto owned = std::make_unique<HeadlessBackend>();
   HeadlessBackend* backend = owned.get();
   auto app = std::make_unique<platform::App>(std::move(context->shell), std::move(owned));
-  const char* argv[] = {"teamloft"};
-  ASSERT_TRUE(assemble(*app, 1, argv));
+  ASSERT_TRUE(assemble(*app, {"teamloft"}, read_test_instance()));
   // The loop's first turn: windows, then the setup hook (the tray).
   app->post([&] { app->post([&] { app->exit(-1); }); });
-  app->run();
+  ASSERT_TRUE(app->run());
   ASSERT_TRUE(backend->tray(kTrayId));
   platform::managed_state<collaboration::CollaborationState>(*app).lock()->current_session =
       collaboration::Session{service.base_url(), "tok", std::nullopt};
+
+  // The announcement stream runs too, refused by its service and waiting to try again.
+  testing::FakeService updates_service(testing::FakeScheme::http);
+  updates_service.set_route("GET", "/updates/events", testing::json_answer(503, "{}"));
+  const updates::AnnouncementStream stream{
+      "ws" + updates_service.base_url().substr(4) + "/updates/events", {}};
+  ASSERT_TRUE(updates::subscribe_update_events_to(
+      platform::Window(*app, "main"), *app, platform::managed_state<Subscription>(*app), stream));
 
   auto reply = backend->invoke("main", "shared_request", {{"method", "GET"}, {"path", "/me"}});
   // The service has the request and withholds its answer: the request is in flight.
@@ -58,7 +69,21 @@ TEST(Shutdown, QuitFromTheTrayDuringAnInFlightRequestStopsItsTaskFirst) {
 
   EXPECT_EQ(stop_tasks_before_teardown(0), 0);
   EXPECT_TRUE(platform::runtime_context().stopped());
+  // Waiting for the announcement task here would never end: no step of it runs again.
+  std::atomic<bool> released{false};
+  std::thread watchdog([&released] {
+    const auto give_up = std::chrono::steady_clock::now() + 10s;
+    while (!released.load()) {
+      if (std::chrono::steady_clock::now() > give_up) {
+        std::fprintf(stderr, "the application's states were not released within 10 s\n");
+        std::_Exit(1);
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+  });
   app.reset();
+  released.store(true);
+  watchdog.join();
   // The answer goes out now. A task still running would read it and answer the page through
   // the freed App and back end; under AddressSanitizer that is a reported use after free.
   std::this_thread::sleep_for(kAnswerDelay + 400ms);

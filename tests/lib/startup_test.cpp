@@ -36,14 +36,15 @@ struct Program {
     auto owned = std::make_unique<HeadlessBackend>();
     backend = owned.get();
     app = std::make_unique<platform::App>(std::move(shell), std::move(owned));
-    auto assembled = assemble(*app, static_cast<int>(args.size()), args.data());
+    auto assembled =
+        assemble(*app, std::vector<std::string>(args.begin(), args.end()), read_test_instance());
     EXPECT_TRUE(assembled && *assembled == Assembled::Running);
   }
   // Runs the loop until the setup hook has run (or the start failed).
   void start() {
     // Ends the loop right after the work that `run` queues first (windows, setup hook).
     app->post([this] { app->post([this] { app->exit(-1); }); });
-    exit_code = app->run();
+    exit_code = exit_code_of(app->run());
   }
   HeadlessBackend* backend;
   std::unique_ptr<platform::App> app;
@@ -337,9 +338,10 @@ TEST(WindowEvents, SecondStartShowsMainUnlessStartedInTray) {
   Program program(true, {"teamloft", "--start-in-tray"});
   program.start();
   auto* main = program.backend->window("main");
-  on_second_instance(*program.app, {"/usr/bin/teamloft", "--start-in-tray"}, "/");
+  auto& deep_link = dynamic_cast<platform::DeepLinkPlugin&>(*program.app->find_plugin("deep-link"));
+  on_second_instance(*program.app, deep_link, {"/usr/bin/teamloft", "--start-in-tray"}, "/");
   EXPECT_FALSE(main->visible);
-  on_second_instance(*program.app, {"/usr/bin/teamloft"}, "/");
+  on_second_instance(*program.app, deep_link, {"/usr/bin/teamloft"}, "/");
   EXPECT_TRUE(main->visible);
 }
 

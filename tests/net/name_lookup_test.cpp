@@ -9,6 +9,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "tests/fixtures/run_task.h"
 
@@ -18,6 +20,10 @@ namespace {
 using namespace std::chrono_literals;
 
 using Outcome = std::pair<boost::system::error_code, Endpoints>;
+
+// A name only the system resolver answers, and without the network: no address literal to the
+// address parser, but the C library reads it as 127.0.0.1.
+constexpr const char* kResolvedName = "127.1";
 
 TEST(NameLookup, AnswersWhileEveryBlockingThreadIsBusy) {
   // Hold every thread of the blocking pool (it has four, and more jobs wait behind them) until
@@ -39,7 +45,7 @@ TEST(NameLookup, AnswersWhileEveryBlockingThreadIsBusy) {
     });
   }
   const auto outcome = teamloft::testing::run_task(
-      [] { return resolve("localhost", 443, monotonic_now() + std::chrono::seconds(20)); });
+      [] { return resolve(kResolvedName, 443, monotonic_now() + std::chrono::seconds(20)); });
   std::unique_lock lock(gate->mutex);
   gate->open = true;
   gate->changed.notify_all();
@@ -53,7 +59,7 @@ TEST(NameLookup, WorksFromAnyExecutorAndAnswersLiteralsAtOnce) {
   std::vector<std::future<Outcome>> pending;
   for (int i = 0; i < 8; ++i) {
     pending.push_back(boost::asio::co_spawn(runtime_context(),
-                                            resolve("localhost", 80, monotonic_now() + 20s),
+                                            resolve(kResolvedName, 80, monotonic_now() + 20s),
                                             boost::asio::use_future));
   }
   for (auto& future : pending) {
@@ -68,6 +74,20 @@ TEST(NameLookup, WorksFromAnyExecutorAndAnswersLiteralsAtOnce) {
   const auto outcome = literal.get();
   ASSERT_FALSE(outcome.first);
   EXPECT_EQ(outcome.second.begin()->endpoint().port(), 8080);
+}
+
+TEST(NameLookup, AnswersLocalhostWithoutALookup) {
+  // Both loopback addresses in this order, whatever the hosts file holds, and no wait for the
+  // deadline (already passed) to decide between a lookup and a time-out.
+  const auto outcome =
+      teamloft::testing::run_task([] { return resolve("localhost", 8080, monotonic_now() - 1s); });
+  ASSERT_FALSE(outcome.first) << outcome.first.message();
+  std::vector<std::string> addresses;
+  for (const auto& entry : outcome.second) {
+    EXPECT_EQ(entry.endpoint().port(), 8080);
+    addresses.push_back(entry.endpoint().address().to_string());
+  }
+  EXPECT_EQ(addresses, (std::vector<std::string>{"127.0.0.1", "::1"}));
 }
 
 }  // namespace

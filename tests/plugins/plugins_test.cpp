@@ -17,6 +17,7 @@
 #include "platform/plugins/deep_link.h"
 #include "platform/plugins/single_instance.h"
 #include "platform/webview/headless/headless_app.h"
+#include "src/lib/command_line.h"
 #include "src/lib/launch_at_startup.h"
 #include "src/lib/window_events.h"
 
@@ -206,14 +207,14 @@ TEST(DeepLink, SecondStartLinkIsAnnouncedThenMainShown) {
   };
   for (const auto& c : cases) {
     Shell shell;
-    ASSERT_TRUE(
-        shell.app->add_plugin(std::make_unique<platform::DeepLinkPlugin>(deep_link_settings())));
-    on_second_instance(*shell.app, c.args, "/");
+    auto deep_link = std::make_unique<platform::DeepLinkPlugin>(deep_link_settings());
+    auto* plugin = deep_link.get();
+    ASSERT_TRUE(shell.app->add_plugin(std::move(deep_link)));
+    on_second_instance(*shell.app, *plugin, c.args, "/");
     shell.backend->pump();
     auto* main = shell.backend->window("main");
     EXPECT_EQ(main->events.size(), c.announced ? 1u : 0u) << c.args.back();
     EXPECT_EQ(main->visible, c.shown) << c.args.back();
-    auto* plugin = dynamic_cast<platform::DeepLinkPlugin*>(shell.app->find_plugin("deep-link"));
     EXPECT_EQ(plugin->current().has_value(), c.announced);
     if (c.announced) {
       EXPECT_EQ(main->events[0].event, "deep-link://new-url");
@@ -224,24 +225,26 @@ TEST(DeepLink, SecondStartLinkIsAnnouncedThenMainShown) {
 }
 
 TEST(LaunchAtStartup, TestInstanceNames) {
-  EXPECT_EQ(autostart_config(nullptr)->app_name(), "Teamloft");
-  EXPECT_EQ(autostart_config("QuarryLight/Test/")->app_name(), "Teamloft Test QuarryLightTest");
-  EXPECT_EQ(autostart_config("QuarryLight/Test/alpha beta_1")->app_name(),
+  EXPECT_EQ(autostart_config(test_instance_from(nullptr))->app_name(), "Teamloft");
+  EXPECT_EQ(autostart_config(test_instance_from("QuarryLight/Test/"))->app_name(),
+            "Teamloft Test QuarryLightTest");
+  EXPECT_EQ(autostart_config(test_instance_from("QuarryLight/Test/alpha beta_1"))->app_name(),
             "Teamloft Test QuarryLightTestalphabeta1");
-  EXPECT_EQ(autostart_config("QuarryLight/Test")->app_name(), "Teamloft");
-  EXPECT_EQ(autostart_config("quarrylight/Test/alpha")->app_name(), "Teamloft");
+  EXPECT_EQ(autostart_config(test_instance_from("QuarryLight/Test"))->app_name(), "Teamloft");
+  EXPECT_EQ(autostart_config(test_instance_from("quarrylight/Test/alpha"))->app_name(), "Teamloft");
   const std::string long_value = "QuarryLight/Test/" + std::string(200, 'x');
   const std::string name = sanitize_test_instance_name(long_value);
   EXPECT_EQ(name.size(), 100u);
   EXPECT_EQ(name, "QuarryLightTest" + std::string(85, 'x'));
   EXPECT_EQ(sanitize_test_instance_name("a/b c\xC3\xA9-9"), "abc-9");
-  EXPECT_EQ(autostart_config(nullptr)->args(), std::vector<std::string>{"--start-in-tray"});
+  EXPECT_EQ(autostart_config(test_instance_from(nullptr))->args(),
+            std::vector<std::string>{"--start-in-tray"});
 }
 
 TEST(LaunchAtStartup, DesktopStartupSwitchesTheEntryFromMainOnly) {
   TempHome home;
   Shell shell;
-  ASSERT_TRUE(shell.app->add_plugin(autostart_config("QuarryLight/Test/unit")));
+  ASSERT_TRUE(shell.app->add_plugin(autostart_config(test_instance_from("QuarryLight/Test/unit"))));
   platform::WindowOptions call;
   call.label = "call-67e55044-10b1-426f-9247-bb680e5fe0c8";
   ASSERT_TRUE(shell.app->create_window(call));
@@ -290,7 +293,8 @@ TEST(LaunchAtStartup, AnEntrySwitchedOffInTheDesktopSettingsReadsAsDisabled) {
   };
   TempHome home;
   Shell shell;
-  ASSERT_TRUE(shell.app->add_plugin(autostart_config("QuarryLight/Test/switched")));
+  ASSERT_TRUE(
+      shell.app->add_plugin(autostart_config(test_instance_from("QuarryLight/Test/switched"))));
   auto& manager = platform::managed_state<platform::AutostartManager>(*shell.app);
   const fs::path entry = *manager.entry_path();
   fs::create_directories(entry.parent_path());
