@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -14,6 +15,14 @@ struct Error {
 
 inline Error error(std::string text) {
   return Error{std::move(text)};
+}
+
+inline Error error(std::string_view text) {
+  return Error{std::string(text)};
+}
+
+inline Error error(const char* text) {
+  return Error{text};
 }
 
 template <class T>

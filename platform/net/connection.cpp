@@ -67,6 +67,12 @@ Task<Result<void>> Connection::open(const Url& url, Clock::time_point deadline, 
   auto [connect_failure, endpoint] = co_await asio::async_connect(*plain_, endpoints, kNoThrow);
   (void)endpoint;
   if (connect_failure) co_return error("connection failed: " + describe(connect_failure));
+  // Every write goes out at once. With Nagle's algorithm a small write that follows one not yet
+  // acknowledged (a WebSocket client's answer to a close, right after its first text) waits for
+  // the peer's delayed acknowledgement, some 40 ms, for no gain: these clients write whole
+  // requests and messages, never a stream of small pieces.
+  error_code ignored;
+  plain_->set_option(asio::ip::tcp::no_delay(true), ignored);
   if (!encrypted) co_return success();
 
   secure_ = std::make_unique<Secure>(std::move(*plain_), tls);

@@ -15,10 +15,6 @@ using platform::Json;
 using platform::Result;
 using platform::Task;
 
-Result<Json> failure(std::string_view text) {
-  return platform::error(std::string(text));
-}
-
 bool has_no_credentials(const platform::Url& url) {
   return url.username.empty() && url.password.empty();
 }
@@ -48,12 +44,12 @@ Task<Result<Json>> open_service_page(CollaborationState& state, std::string path
                                               services.requests);
   if (!answer) co_return answer.error();
   const auto address = string_member(*answer, member);
-  if (!address) co_return failure(sentences.missing);
+  if (!address) co_return platform::error(sentences.missing);
   const auto page = platform::parse_url(*address);
-  if (!page) co_return failure(sentences.invalid);
-  if (!accept(*page)) co_return failure(sentences.unsupported);
+  if (!page) co_return platform::error(sentences.invalid);
+  if (!accept(*page)) co_return platform::error(sentences.unsupported);
   auto opened = co_await open_external_url(*services.browser, *page);
-  if (!opened) co_return failure(kCouldNotOpenBrowser);
+  if (!opened) co_return platform::error(kCouldNotOpenBrowser);
   co_return Json();
 }
 
@@ -77,7 +73,7 @@ bool is_code_host_authorization_page(const platform::Url& url, std::string_view 
 Task<Result<Json>> open_hosting_billing(std::string org, std::string kind,
                                         CollaborationState& state, CollaborationServices services) {
   if (!platform::parse_uuid(org) || (kind != "portal" && kind != "checkout")) {
-    co_return failure(kInvalidBillingRequest);
+    co_return platform::error(kInvalidBillingRequest);
   }
   // The organization goes into the path exactly as the page sent it.
   std::string path = "/organizations/" + org + "/hosting/" + kind;
@@ -89,7 +85,7 @@ Task<Result<Json>> open_hosting_billing(std::string org, std::string kind,
 
 Task<Result<Json>> open_code_authorization(std::string provider, CollaborationState& state,
                                            CollaborationServices services) {
-  if (provider != "github" && provider != "gitlab") co_return failure(kUnsupportedCodeHost);
+  if (provider != "github" && provider != "gitlab") co_return platform::error(kUnsupportedCodeHost);
   std::string path = "/me/code-connections/" + provider;
   co_return co_await open_service_page(
       state, std::move(path), "authorizationUrl",

@@ -20,10 +20,6 @@ using platform::Result;
 using platform::Task;
 using CancelFlag = std::shared_ptr<std::atomic<bool>>;
 
-Result<Json> failure(std::string_view text) {
-  return platform::error(std::string(text));
-}
-
 const Json* member(const Json& value, const char* name) {
   if (!value.is_object()) return nullptr;
   const auto found = value.find(name);
@@ -88,22 +84,22 @@ class SignInSteps {
     auto client = build_service_client(services_.requests.client);
     if (!client) co_return client.error();
     auto start = co_await send_own_request(*client, base_, start_request(time_zone));
-    if (!start) co_return failure(kCannotReachService);
+    if (!start) co_return platform::error(kCannotReachService);
     auto answer = co_await read_service_response(std::move(*start));
     if (!answer) co_return answer.error();
 
     ticket = string_member(*answer, "ticket");
-    if (!ticket) co_return failure(kInvalidGoogleResponse);
+    if (!ticket) co_return platform::error(kInvalidGoogleResponse);
     const auto address = string_member(*answer, "authorizationUrl");
     const auto page = address ? platform::parse_url(*address) : std::nullopt;
-    if (!page) co_return failure(kInvalidGoogleUrl);
-    if (!is_google_authorization_page(*page)) co_return failure(kUntrustedGoogleUrl);
-    if (cancel_.load()) co_return failure(kGoogleSignInCancelled);
+    if (!page) co_return platform::error(kInvalidGoogleUrl);
+    if (!is_google_authorization_page(*page)) co_return platform::error(kUntrustedGoogleUrl);
+    if (cancel_.load()) co_return platform::error(kGoogleSignInCancelled);
 
     // The parser's serialisation, not the service's raw text, is what the browser gets.
     const std::string text = page->href();
     auto opened = co_await open_google_sign_in_url(*services_.browser, text);
-    if (!opened) co_return failure(kCouldNotOpenBrowser);
+    if (!opened) co_return platform::error(kCouldNotOpenBrowser);
     co_return co_await poll(*client, platform::monotonic_now() + kGoogleSignInDeadline);
   }
 
@@ -150,12 +146,12 @@ Installation install_session(CollaborationState& state, const std::string& base,
   std::optional<std::string> token;
   if (result) token = string_member(*result, "token");
   auto guard = state.lock();
-  if (guard.broken()) return {failure(kConnectionBusy), token};
+  if (guard.broken()) return {platform::error(kConnectionBusy), token};
   guard->google_cancel.reset();
   if (!result) return {std::move(result), std::nullopt};
-  if (!token) return {failure(kInvalidGoogleResponse), std::nullopt};
+  if (!token) return {platform::error(kInvalidGoogleResponse), std::nullopt};
   const Json* user = member(*result, "user");
-  if (user == nullptr) return {failure(kInvalidGoogleAccount), token};
+  if (user == nullptr) return {platform::error(kInvalidGoogleAccount), token};
 
   if (guard->events_task) {
     platform::abort_task(*guard->events_task);
@@ -175,8 +171,8 @@ Task<Result<Json>> poll_google_sign_in(const std::atomic<bool>& cancel,
                                        platform::Clock::time_point deadline,
                                        const GooglePoll& poll_once) {
   for (;;) {
-    if (cancel.load()) co_return failure(kGoogleSignInCancelled);
-    if (platform::monotonic_now() >= deadline) co_return failure(kGoogleSignInTimedOut);
+    if (cancel.load()) co_return platform::error(kGoogleSignInCancelled);
+    if (platform::monotonic_now() >= deadline) co_return platform::error(kGoogleSignInTimedOut);
     // The wait comes first, and the flag is not looked at again before the request.
     co_await platform::sleep_for(kGooglePollInterval);
     auto answer = co_await poll_once();
@@ -193,8 +189,8 @@ Task<Result<Json>> run_google_sign_in(std::string base_url, std::string time_zon
   auto cancel = std::make_shared<std::atomic<bool>>(false);
   {
     auto guard = state.lock();
-    if (guard.broken()) co_return failure(kConnectionBusy);
-    if (guard->google_cancel) co_return failure(kGoogleSignInInProgress);
+    if (guard.broken()) co_return platform::error(kConnectionBusy);
+    if (guard->google_cancel) co_return platform::error(kGoogleSignInInProgress);
     guard->google_cancel = cancel;
   }
   Registration registration(state, cancel);
@@ -210,7 +206,7 @@ Task<Result<Json>> run_google_sign_in(std::string base_url, std::string time_zon
         co_await log_out(services, *base, std::move(*token));
       }
     }
-    result = failure(kGoogleSignInCancelled);
+    result = platform::error(kGoogleSignInCancelled);
   }
   if (!result && steps.ticket) {
     co_await send_and_ignore(services.requests.client, *base,
@@ -233,7 +229,7 @@ Task<Result<Json>> shared_google_auth(std::string base_url, std::string time_zon
 
 Result<Json> shared_google_cancel(CollaborationState& state) {
   auto guard = state.lock();
-  if (guard.broken()) return failure(kConnectionBusy);
+  if (guard.broken()) return platform::error(kConnectionBusy);
   if (guard->google_cancel) (*guard->google_cancel)->store(true);
   return Json(nullptr);
 }

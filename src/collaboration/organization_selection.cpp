@@ -15,10 +15,6 @@ using platform::Json;
 using platform::Result;
 using platform::Task;
 
-Result<Json> failure(std::string_view text) {
-  return platform::error(std::string(text));
-}
-
 // Starts the organization's stream with the base and token the workspace check used.
 platform::TaskHandle start_stream(platform::App& app, const Session& checked,
                                   const std::string& org,
@@ -39,7 +35,7 @@ Result<Json> record_and_swap_stream(platform::App& app, CollaborationState& stat
                                     const std::string& org, const Session& checked,
                                     const CollaborationServices& services) {
   auto guard = state.lock();
-  if (guard.broken()) return failure(kConnectionBusy);
+  if (guard.broken()) return platform::error(kConnectionBusy);
   // Signed out while the check ran: nothing is recorded, but the stream still starts (and is
   // registered, so the next selection, leave or sign-in stops it).
   if (guard->current_session) {
@@ -65,7 +61,7 @@ std::string workspace_path(std::string_view organization_id) {
 Task<Result<Json>> select_organization(platform::App& app, std::string org,
                                        CollaborationState& state, CollaborationServices services) {
   // Parsed only to test it; the text as sent is what is used from here on.
-  if (!platform::parse_uuid(org)) co_return failure(kInvalidOrganization);
+  if (!platform::parse_uuid(org)) co_return platform::error(kInvalidOrganization);
   auto session = signed_in_session(state);
   if (!session) co_return session.error();
   auto client = build_service_client(services.requests.client);
@@ -73,7 +69,7 @@ Task<Result<Json>> select_organization(platform::App& app, std::string org,
 
   auto answer = co_await send_own_request(
       *client, session->base, bearer_request("GET", workspace_path(org), session->token));
-  if (!answer) co_return failure(kCannotReachWorkspace);
+  if (!answer) co_return platform::error(kCannotReachWorkspace);
   // Only success matters; a refusal's own sentence goes to the page unchanged.
   auto checked = co_await read_service_response(std::move(*answer));
   if (!checked) co_return checked.error();
@@ -83,7 +79,7 @@ Task<Result<Json>> select_organization(platform::App& app, std::string org,
 
 Result<Json> leave_organization(CollaborationState& state, platform::CredentialStore& store) {
   auto guard = state.lock();
-  if (guard.broken()) return failure(kConnectionBusy);
+  if (guard.broken()) return platform::error(kConnectionBusy);
   if (guard->events_task) {
     platform::abort_task(*guard->events_task);
     guard->events_task.reset();

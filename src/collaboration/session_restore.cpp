@@ -16,10 +16,6 @@ using platform::Json;
 using platform::Result;
 using platform::Task;
 
-Result<Json> failure(std::string_view text) {
-  return platform::error(std::string(text));
-}
-
 Json restore_result(Json user, const std::string& base, const Session& remembered) {
   Json result = Json::object();
   result["user"] = std::move(user);
@@ -33,7 +29,7 @@ Json restore_result(Json user, const std::string& base, const Session& remembere
 Result<Json> forget_rejected_sign_in(CollaborationState& state, platform::CredentialStore& store) {
   if (auto forgotten = forget_remembered_sign_in(store); !forgotten) return forgotten.error();
   auto guard = state.lock();
-  if (guard.broken()) return failure(kConnectionBusy);
+  if (guard.broken()) return platform::error(kConnectionBusy);
   guard->current_session.reset();
   return Json();
 }
@@ -59,7 +55,7 @@ Task<Result<Json>> restore_session(CollaborationState& state, CollaborationServi
   if (!client) co_return client.error();
   auto answer =
       co_await send_own_request(*client, *base, bearer_request("GET", "/me", remembered->token));
-  if (!answer) co_return failure(kCouldNotReconnect);
+  if (!answer) co_return platform::error(kCouldNotReconnect);
   // Only exactly 401 means the token is gone; anything else keeps the remembered copy for a
   // later try. The status is looked at before the body is read.
   if (answer->status() == 401) co_return forget_rejected_sign_in(state, *services.credentials);
@@ -68,7 +64,7 @@ Task<Result<Json>> restore_session(CollaborationState& state, CollaborationServi
 
   auto result = restore_result(std::move(*user), *base, *remembered);
   auto guard = state.lock();
-  if (guard.broken()) co_return failure(kConnectionBusy);
+  if (guard.broken()) co_return platform::error(kConnectionBusy);
   // The checked form of the base is installed, not the remembered text: a credential written by
   // something else could otherwise bring in a base with surrounding spaces or a trailing "/"
   // that every later request would carry.
@@ -83,7 +79,7 @@ Task<Result<Json>> disconnect_session(CollaborationState& state, CollaborationSe
   std::optional<Session> session;
   {
     auto guard = state.lock();
-    if (guard.broken()) co_return failure(kConnectionBusy);
+    if (guard.broken()) co_return platform::error(kConnectionBusy);
     if (guard->events_task) {
       platform::abort_task(*guard->events_task);
       guard->events_task.reset();

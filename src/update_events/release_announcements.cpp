@@ -27,7 +27,7 @@ void forward_if_announcement(platform::App& app, const std::string& text) {
 
 // Reads until the connection ends for any reason: silence, a read error, the end of the stream,
 // a close, a binary message or a text over the limit. The client answers pings itself, each
-// with its own payload, and every ping restarts the silence limit.
+// with its own payload, and every ping or pong restarts the silence limit.
 platform::Task<void> read_announcements(platform::App& app,
                                         platform::net::WebSocketClient& client) {
   for (;;) {

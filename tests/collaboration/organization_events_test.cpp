@@ -222,15 +222,17 @@ TEST_F(EventStream, MessagesReachTheWindowsTaggedAndInOrder) {
   stop();
 }
 
-// The close comes a moment after the upgrade: one sent at once, in the bytes right behind the
-// upgrade's answer, is not seen by the WebSocket client, which then waits for the read deadline.
+// The close comes at once, in the bytes right behind the upgrade's answer, while the client
+// sends its token, and again a moment later.
 TEST_F(EventStream, TheServersCloseEndsTheConnection) {
-  server_.set_scripts({accepted({Step::wait(1s), Step::close(4000, "bye")}), refused()});
+  server_.set_scripts({accepted({Step::close(4000, "bye")}),
+                       accepted({Step::wait(1s), Step::close(4000, "bye")}), refused()});
   start();
-  ASSERT_TRUE(attempts_reach(2));
+  ASSERT_TRUE(attempts_reach(3));
   stop();
-  // The close after 1 s, then the 1 s wait.
-  EXPECT_EQ(gaps().at(0), 2s);
+  // The 1 s wait after the first close; the second close after 1 s, then the 2 s wait.
+  EXPECT_EQ(gaps().at(0), 1s);
+  EXPECT_EQ(gaps().at(1), 3s);
   const auto seen = events_when(3);
   EXPECT_EQ(
       std::vector(seen.begin(), seen.begin() + 3),

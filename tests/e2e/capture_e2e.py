@@ -171,8 +171,9 @@ def a_call_window_shares_a_window_frame_by_frame(setup):
         cdp.wait_for("the second frame", lambda: frames_received(page) >= 2, 10)
         expect_red_jpeg(read_frame(page, 1), size, "second frame")
 
-        # The call window destroys itself (its reply cannot come back): the capture ends with it.
-        page.evaluate('window.desktop.invoke("plugin:window|destroy"); true')
+        # The call window destroys itself (its reply cannot come back, and the evaluation's own
+        # reply races the page's end): the capture ends with it.
+        page.evaluate_ending_page('window.desktop.invoke("plugin:window|destroy"); true')
         page.close()
         cdp.wait_for("the call window gone", lambda: x_map_state(call_window) == "Gone", 10)
         cdp.wait_for("the capture stopped", lambda: capture_threads(pid) == 0, 10)

@@ -78,6 +78,15 @@ class Page:
             return result["result"].get("value")
         raise DriverError(f"timed out evaluating {expression[:80]}")
 
+    def evaluate_ending_page(self, expression, deadline_s=15):
+        """Evaluates `expression`, which ends this very page (a window destroying itself). The
+        browser may drop the page's DevTools connection before the evaluation's reply is sent,
+        so the connection's loss stands for the reply; the caller checks that the page ended."""
+        try:
+            self.evaluate(expression, deadline_s)
+        except (websocket.WebSocketConnectionClosedException, ConnectionError):
+            pass
+
     def close(self):
         try:
             self.socket.close()

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,44 @@ TEST(WebSocketClient, ReportsTheServersCloseWithItsCodeAndReason) {
                      {WebSocketStep::text("bye soon"), WebSocketStep::close(4001, "going away")}});
   EXPECT_EQ(read_session(server.url(), trusting(server), 3),
             (std::vector<std::string>{"text bye soon", "closed 4001 going away"}));
+}
+
+// A close sent straight after the upgrade may reach the client in the same bytes as the
+// upgrade's answer, before its first read has begun, and while it sends its first text; on plain
+// sockets and under TLS, on either clock, the read reports it at once instead of waiting out its
+// silence limit.
+TEST(WebSocketClient, ACloseRightAfterTheUpgradeEndsTheFirstRead) {
+  for (const auto scheme : {FakeScheme::http, FakeScheme::https}) {
+    for (const bool greets : {false, true}) {
+      for (const bool virtual_time : {true, false}) {
+        SCOPED_TRACE(std::string(scheme == FakeScheme::http ? "ws" : "wss") +
+                     (greets ? ", a text sent first" : "") +
+                     (virtual_time ? ", virtual clock" : ", steady clock"));
+        FakeWebSocketServer server(scheme);
+        server.set_script({UpgradeAnswer::accept, 403, {WebSocketStep::close(4000, "bye")}});
+        const auto url = server.url();
+        const auto settings = trusting(server);
+        std::optional<VirtualClockScope> clock;
+        if (virtual_time) clock.emplace();
+        const auto seen = run_task([=]() -> Task<std::string> {
+          const Headers headers;
+          const Url target = *parse_url(url);
+          auto client =
+              co_await WebSocketClient::connect(target, headers, monotonic_now() + 20s, settings);
+          if (!client) co_return "error " + client.error_text();
+          if (greets) {
+            auto sent = co_await client->send_text("hello", monotonic_now() + 45s);
+            if (!sent) co_return "error " + sent.error_text();
+          }
+          co_return describe(co_await client->read(45s));
+        });
+        EXPECT_EQ(seen, "closed 4000 bye");
+        if (clock) {
+          EXPECT_EQ(clock->elapsed(), 0s);
+        }
+      }
+    }
+  }
 }
 
 TEST(WebSocketClient, ConnectionFailuresComeBackAsDiagnostics) {

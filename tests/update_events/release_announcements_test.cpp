@@ -1,15 +1,19 @@
-// Release announcements against the scripted WebSocket endpoint over loopback TLS, on the virtual
-// clock: what reaches the workspace, what ends a connection, and when the stream connects again.
+// Release announcements against the update service fake's scripted announcement stream over
+// loopback TLS, on the virtual clock: what reaches the workspace, what ends a connection, and when
+// the stream connects again; and the page command's answers.
 #include "src/update_events/release_announcements.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/webview/headless/headless_app.h"
+#include "src/lib/dispatcher.h"
 #include "tests/fixtures/fake_update_service.h"
 #include "tests/fixtures/run_task.h"
 
@@ -230,6 +234,28 @@ TEST_F(ReleaseAnnouncements, OnlyTheWorkspaceSubscribes) {
   EXPECT_FALSE(subscription().task.lock()->has_value());
   run_until(5s);
   EXPECT_TRUE(service_.announcements().attempts().empty());
+}
+
+// Through the program's command table, as a page calls it: a window other than `main` gets the
+// sentence and nothing starts.
+TEST_F(ReleaseAnnouncements, ThePageCommandAnswersACallWindowWithItsSentence) {
+  const CommandEntry* entry = find_command("subscribe_update_events");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->mode, CommandMode::Sync);
+  std::optional<std::pair<bool, std::string>> answer;
+  platform::CommandRequest request;
+  request.command = "subscribe_update_events";
+  request.body = platform::InvokeBody{Json::object()};
+  request.webview_label = kCall;
+  request.app = &app();
+  request.reply = platform::ReplyHandle(
+      [&answer](bool ok, std::string json_text) { answer.emplace(ok, std::move(json_text)); });
+  entry->run(std::move(request));
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(
+      *answer,
+      std::pair(false, std::string(R"("Update subscriptions are managed by the main window.")")));
+  EXPECT_FALSE(subscription().task.lock()->has_value());
 }
 
 TEST_F(ReleaseAnnouncements, ABrokenSlotLockHasItsSentence) {
