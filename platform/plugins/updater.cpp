@@ -178,10 +178,10 @@ Task<Result<void>> download_update(PendingUpdate& update,
   request.on_start = std::move(on_start);
   request.on_bytes = std::move(on_bytes);
   auto answer = co_await context.transport(std::move(request));
-  if (!answer || !is_success(answer->status)) co_return error(std::string(kCouldNotDownload));
+  if (!answer || !is_success(answer->status)) co_return error(kCouldNotDownload);
   // Checked in memory: a package that fails here never touches the disk.
   if (!verify_minisign(answer->body, update.signature, context.key)) {
-    co_return error(std::string(kBadSignature));
+    co_return error(kBadSignature);
   }
   update.verified_package = std::move(answer->body);
   co_return success();
@@ -189,20 +189,20 @@ Task<Result<void>> download_update(PendingUpdate& update,
 
 Result<void> install_update(App& app, const PendingUpdate& update) {
   const UpdaterContext& context = *update.context;
-  if (!update.verified_package) return error(std::string(kCouldNotInstall));
+  if (!update.verified_package) return error(kCouldNotInstall);
   // The version is a semantic version (letters, digits, ".", "-", "+"), so it cannot leave the
   // temporary folder through the names made from it.
-  if (!parse_semantic_version(update.version)) return error(std::string(kCouldNotInstall));
+  if (!parse_semantic_version(update.version)) return error(kCouldNotInstall);
   auto folder =
       make_unique_folder(system_temp_folder(), "Teamloft-" + update.version + "-updater-");
-  if (!folder) return error(std::string(kCouldNotInstall));
+  if (!folder) return error(kCouldNotInstall);
   const std::string installer = *folder + "/Teamloft-" + update.version + "-installer.exe";
   if (!write_new_file(installer, *update.verified_package, FileMode::PrivateExecutable) ||
       !write_new_file(installer + ".sig", update.signature, FileMode::Private)) {
-    return error(std::string(kCouldNotInstall));
+    return error(kCouldNotInstall);
   }
   if (!context.start_installer(installer, installer_arguments(context.install_mode))) {
-    return error(std::string(kCouldNotInstall));
+    return error(kCouldNotInstall);
   }
   app.exit(0);
   return success();

@@ -9,7 +9,7 @@ namespace teamloft {
 namespace {
 
 platform::Error busy() {
-  return platform::error(std::string(kMarksBusy));
+  return platform::error(kMarksBusy);
 }
 
 // Claims the overlay for the caller's share: the marks start empty for a share id not seen

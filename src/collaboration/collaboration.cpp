@@ -4,15 +4,15 @@ namespace teamloft::collaboration {
 
 platform::Result<Session> signed_in_session(CollaborationState& state) {
   auto guard = state.lock();
-  if (guard.broken()) return platform::error(std::string(kConnectionBusy));
-  if (!guard->current_session) return platform::error(std::string(kSignInToContinue));
+  if (guard.broken()) return platform::error(kConnectionBusy);
+  if (!guard->current_session) return platform::error(kSignInToContinue);
   return *guard->current_session;
 }
 
 platform::Result<std::string> device_settings_service_url(CollaborationState& state) {
   auto guard = state.lock();
-  if (guard.broken()) return platform::error(std::string(kConnectionBusy));
-  if (!guard->current_session) return platform::error(std::string(kSignInForDeviceSettings));
+  if (guard.broken()) return platform::error(kConnectionBusy);
+  if (!guard->current_session) return platform::error(kSignInForDeviceSettings);
   return guard->current_session->base;
 }
 

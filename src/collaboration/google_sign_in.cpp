@@ -112,14 +112,14 @@ class SignInSteps {
   Task<Result<std::optional<Json>>> poll_once(const ServiceClient& client) {
     auto sent =
         co_await send_own_request(client, base_, ticket_request("/auth/google/poll", *ticket));
-    if (!sent) co_return platform::error(std::string(kGoogleConnectionInterrupted));
+    if (!sent) co_return platform::error(kGoogleConnectionInterrupted);
     auto answer = co_await read_service_response(std::move(*sent));
     if (!answer) co_return answer.error();
     const Json* status = member(*answer, "status");
     if (status != nullptr && *status == "complete")
       co_return std::optional<Json>(std::move(*answer));
     if (status == nullptr || *status != "pending") {
-      co_return platform::error(std::string(kInvalidGoogleResponse));
+      co_return platform::error(kInvalidGoogleResponse);
     }
     co_return std::optional<Json>();
   }

@@ -25,7 +25,7 @@ platform::Result<platform::Url> service_request_url(std::string_view base, std::
   auto url = platform::parse_url(text);
   const auto origin = platform::parse_url(base);
   if (!url || !origin || url->origin() != origin->origin() || url->fragment) {
-    return platform::error(std::string(kUnsupportedRequest));
+    return platform::error(kUnsupportedRequest);
   }
   return std::move(*url);
 }
@@ -34,7 +34,7 @@ platform::Task<platform::Result<platform::Json>> send_service_request(
     CollaborationState& state, std::string method, std::string path,
     std::optional<platform::Json> body, ServiceRequestOptions options) {
   if (!is_allowed_service_request(method, path)) {
-    co_return platform::error(std::string(kUnsupportedServiceRequest));
+    co_return platform::error(kUnsupportedServiceRequest);
   }
   auto session = signed_in_session(state);
   if (!session) co_return session.error();
@@ -48,11 +48,10 @@ platform::Task<platform::Result<platform::Json>> send_service_request(
   auto request = make_service_request(std::move(method), std::move(*url), session->token,
                                       std::move(json_body));
   request.timeout = request_timeout_for(path, options.timeouts);
-  if (!is_sendable_service_request(request))
-    co_return platform::error(std::string(kUnsupportedRequest));
+  if (!is_sendable_service_request(request)) co_return platform::error(kUnsupportedRequest);
 
   auto answer = co_await client->send(std::move(request));
-  if (!answer) co_return platform::error(std::string(kServiceUnavailable));
+  if (!answer) co_return platform::error(kServiceUnavailable);
   const unsigned status = answer->status();
   auto value = co_await read_service_response(std::move(*answer));
   if (!value) {

@@ -120,7 +120,7 @@ platform::Result<std::string> write_remembered_session(const Session& session) {
     // Strict: a text that is not UTF-8 cannot be remembered faithfully, so nothing is stored.
     bytes = form.dump(-1, ' ', false, platform::RecordJson::error_handler_t::strict);
   } catch (const nlohmann::json::exception&) {
-    return platform::error(std::string(kCouldNotRememberSignIn));
+    return platform::error(kCouldNotRememberSignIn);
   }
   return bytes;
 }

@@ -40,7 +40,7 @@ platform::Task<platform::Result<ServiceAnswer>> send_own_request(const ServiceCl
     wire.body = platform::write_json(*request.body);
   }
   if (!is_sendable_service_request(wire)) {
-    co_return platform::error(std::string(kUnsupportedRequest));
+    co_return platform::error(kUnsupportedRequest);
   }
   co_return co_await client.send(std::move(wire));
 }

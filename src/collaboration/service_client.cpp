@@ -26,7 +26,7 @@ bool is_sendable_service_request(const ServiceRequest& request) {
 
 platform::Result<ServiceClient> build_service_client(const ServiceClientSettings& settings) {
   auto client = platform::net::build_http_client(settings);
-  if (!client) return platform::error(std::string(kCouldNotInitializeConnection));
+  if (!client) return platform::error(kCouldNotInitializeConnection);
   return std::move(*client);
 }
 

@@ -5,7 +5,7 @@ namespace teamloft::collaboration {
 platform::Result<platform::Json> interpret_service_answer(unsigned status, std::string_view body) {
   if (status == 204) return platform::Json(nullptr);
   auto value = platform::parse_json(body);
-  if (!value) return platform::error(std::string(kInvalidServiceResponse));
+  if (!value) return platform::error(kInvalidServiceResponse);
   if (status >= 200 && status <= 299) return std::move(*value);
   if (value->is_object()) {
     const auto message = value->find("error");
@@ -13,7 +13,7 @@ platform::Result<platform::Json> interpret_service_answer(unsigned status, std::
       return platform::error(message->get<std::string>());
     }
   }
-  return platform::error(std::string(kServiceCouldNotComplete));
+  return platform::error(kServiceCouldNotComplete);
 }
 
 platform::Task<platform::Result<platform::Json>> read_service_response(ServiceAnswer answer) {
@@ -21,7 +21,7 @@ platform::Task<platform::Result<platform::Json>> read_service_response(ServiceAn
   // A 204 has no content by definition; whatever the server put on the wire is not read.
   if (status == 204) co_return platform::Json(nullptr);
   auto body = co_await answer.read_body();
-  if (!body) co_return platform::error(std::string(kInvalidServiceResponse));
+  if (!body) co_return platform::error(kInvalidServiceResponse);
   co_return interpret_service_answer(status, *body);
 }
 

@@ -63,12 +63,12 @@ std::string_view trim_unicode_white_space(std::string_view text) {
 
 platform::Result<std::string> validate_service_url(std::string_view text) {
   const auto url = platform::parse_url(trim_unicode_white_space(text));
-  if (!url) return platform::error(std::string(kEnterValidServiceUrl));
+  if (!url) return platform::error(kEnterValidServiceUrl);
   const bool loopback = url->host && platform::net::is_loopback_host(*url->host);
   const bool scheme_ok = url->scheme == "https" || (url->scheme == "http" && loopback);
   const bool bare = url->username.empty() && url->password.empty() && !url->query &&
                     !url->fragment && !url->opaque_path && url->pathname() == "/";
-  if (!scheme_ok || !bare) return platform::error(std::string(kUseHttpsServiceUrl));
+  if (!scheme_ok || !bare) return platform::error(kUseHttpsServiceUrl);
   std::string base = url->href();
   while (!base.empty() && base.back() == '/') base.pop_back();
   return base;

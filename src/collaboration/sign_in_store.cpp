@@ -5,20 +5,20 @@ namespace teamloft::collaboration {
 platform::Result<std::optional<std::string>> read_remembered_sign_in(
     platform::CredentialStore& store) {
   auto blob = store.read(kSignInTarget);
-  if (!blob) return platform::error(std::string(kCouldNotReadSignIn));
+  if (!blob) return platform::error(kCouldNotReadSignIn);
   return std::move(blob).value();
 }
 
 platform::Result<void> remember_sign_in(platform::CredentialStore& store, std::string_view blob) {
-  if (blob.size() > kMaxSignInBytes) return platform::error(std::string(kSignInTooLarge));
+  if (blob.size() > kMaxSignInBytes) return platform::error(kSignInTooLarge);
   if (!store.write(kSignInTarget, kSignInUserName, blob)) {
-    return platform::error(std::string(kCouldNotRememberSecurely));
+    return platform::error(kCouldNotRememberSecurely);
   }
   return platform::success();
 }
 
 platform::Result<void> forget_remembered_sign_in(platform::CredentialStore& store) {
-  if (!store.remove(kSignInTarget)) return platform::error(std::string(kCouldNotForgetSignIn));
+  if (!store.remove(kSignInTarget)) return platform::error(kCouldNotForgetSignIn);
   return platform::success();
 }
 

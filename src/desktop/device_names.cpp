@@ -27,10 +27,6 @@ Access access_of(std::string_view label) {
   return Access::None;
 }
 
-Result<void> error_of(std::string_view sentence) {
-  return platform::error(std::string(sentence));
-}
-
 bool is_valid_service(const std::string& base) {
   if (base.size() > kServiceUrlLimit) return false;
   const auto url = platform::parse_url(base);
@@ -61,15 +57,15 @@ Result<SavedDeviceNames> read_saved_names(const std::string& file) {
   if (status.type() == std::filesystem::file_type::not_found) return SavedDeviceNames{};
   if (std::filesystem::is_regular_file(status) &&
       std::filesystem::file_size(file, failure) > kDeviceNamesFileLimit && !failure) {
-    return platform::error(std::string(kDeviceNamesTooLarge));
+    return platform::error(kDeviceNamesTooLarge);
   }
   const auto bytes = platform::read_whole_file(file);
   if (!bytes) return bytes.error();
   if (bytes->size() > kDeviceNamesFileLimit) {
-    return platform::error(std::string(kDeviceNamesTooLarge));
+    return platform::error(kDeviceNamesTooLarge);
   }
   auto saved = parse_saved_names(*bytes);
-  if (!saved) return platform::error(std::string(kDeviceNamesUnreadable));
+  if (!saved) return platform::error(kDeviceNamesUnreadable);
   return std::move(*saved);
 }
 
@@ -86,7 +82,7 @@ Result<void> write_saved_names(const std::filesystem::path& folder,
                                const DeviceNameWrites& writes) {
   if (auto made = platform::create_directories(folder.string()); !made) return made;
   const std::string text = platform::write_json(platform::Json(saved));
-  if (text.size() > kDeviceNamesFileLimit) return error_of(kDeviceNamesTooLarge);
+  if (text.size() > kDeviceNamesFileLimit) return platform::error(kDeviceNamesTooLarge);
   const std::string temporary = std::filesystem::path(file).replace_extension("tmp").string();
   if (auto written = writes.write_synced(temporary, text); !written) return written;
   return writes.rename_replacing(temporary, file.string());
@@ -122,17 +118,17 @@ Result<std::optional<DeviceNames>> desktop_device_names_with(
     const DeviceNameWrites& writes) {
   const Access access = access_of(caller.label());
   if (access == Access::None || (access == Access::ReadOnly && names)) {
-    return platform::error(std::string(kOnlyWorkspaceChangesNames));
+    return platform::error(kOnlyWorkspaceChangesNames);
   }
   auto base = collaboration::device_settings_service_url(state);
   if (!base) return base.error();
   // The id names the file, in its one canonical form; nothing else of the session is compared.
   const auto account = platform::parse_uuid(user_id);
-  if (!account) return platform::error(std::string(kInvalidAccount));
-  if (!is_valid_service(*base)) return platform::error(std::string(kInvalidService));
+  if (!account) return platform::error(kInvalidAccount);
+  if (!is_valid_service(*base)) return platform::error(kInvalidService);
 
   auto guard = device_names_lock().lock();
-  if (guard.broken()) return platform::error(std::string(kDeviceSettingsBusy));
+  if (guard.broken()) return platform::error(kDeviceSettingsBusy);
   const auto data = app.app_local_data_dir();
   if (!data) return data.error();
   const auto folder = std::filesystem::path(*data) / kDeviceNamesFolder;
@@ -142,10 +138,10 @@ Result<std::optional<DeviceNames>> desktop_device_names_with(
   if (!saved) return saved.error();
   if (!names) return entry_of(*saved, *base);
 
-  if (!are_valid_names(*names)) return platform::error(std::string(kInvalidDeviceNames));
+  if (!are_valid_names(*names)) return platform::error(kInvalidDeviceNames);
   (*saved)[*base] = *names;
   if (saved->size() > kServicesPerAccountLimit) {
-    return platform::error(std::string(kTooManyServices));
+    return platform::error(kTooManyServices);
   }
   if (auto written = write_saved_names(folder, file, *saved, writes); !written) {
     return written.error();

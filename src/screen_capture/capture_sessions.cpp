@@ -39,7 +39,7 @@ Result<void> require_call_window_for_capture(const platform::Window& window) {
   const auto answer =
       is_untrusted_webview(window.label(), read_window_url(window), platform::kCamera);
   if (answer != platform::PermissionAnswer::Allow) {
-    return platform::error(std::string(kCaptureWindowOnly));
+    return platform::error(kCaptureWindowOnly);
   }
   return platform::success();
 }
@@ -80,21 +80,20 @@ platform::Task<Result<Nothing>> screen_capture_start(platform::Window window, pl
                                                      platform::ByteChannel frames,
                                                      Captures& captures) {
   if (auto allowed = require_call_window_for_capture(window); !allowed) co_return allowed.error();
-  if (!platform::parse_uuid(session))
-    co_return platform::error(std::string(kInvalidCaptureSession));
+  if (!platform::parse_uuid(session)) co_return platform::error(kInvalidCaptureSession);
   auto frame_in_flight = std::make_shared<std::atomic<bool>>(false);
 
   CaptureTarget target;
   {
     auto windows = captures.windows.lock();
-    if (windows.broken()) co_return platform::error(std::string(kCaptureBusy));
+    if (windows.broken()) co_return platform::error(kCaptureBusy);
     WindowCapture* entry = find_entry(*windows, window.label());
     if (!entry || entry->picker != picker ||
         listing_expired(entry->listed_at, platform::monotonic_now())) {
-      co_return platform::error(std::string(kReopenPicker));
+      co_return platform::error(kReopenPicker);
     }
     auto found = entry->sources.find(source);
-    if (found == entry->sources.end()) co_return platform::error(std::string(kSourceGone));
+    if (found == entry->sources.end()) co_return platform::error(kSourceGone);
     target = found->second;
     stop_capture_in_background(std::exchange(entry->capture, std::nullopt));
     CaptureSession fresh;
@@ -128,7 +127,7 @@ platform::Task<Result<Nothing>> screen_capture_start(platform::Window window, pl
     if (windows.broken()) {
       windows.unlock();
       run_capture_stop_detached(std::move(control));
-      co_return platform::error(std::string(kCaptureBusy));
+      co_return platform::error(kCaptureBusy);
     }
     CaptureSession* current = matching_session(find_entry(*windows, window.label()), session);
     if (current) {
@@ -139,14 +138,14 @@ platform::Task<Result<Nothing>> screen_capture_start(platform::Window window, pl
     }
   }
   run_capture_stop_detached(std::move(control));
-  co_return platform::error(std::string(kSelectionCancelled));
+  co_return platform::error(kSelectionCancelled);
 }
 
 Result<Nothing> screen_capture_ack(platform::Window window, std::string session, bool frame,
                                    Captures& captures) {
   if (auto allowed = require_call_window_for_capture(window); !allowed) return allowed.error();
   auto windows = captures.windows.lock();
-  if (windows.broken()) return platform::error(std::string(kCaptureBusy));
+  if (windows.broken()) return platform::error(kCaptureBusy);
   if (CaptureSession* current = matching_session(find_entry(*windows, window.label()), session)) {
     current->last_ack = platform::monotonic_now();
     if (frame) current->frame_in_flight->store(false);
@@ -158,7 +157,7 @@ Result<Nothing> screen_capture_stop(platform::Window window, std::optional<std::
                                     std::optional<std::string> picker, Captures& captures) {
   if (auto allowed = require_call_window_for_capture(window); !allowed) return allowed.error();
   auto windows = captures.windows.lock();
-  if (windows.broken()) return platform::error(std::string(kCaptureBusy));
+  if (windows.broken()) return platform::error(kCaptureBusy);
   auto found = windows->find(window.label());
   if (found == windows->end()) return Nothing{};
   if (picker && *picker == found->second.picker) {

@@ -98,7 +98,7 @@ bool is_capturable_window(platform::ScreenCaptureSystem& system, platform::Windo
 Result<std::vector<CaptureSource>> screen_capture_sources(platform::Window window,
                                                           std::string picker, Captures& captures) {
   if (auto allowed = require_call_window_for_capture(window); !allowed) return allowed.error();
-  if (!platform::parse_uuid(picker)) return platform::error(std::string(kInvalidPicker));
+  if (!platform::parse_uuid(picker)) return platform::error(kInvalidPicker);
   auto& system = platform::system_screen_capture();
   Sources sources;
   std::vector<CaptureSource> listed;
@@ -108,7 +108,7 @@ Result<std::vector<CaptureSource>> screen_capture_sources(platform::Window windo
   std::optional<CaptureSession> previous;
   {
     auto windows = captures.windows.lock();
-    if (windows.broken()) return platform::error(std::string(kCaptureBusy));
+    if (windows.broken()) return platform::error(kCaptureBusy);
     WindowCapture fresh;
     fresh.picker = std::move(picker);
     fresh.listed_at = platform::monotonic_now();

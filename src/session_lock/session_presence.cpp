@@ -10,7 +10,7 @@ bool is_away(const Presence& presence) {
 }
 
 platform::Result<void> require_main(const platform::Window& caller) {
-  if (caller.label() != "main") return platform::error(std::string(kAvailabilityManagedByMain));
+  if (caller.label() != "main") return platform::error(kAvailabilityManagedByMain);
   return platform::success();
 }
 
@@ -100,7 +100,7 @@ platform::Result<std::uint64_t> idle_seconds_from(const platform::Window& caller
   if (auto allowed = require_main(caller); !allowed) return allowed.error();
   if (became_active_recently(presence)) return std::uint64_t{0};
   const auto since_input = idle.since_last_input();
-  if (!since_input) return platform::error(std::string(kIdleDetectionUnavailable));
+  if (!since_input) return platform::error(kIdleDetectionUnavailable);
   return static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::seconds>(*since_input).count());
 }

@@ -18,10 +18,6 @@ constexpr std::string_view kAlreadyStarting = "Computer audio is already startin
 constexpr std::string_view kSharingEnded = "Screen sharing has ended.";
 constexpr std::string_view kAudioEnded = "Computer audio has ended.";
 
-platform::Error text(std::string_view sentence) {
-  return platform::error(std::string(sentence));
-}
-
 // The calling window's running capture session with this id (compared byte for byte).
 CaptureSession* running_session(std::map<std::string, WindowCapture>& windows,
                                 const std::string& label, const std::string& session) {
@@ -34,10 +30,10 @@ CaptureSession* running_session(std::map<std::string, WindowCapture>& windows,
 // Marks the start under way, or answers why it cannot begin.
 Result<void> begin_start(Captures& captures, const std::string& label, const std::string& session) {
   auto windows = captures.windows.lock();
-  if (windows.broken()) return text(kCaptureBusy);
+  if (windows.broken()) return platform::error(kCaptureBusy);
   CaptureSession* running = running_session(*windows, label, session);
-  if (!running) return text(kStartSharingFirst);
-  if (running->audio || running->audio_starting) return text(kAlreadyStarting);
+  if (!running) return platform::error(kStartSharingFirst);
+  if (running->audio || running->audio_starting) return platform::error(kAlreadyStarting);
   running->audio_starting = true;
   running->audio_start_cancelled = false;
   return platform::success();
@@ -48,11 +44,11 @@ Result<std::uint64_t> finish_start(Captures& captures, const std::string& label,
                                    const std::string& session, Result<AudioShare> started) {
   auto windows = captures.windows.lock();
   // Leaving this function drops `started`: a share that is not stored is released.
-  if (windows.broken()) return text(kCaptureBusy);
+  if (windows.broken()) return platform::error(kCaptureBusy);
   CaptureSession* running = running_session(*windows, label, session);
-  if (!running) return text(kSharingEnded);
+  if (!running) return platform::error(kSharingEnded);
   running->audio_starting = false;
-  if (std::exchange(running->audio_start_cancelled, false)) return text(kAudioEnded);
+  if (std::exchange(running->audio_start_cancelled, false)) return platform::error(kAudioEnded);
   if (!started) return started.error();
   running->audio = std::move(*started);
   return kComputerAudioRate;
@@ -86,7 +82,7 @@ platform::Task<Result<std::uint64_t>> start_screen_audio(platform::Window window
                                                          ComputerAudioSystem system) {
   if (auto allowed = require_call_window_for_capture(window); !allowed) co_return allowed.error();
   const auto browser = co_await read_browser_process_id(window, system.request_browser_process);
-  if (!browser) co_return text(kNoMeetingAudio);
+  if (!browser) co_return platform::error(kNoMeetingAudio);
   if (auto begun = begin_start(captures, window.label(), session); !begun) {
     co_return begun.error();
   }
@@ -113,9 +109,9 @@ platform::Task<Result<std::uint64_t>> screen_audio_start(platform::Window window
 Result<Nothing> screen_audio_ack(platform::Window window, std::string session, Captures& captures) {
   if (auto allowed = require_call_window_for_capture(window); !allowed) return allowed.error();
   auto windows = captures.windows.lock();
-  if (windows.broken()) return text(kCaptureBusy);
+  if (windows.broken()) return platform::error(kCaptureBusy);
   CaptureSession* running = running_session(*windows, window.label(), session);
-  if (!running || !running->audio) return text(kAudioEnded);
+  if (!running || !running->audio) return platform::error(kAudioEnded);
   touch_audio_heartbeat(*running->audio);
   return Nothing{};
 }
@@ -124,7 +120,7 @@ Result<Nothing> screen_audio_stop(platform::Window window, std::string session,
                                   Captures& captures) {
   if (auto allowed = require_call_window_for_capture(window); !allowed) return allowed.error();
   auto windows = captures.windows.lock();
-  if (windows.broken()) return text(kCaptureBusy);
+  if (windows.broken()) return platform::error(kCaptureBusy);
   if (CaptureSession* running = running_session(*windows, window.label(), session)) {
     // Dropping the share sets its stop flag; a start still under way is called off, so that the
     // computer's sound does not begin after the page asked for it to end.

@@ -36,13 +36,13 @@ platform::Task<platform::Result<AudioShare>> start_computer_audio(AudioChannelSe
   platform::OneShot<AudioStartReport> report = inputs.report;
   // No co_return inside the handler: g++ 12 destroys the frame's locals twice then.
   if (!spawn_audio_thread(std::move(inputs))) {
-    co_return platform::error(std::string(kAudioCouldNotStart));
+    co_return platform::error(kAudioCouldNotStart);
   }
   auto first = co_await (report.receive() || platform::sleep_for(kAudioStartReportWait));
   const auto* got = std::get_if<0>(&first);
   if (!got || !*got || **got != AudioStartReport::Started) {
     // Dropping the share sets its stop flag.
-    co_return platform::error(std::string(kAudioNeedsLoopback));
+    co_return platform::error(kAudioNeedsLoopback);
   }
   co_return std::move(share);
 }

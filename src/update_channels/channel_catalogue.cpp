@@ -196,7 +196,7 @@ platform::Result<std::vector<ReleaseChannel>> published_channels(Catalog catalog
   }
   // Only the first "stable" entry is consulted, even when it is unusable.
   if (!stable || !stable->version || !is_stable_release_version(*stable->version)) {
-    return platform::error(std::string(kNoStableVersion));
+    return platform::error(kNoStableVersion);
   }
   const std::string stable_version = *stable->version;
   std::set<std::string> seen;

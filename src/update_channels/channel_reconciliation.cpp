@@ -47,7 +47,7 @@ platform::Result<std::string> reconcile_update_channel(platform::App& app,
   Decision decision;
   {
     auto guard = update_settings_lock().lock();
-    if (guard.broken()) return platform::error(std::string(kCouldNotSave));
+    if (guard.broken()) return platform::error(kCouldNotSave);
     const auto file_value = read_update_settings(location);
     decision =
         decide(callers_value, file_value, effective_channel(file_value, running), list, running);
@@ -66,7 +66,7 @@ platform::Result<std::string> reconcile_update_channel(platform::App& app,
 
 platform::Task<platform::Result<std::string>> resolve_update_channel(
     platform::App& app, platform::Window caller, UpdateServiceSettings service) {
-  if (caller.label() != "main") co_return platform::error(std::string(kMainWindowOnly));
+  if (caller.label() != "main") co_return platform::error(kMainWindowOnly);
   auto location = update_settings_path(app);
   if (!location) co_return location.error();
   const auto callers_value = read_update_settings(*location);
@@ -80,7 +80,7 @@ platform::Task<platform::Result<std::string>> resolve_update_channel(
 
 platform::Task<platform::Result<std::vector<ReleaseChannel>>> list_update_channels(
     platform::App& app, platform::Window caller, UpdateServiceSettings service) {
-  if (caller.label() != "main") co_return platform::error(std::string(kMainWindowOnly));
+  if (caller.label() != "main") co_return platform::error(kMainWindowOnly);
   auto location = update_settings_path(app);
   if (!location) co_return location.error();
   const auto callers_value = read_update_settings(*location);

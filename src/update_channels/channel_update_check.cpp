@@ -23,7 +23,7 @@ platform::Task<platform::Result<std::string>> channel_to_check(
   const bool listed = std::any_of(list.begin(), list.end(),
                                   [&](const ReleaseChannel& entry) { return entry.id == channel; });
   if (listed) co_return channel;
-  if (switching) co_return platform::error(std::string(kBetaGone));
+  if (switching) co_return platform::error(kBetaGone);
   auto location = update_settings_path(app);
   if (!location) co_return location.error();
   const auto saved = read_update_settings(*location);
@@ -62,8 +62,8 @@ std::string manifest_url(const UpdateServiceSettings& service, std::string_view 
 platform::Task<platform::Result<std::optional<ChannelUpdate>>> check_channel_update(
     platform::App& app, platform::Window caller, std::string channel, bool switching,
     UpdateServiceSettings service) {
-  if (caller.label() != "main") co_return platform::error(std::string(kMainWindowOnly));
-  if (!is_valid_channel_id(channel)) co_return platform::error(std::string(kChoosePublished));
+  if (caller.label() != "main") co_return platform::error(kMainWindowOnly);
+  if (!is_valid_channel_id(channel)) co_return platform::error(kChoosePublished);
   ReleaseRuleContext rule;
   rule.switching = switching;
   // "stable" needs no channel list and never reads the settings.
@@ -78,9 +78,9 @@ platform::Task<platform::Result<std::optional<ChannelUpdate>>> check_channel_upd
   rule.beta = channel != kStableChannel;
 
   auto builder = platform::updater_for_app(app);
-  if (!builder) co_return platform::error(std::string(kCouldNotInitialize));
+  if (!builder) co_return platform::error(kCouldNotInitialize);
   if (!builder->set_endpoints({manifest_url(service, channel)})) {
-    co_return platform::error(std::string(kInvalidChannel));
+    co_return platform::error(kInvalidChannel);
   }
   builder->set_release_rule(
       [rule](const platform::SemanticVersion& running, const platform::SemanticVersion& offered) {
@@ -89,10 +89,10 @@ platform::Task<platform::Result<std::optional<ChannelUpdate>>> check_channel_upd
   builder->set_timeout(kUpdateServiceTimeout);
   if (!service.extra_ca_pem.empty()) builder->set_extra_ca(service.extra_ca_pem);
   auto updater = builder->finish();
-  if (!updater) co_return platform::error(std::string(kCouldNotInitialize));
+  if (!updater) co_return platform::error(kCouldNotInitialize);
 
   auto found = co_await updater->check();
-  if (!found) co_return platform::error(std::string(kCouldNotCheck));
+  if (!found) co_return platform::error(kCouldNotCheck);
   if (!*found) co_return std::optional<ChannelUpdate>();
   auto pending = std::make_shared<platform::PendingUpdate>(std::move(**found));
   ChannelUpdate update;

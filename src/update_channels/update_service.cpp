@@ -54,7 +54,7 @@ platform::Task<platform::Result<platform::HttpGetAnswer>> get_over_tls(
 
 platform::Task<platform::Result<std::vector<ReleaseChannel>>> fetch_update_channels(
     UpdateServiceSettings service) {
-  const auto failed = [] { return platform::error(std::string(kCouldNotLoadChannels)); };
+  const auto failed = [] { return platform::error(kCouldNotLoadChannels); };
   auto url = platform::parse_url(service.origin + std::string(kChannelListPath));
   if (!url) co_return failed();
   platform::HttpGetRequest request;

@@ -54,7 +54,7 @@ platform::Result<SettingsLocation> update_settings_path(const platform::App& app
     return SettingsLocation{(own / kSettingsFileName).string(), true};
   }
   auto folder = app.app_config_dir();
-  if (!folder) return platform::error(std::string(kCouldNotRead));
+  if (!folder) return platform::error(kCouldNotRead);
   return SettingsLocation{(std::filesystem::path(*folder) / kSettingsFileName).string(), false};
 }
 
@@ -84,7 +84,7 @@ std::string effective_channel(const platform::Json& value, std::string_view runn
 
 platform::Result<void> save_update_settings(const SettingsLocation& location,
                                             const platform::Json& value) {
-  const auto failed = [] { return platform::error(std::string(kCouldNotSave)); };
+  const auto failed = [] { return platform::error(kCouldNotSave); };
   const std::string folder = folder_of(location.file);
   if (location.private_folder) {
     if (!platform::make_private_directory(folder)) return failed();
@@ -109,11 +109,11 @@ std::string running_version(const platform::App& app) {
 
 platform::Result<std::string> get_update_channel(platform::App& app,
                                                  const platform::Window& caller) {
-  if (caller.label() != "main") return platform::error(std::string(kMainWindowOnly));
+  if (caller.label() != "main") return platform::error(kMainWindowOnly);
   auto location = update_settings_path(app);
   if (!location) return location.error();
   auto guard = update_settings_lock().lock();
-  if (guard.broken()) return platform::error(std::string(kCouldNotRead));
+  if (guard.broken()) return platform::error(kCouldNotRead);
   const auto value = read_update_settings(*location);
   auto channel = effective_channel(value, running_version(app));
   // A pending switch is settled on reading: what is in force now becomes the plain choice.
@@ -130,8 +130,8 @@ platform::Result<platform::Json> set_update_channel(platform::App& app,
                                                     std::string channel,
                                                     std::optional<std::string> version,
                                                     std::optional<std::string> previous) {
-  if (caller.label() != "main") return platform::error(std::string(kMainWindowOnly));
-  if (!is_valid_channel_id(channel)) return platform::error(std::string(kChoosePublished));
+  if (caller.label() != "main") return platform::error(kMainWindowOnly);
+  if (!is_valid_channel_id(channel)) return platform::error(kChoosePublished);
   platform::Json value = channel;
   if (version) {
     value = platform::Json::object();
@@ -143,7 +143,7 @@ platform::Result<platform::Json> set_update_channel(platform::App& app,
   auto location = update_settings_path(app);
   if (!location) return location.error();
   auto guard = update_settings_lock().lock();
-  if (guard.broken()) return platform::error(std::string(kCouldNotSave));
+  if (guard.broken()) return platform::error(kCouldNotSave);
   if (auto saved = save_update_settings(*location, value); !saved) return saved.error();
   return platform::Json(nullptr);
 }

@@ -96,9 +96,9 @@ platform::Result<platform::Json> subscribe_update_events_to(const platform::Wind
                                                             platform::App& app,
                                                             Subscription& subscription,
                                                             AnnouncementStream stream) {
-  if (caller.label() != "main") return platform::error(std::string(kSubscriptionsMainOnly));
+  if (caller.label() != "main") return platform::error(kSubscriptionsMainOnly);
   auto slot = subscription.task.lock();
-  if (slot.broken()) return platform::error(std::string(kSubscriptionUnavailable));
+  if (slot.broken()) return platform::error(kSubscriptionUnavailable);
   // One stream per process, whatever the page asks later (a reload included).
   if (!slot->has_value()) *slot = platform::spawn_task(run_update_events(app, std::move(stream)));
   return platform::Json(nullptr);
