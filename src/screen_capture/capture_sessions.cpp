@@ -35,6 +35,11 @@ CaptureSession* matching_session(WindowCapture* entry, std::string_view session)
 
 }  // namespace
 
+CaptureSession* running_session(std::map<std::string, WindowCapture>& windows,
+                                const std::string& label, std::string_view session) {
+  return matching_session(find_entry(windows, label), session);
+}
+
 Result<void> require_call_window_for_capture(const platform::Window& window) {
   const auto answer =
       is_untrusted_webview(window.label(), read_window_url(window), platform::kCamera);
@@ -129,7 +134,7 @@ platform::Task<Result<Nothing>> screen_capture_start(platform::Window window, pl
       run_capture_stop_detached(std::move(control));
       co_return platform::error(kCaptureBusy);
     }
-    CaptureSession* current = matching_session(find_entry(*windows, window.label()), session);
+    CaptureSession* current = running_session(*windows, window.label(), session);
     if (current) {
       if (current->control) run_capture_stop_detached(std::move(current->control));
       current->control = std::move(control);
@@ -146,7 +151,7 @@ Result<Nothing> screen_capture_ack(platform::Window window, std::string session,
   if (auto allowed = require_call_window_for_capture(window); !allowed) return allowed.error();
   auto windows = captures.windows.lock();
   if (windows.broken()) return platform::error(kCaptureBusy);
-  if (CaptureSession* current = matching_session(find_entry(*windows, window.label()), session)) {
+  if (CaptureSession* current = running_session(*windows, window.label(), session)) {
     current->last_ack = platform::monotonic_now();
     if (frame) current->frame_in_flight->store(false);
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,10 @@ inline constexpr auto kWatchdogPeriod = std::chrono::seconds(2);
 // Nothing when the window is a trusted call, meeting or main window showing the application's
 // own page; otherwise the refusal.
 Result<void> require_call_window_for_capture(const platform::Window& window);
+
+// The window's running capture session when its id is `session` (compared byte for byte).
+CaptureSession* running_session(std::map<std::string, WindowCapture>& windows,
+                                const std::string& label, std::string_view session);
 
 // A listing is refused once 300 whole seconds have passed since it was stored.
 bool listing_expired(platform::Clock::time_point listed_at, platform::Clock::time_point now);

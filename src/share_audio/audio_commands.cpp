@@ -18,15 +18,6 @@ constexpr std::string_view kAlreadyStarting = "Computer audio is already startin
 constexpr std::string_view kSharingEnded = "Screen sharing has ended.";
 constexpr std::string_view kAudioEnded = "Computer audio has ended.";
 
-// The calling window's running capture session with this id (compared byte for byte).
-CaptureSession* running_session(std::map<std::string, WindowCapture>& windows,
-                                const std::string& label, const std::string& session) {
-  auto entry = windows.find(label);
-  if (entry == windows.end() || !entry->second.capture) return nullptr;
-  CaptureSession& running = *entry->second.capture;
-  return running.session == session ? &running : nullptr;
-}
-
 // Marks the start under way, or answers why it cannot begin.
 Result<void> begin_start(Captures& captures, const std::string& label, const std::string& session) {
   auto windows = captures.windows.lock();
