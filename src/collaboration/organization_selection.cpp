@@ -20,9 +20,7 @@ platform::TaskHandle start_stream(platform::App& app, const Session& checked,
                                   const std::string& org,
                                   const platform::net::WebSocketSettings& socket) {
   return platform::spawn_task(
-      [&app, base = checked.base, token = checked.token, org, socket]() -> Task<void> {
-        co_await run_collaboration_events(app, base, token, org, socket);
-      });
+      run_collaboration_events(app, checked.base, checked.token, org, socket));
 }
 
 // Recording the organization, saving it and swapping the stream happen under one hold of the
