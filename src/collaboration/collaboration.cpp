@@ -2,6 +2,12 @@
 
 namespace teamloft::collaboration {
 
+void stop_events_stream(Collaboration& collaboration) {
+  if (!collaboration.events_task) return;
+  platform::abort_task(*collaboration.events_task);
+  collaboration.events_task.reset();
+}
+
 platform::Result<Session> signed_in_session(CollaborationState& state) {
   auto guard = state.lock();
   if (guard.broken()) return platform::error(kConnectionBusy);

@@ -32,6 +32,9 @@ struct Collaboration {
 
 using CollaborationState = platform::BreakableMutex<Collaboration>;
 
+// Ends the organization's event stream, if one runs; called with the state's lock held.
+void stop_events_stream(Collaboration& collaboration);
+
 inline constexpr std::string_view kConnectionBusy = "Connection is busy.";
 inline constexpr std::string_view kSignInToContinue = "Sign in to continue.";
 inline constexpr std::string_view kSignInForDeviceSettings = "Sign in to load device settings.";

@@ -153,10 +153,7 @@ Installation install_session(CollaborationState& state, const std::string& base,
   const Json* user = member(*result, "user");
   if (user == nullptr) return {platform::error(kInvalidGoogleAccount), token};
 
-  if (guard->events_task) {
-    platform::abort_task(*guard->events_task);
-    guard->events_task.reset();
-  }
+  stop_events_stream(*guard);
   Session session{base, *token, std::nullopt};
   if (auto saved = save_remembered_session(session, *services.credentials); !saved) {
     return {saved.error(), token};

@@ -78,10 +78,7 @@ Task<Result<Json>> select_organization(platform::App& app, std::string org,
 Result<Json> leave_organization(CollaborationState& state, platform::CredentialStore& store) {
   auto guard = state.lock();
   if (guard.broken()) return platform::error(kConnectionBusy);
-  if (guard->events_task) {
-    platform::abort_task(*guard->events_task);
-    guard->events_task.reset();
-  }
+  stop_events_stream(*guard);
   if (guard->current_session) {
     guard->current_session->organization_id.reset();
     if (auto saved = save_remembered_session(*guard->current_session, store); !saved) {

@@ -80,10 +80,7 @@ Task<Result<Json>> disconnect_session(CollaborationState& state, CollaborationSe
   {
     auto guard = state.lock();
     if (guard.broken()) co_return platform::error(kConnectionBusy);
-    if (guard->events_task) {
-      platform::abort_task(*guard->events_task);
-      guard->events_task.reset();
-    }
+    stop_events_stream(*guard);
     session = std::exchange(guard->current_session, std::nullopt);
   }
   if (!session) co_return Json();
