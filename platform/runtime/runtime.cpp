@@ -95,11 +95,11 @@ class CountedExecutor {
     asio::post(inner_, [f = std::move(f), busy = detail::ActivityToken()]() mutable { f(); });
   }
 
-  friend bool operator==(const CountedExecutor& a, const CountedExecutor& b) noexcept {
+
+  // Asio's executor concept asks for equality; it is only ever checked, never called.
+  [[maybe_unused]] friend bool operator==(const CountedExecutor& a,
+                                          const CountedExecutor& b) noexcept {
     return a.inner_ == b.inner_ && a.may_block_ == b.may_block_;
-  }
-  friend bool operator!=(const CountedExecutor& a, const CountedExecutor& b) noexcept {
-    return !(a == b);
   }
 
  private:

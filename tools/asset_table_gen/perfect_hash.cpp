@@ -54,8 +54,10 @@ std::optional<Attempt> try_seed(const std::vector<std::string>& keys, std::uint6
   }
   std::vector<std::size_t> order(bucket_count);
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return buckets[a].size() > buckets[b].size();
+  // Largest buckets first; equal sizes keep their index order, so a seed always gives one table.
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    if (buckets[a].size() != buckets[b].size()) return buckets[a].size() > buckets[b].size();
+    return a < b;
   });
 
   Attempt attempt{std::vector<platform::Displacement>(bucket_count),
