@@ -5,6 +5,10 @@
 # Everything started here is stopped when the command ends.
 set -euo pipefail
 
+# Every bus started here reads the project's own configuration: it names no service directory,
+# so D-Bus activation never starts a service installed on this machine.
+bus_config="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tests/fixtures/private-bus.conf"
+
 root=$(mktemp -d /tmp/teamloft-test.XXXXXX)
 pids=()
 cleanup() {
@@ -44,7 +48,8 @@ if ! window_manager_up; then
 fi
 
 # Session bus and keyring. The keyring must start without a display, or it prompts.
-{ read -r DBUS_SESSION_BUS_ADDRESS; read -r bus_pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+{ read -r DBUS_SESSION_BUS_ADDRESS; read -r bus_pid; } < <(dbus-daemon --config-file="$bus_config" \
+  --fork --print-address=1 --print-pid=1)
 export DBUS_SESSION_BUS_ADDRESS
 pids+=("$bus_pid")
 eval "$(printf '%s' ci-pass | env -u DISPLAY gnome-keyring-daemon --daemonize --unlock --components=secrets)"
@@ -80,7 +85,8 @@ if ! pactl info >/dev/null 2>&1; then
 fi
 
 # A private bus in place of the system bus, with a mocked logind on it (session lock, sleep).
-{ read -r DBUS_SYSTEM_BUS_ADDRESS; read -r system_bus_pid; } < <(dbus-daemon --session --address="unix:path=$root/system_bus_socket" --fork --print-address=1 --print-pid=1)
+{ read -r DBUS_SYSTEM_BUS_ADDRESS; read -r system_bus_pid; } < <(dbus-daemon --config-file="$bus_config" \
+  --address="unix:path=$root/system_bus_socket" --fork --print-address=1 --print-pid=1)
 export DBUS_SYSTEM_BUS_ADDRESS
 pids+=("$system_bus_pid")
 /usr/bin/python3 -m dbusmock --system --template logind >"$root/logind.log" 2>&1 &

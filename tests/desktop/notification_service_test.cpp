@@ -48,10 +48,14 @@ constexpr char kGdbusNotifications[] =
 class NotificationServer : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    // One private bus for the whole test program: GIO keeps its session bus connection.
+    // One private bus for the whole test program: GIO keeps its session bus connection. Its
+    // configuration names no service directory, so D-Bus activation cannot start a notification
+    // daemon installed on this machine in place of the fake one.
     int status = 0;
     const std::string address =
-        run_command("dbus-daemon --session --fork --print-address=1 --print-pid=1", &status);
+        run_command(std::string("dbus-daemon --config-file='") + TEAMLOFT_PRIVATE_BUS_CONFIG +
+                        "' --fork --print-address=1 --print-pid=1",
+                    &status);
     ASSERT_EQ(status, 0) << kHowToRun << ": " << address;
     const auto line_end = address.find('\n');
     bus_pid_ = std::atoi(address.c_str() + line_end + 1);
