@@ -13,8 +13,8 @@
 
 #include <boost/asio/associated_cancellation_slot.hpp>
 #include <boost/asio/async_result.hpp>
-#include <boost/asio/bind_executor.hpp>
 #include <boost/asio/error.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 
@@ -223,21 +223,33 @@ struct Alarm::State {
   std::function<void()> ring;  // emptied when the alarm is dropped
   bool rang = false;
   std::shared_ptr<PendingWait> wait;
+
+  // Runs `ring` unless the alarm has been dropped. Under the lock, so that a destructor on
+  // another thread waits for it to finish.
+  void ring_if_kept() {
+    std::lock_guard lock(mutex);
+    if (!ring) return;
+    rang = true;
+    ring();
+  }
 };
 
 Alarm::Alarm(const asio::any_io_executor& executor, Clock::time_point deadline,
              std::function<void()> ring)
     : state_(std::make_shared<State>()) {
   state_->ring = std::move(ring);
-  auto on_deadline = [state = state_](error_code ec) {
+  // The wait completes on the runtime, and `executor` is reached only while the alarm is still
+  // there (the lock keeps the destructor out meanwhile). A wait that ends because the alarm was
+  // dropped or its clock ended never reaches `executor`: that may be the context of a server that
+  // is gone with its alarms. The ring counts as activity until it has run, on whatever executor,
+  // so that a virtual clock never jumps over what it sets off.
+  auto on_deadline = [state = state_, executor](error_code ec) {
     if (ec) return;
-    // Rung under the lock, so that a destructor on another thread waits for it to finish.
     std::lock_guard lock(state->mutex);
     if (!state->ring) return;
-    state->rang = true;
-    state->ring();
+    asio::post(executor, [state, busy = detail::ActivityToken()] { state->ring_if_kept(); });
   };
-  auto wait = arm(deadline, WaitHandler(asio::bind_executor(executor, std::move(on_deadline))));
+  auto wait = arm(deadline, WaitHandler(std::move(on_deadline)));
   std::lock_guard lock(state_->mutex);
   state_->wait = std::move(wait);
 }

@@ -8,9 +8,14 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <boost/asio/executor_work_guard.hpp>
+
+#include "platform/runtime/internal.h"
 #include "platform/runtime/runtime.h"
 #include "tests/fixtures/run_task.h"
 
@@ -142,6 +147,48 @@ TEST(SteadyClock, SleepsAndAlarmsUseTheRealClockWithoutAScope) {
   });
   EXPECT_TRUE(rang);
   EXPECT_GE(monotonic_now() - start, 30ms);
+}
+
+// Alarms on an executor outside the runtime, such as a fake server's own context, which may be
+// gone together with its alarms.
+class AlarmOnAContextOfItsOwn : public ::testing::Test {
+ protected:
+  // Lets the runtime deliver what it has on its way, then runs whatever reached the context here.
+  std::size_t delivered() {
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (detail::activity_count() != 0 && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(1ms);
+    }
+    return context_.poll();
+  }
+
+  asio::io_context context_;
+  bool rang_ = false;
+};
+
+TEST_F(AlarmOnAContextOfItsOwn, RingsOnThatContext) {
+  const auto waiting = asio::make_work_guard(context_);
+  Alarm alarm(context_.get_executor(), monotonic_now() + 10ms, [this] { rang_ = true; });
+  ASSERT_EQ(context_.run_one_for(10s), 1u);
+  EXPECT_TRUE(rang_);
+  EXPECT_TRUE(alarm.rang());
+}
+
+TEST_F(AlarmOnAContextOfItsOwn, OneThatNeverRangNeverReachesTheContext) {
+  const auto ring = [this] { rang_ = true; };
+  { Alarm dropped(context_.get_executor(), monotonic_now() + 1h, ring); }
+  {
+    VirtualClockScope clock;
+    Alarm dropped(context_.get_executor(), monotonic_now() + 1h, ring);
+  }
+  {
+    std::optional<Alarm> outliving;
+    VirtualClockScope clock;
+    outliving.emplace(context_.get_executor(), monotonic_now() + 1h, ring);
+    // The clock's scope ends first: it ends the alarm's wait while the alarm is still there.
+  }
+  EXPECT_EQ(delivered(), 0u);
+  EXPECT_FALSE(rang_);
 }
 
 }  // namespace
