@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential cmake ninja-build ccache clang-19 libclang-rt-19-dev lld clang-format pkg-config
+  # llvm-symbolizer-19, which the sanitizers of clang 19 call to name the frames of their reports
+  llvm-19
   # runtime libraries of the program
   qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-webengine-dev-tools
   libqt6webenginecore6-bin qt6-l10n-tools
