@@ -52,10 +52,7 @@ Task<std::pair<error_code, Endpoints>> resolve(std::string host, std::uint16_t p
     found.second = resolver.resolve(host, std::to_string(port), found.first);
     outcome.send(std::move(found));
   });
-  // The executor first, in a statement of its own: g++ 12 destroys the temporaries of a
-  // statement twice when a co_await stands among them.
-  const auto executor = co_await asio::this_coro::executor;
-  Alarm deadline_alarm(executor, deadline, [outcome]() mutable {
+  Alarm deadline_alarm(co_await asio::this_coro::executor, deadline, [outcome]() mutable {
     outcome.send(Outcome{asio::error::timed_out, {}});
   });
   auto received = co_await outcome.receive();

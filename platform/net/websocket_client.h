@@ -43,8 +43,7 @@ class WebSocketClient {
 
   // Opens "wss://" (or "ws://" to a loopback host) and completes the upgrade, sending `headers`
   // with the upgrade request. A failure (lookup, connection, TLS, the deadline, an upgrade the
-  // server refused) comes back as a diagnostic. No default for `settings`: g++ 12 destroys a
-  // coroutine's defaulted by-value argument twice.
+  // server refused) comes back as a diagnostic.
   static Task<Result<WebSocketClient>> connect(Url url, Headers headers, Clock::time_point deadline,
                                                WebSocketSettings settings);
 

@@ -287,16 +287,15 @@ Task<Result<void>> download_with_progress(App& app, PendingUpdate& update, ByteC
   auto send = [&app, channel](const Json& message) {
     (void)app.send_channel_message(channel, write_json(message));
   };
-  // Named locals: g++ 12 destroys temporaries made inside a co_await expression twice.
-  std::function<void(std::optional<std::uint64_t>)> on_start =
+  auto result = co_await download_update(
+      update,
       [send](std::optional<std::uint64_t> total) {
         send({{"event", "Started"},
               {"data", {{"contentLength", total ? Json(*total) : Json(nullptr)}}}});
-      };
-  std::function<void(std::uint64_t)> on_bytes = [send](std::uint64_t bytes) {
-    send({{"event", "Progress"}, {"data", {{"chunkLength", bytes}}}});
-  };
-  auto result = co_await download_update(update, std::move(on_start), std::move(on_bytes));
+      },
+      [send](std::uint64_t bytes) {
+        send({{"event", "Progress"}, {"data", {{"chunkLength", bytes}}}});
+      });
   if (result) send({{"event", "Finished"}});
   co_return result;
 }

@@ -21,11 +21,8 @@ bool has_no_credentials(const platform::Url& url) {
 
 // Opens the parser's serialisation of `url` on the blocking pool.
 Task<Result<void>> open_external_url(platform::Browser& browser, const platform::Url& url) {
-  // The closure holds references only (this frame outlives the wait): g++ 12 destroys the
-  // captures of a closure handed to run_blocking twice.
-  const std::string text = url.href();
   co_return co_await platform::run_blocking(
-      [&browser, &text] { return open_guarded(browser, text); });
+      [&browser, text = url.href()] { return open_guarded(browser, text); });
 }
 
 // Asks the service for a page's address and opens it when `accept` passes it. The sentences of

@@ -26,10 +26,7 @@ const Json* member(const Json& value, const char* name) {
   return found == value.end() ? nullptr : &*found;
 }
 
-// Built outside the coroutines: g++ 12 cannot compile a braced JSON object inside one.
-OwnRequest start_request(const std::string& time_zone) {
-  return json_post("/auth/google/start", Json{{"timeZone", time_zone}});
-}
+// The poll and the cancel name the sign-in by its ticket.
 OwnRequest ticket_request(std::string_view path, const std::string& ticket) {
   return json_post(path, Json{{"ticket", ticket}});
 }
@@ -64,8 +61,6 @@ bool is_google_authorization_page(const platform::Url& url) {
 // Opens the address on the blocking pool. A browser back end that throws counts as one that
 // could not start, so no exception reaches the flow.
 Task<Result<void>> open_google_sign_in_url(platform::Browser& browser, const std::string& url) {
-  // The closure holds references only (the caller's frame outlives the wait): g++ 12 destroys
-  // the captures of a closure handed to run_blocking twice.
   co_return co_await platform::run_blocking(
       [&browser, &url] { return open_guarded(browser, url); });
 }
@@ -83,7 +78,8 @@ class SignInSteps {
   Task<Result<Json>> run(std::string time_zone) {
     auto client = build_service_client(services_.requests.client);
     if (!client) co_return client.error();
-    auto start = co_await send_own_request(*client, base_, start_request(time_zone));
+    auto start = co_await send_own_request(
+        *client, base_, json_post("/auth/google/start", Json{{"timeZone", std::move(time_zone)}}));
     if (!start) co_return platform::error(kCannotReachService);
     auto answer = co_await read_service_response(std::move(*start));
     if (!answer) co_return answer.error();

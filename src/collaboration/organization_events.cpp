@@ -66,12 +66,9 @@ Task<void> read_messages(StreamContext& stream, net::WebSocketClient& socket,
 // One connection from the attempt to its end; every way it can end comes back the same.
 Task<void> connect_and_read(StreamContext& stream, std::chrono::seconds& delay) {
   if (!stream.url) co_return;
-  // Named locals, not temporaries of the co_await statement (g++ 12 mishandles those). The
-  // upgrade carries no headers of ours: the token travels in the first message.
-  const net::Headers no_headers;
-  const auto deadline = platform::monotonic_now() + kEventConnectLimit;
-  auto socket =
-      co_await net::WebSocketClient::connect(*stream.url, no_headers, deadline, stream.socket);
+  // The upgrade carries no headers of ours: the token travels in the first message.
+  auto socket = co_await net::WebSocketClient::connect(
+      *stream.url, {}, platform::monotonic_now() + kEventConnectLimit, stream.socket);
   if (!socket) co_return;
   auto sent =
       co_await socket->send_text(stream.greeting, platform::monotonic_now() + kEventSilenceLimit);

@@ -65,11 +65,7 @@ platform::Task<platform::Result<platform::Json>> shared_request(std::string meth
                                                                 std::optional<platform::Json> body,
                                                                 CollaborationState& state) {
   if (body && body->is_null()) body.reset();
-  // A named local, not a default argument: g++ 12 destroys a coroutine's defaulted by-value
-  // argument twice.
-  ServiceRequestOptions product;
-  co_return co_await send_service_request(state, std::move(method), std::move(path),
-                                          std::move(body), product);
+  return send_service_request(state, std::move(method), std::move(path), std::move(body));
 }
 
 }  // namespace teamloft::collaboration

@@ -49,7 +49,7 @@ platform::Result<platform::Url> service_request_url(std::string_view base, std::
 // are the product's settings unless a test shortens the deadlines or adds its CA.
 platform::Task<platform::Result<platform::Json>> send_service_request(
     CollaborationState& state, std::string method, std::string path,
-    std::optional<platform::Json> body, ServiceRequestOptions options);
+    std::optional<platform::Json> body, ServiceRequestOptions options = {});
 
 // The page command: `method`, `path`, optional `body` (null counts as absent), the state.
 platform::Task<platform::Result<platform::Json>> shared_request(std::string method,

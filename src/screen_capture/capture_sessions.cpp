@@ -109,8 +109,6 @@ platform::Task<Result<Nothing>> screen_capture_start(platform::Window window, pl
   }
 
   // Held in an optional: the blocking pool hands back only values it can default-construct.
-  // The closure holds references only (to this frame's locals, which outlive the wait): g++ 12
-  // destroys the captures of a closure handed to run_blocking twice.
   std::optional<Result<std::unique_ptr<platform::CaptureControl>>> outcome;
   try {
     outcome = co_await platform::run_blocking(

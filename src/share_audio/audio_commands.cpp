@@ -90,11 +90,8 @@ platform::Task<Result<std::uint64_t>> screen_audio_start(platform::Window window
                                                          std::string session,
                                                          platform::ByteChannel frames,
                                                          Captures& captures) {
-  // A named local, not a default argument: g++ 12 destroys a coroutine's defaulted by-value
-  // argument twice.
-  ComputerAudioSystem system{&platform::system_loopback_audio(), kAudioPollInterval};
-  co_return co_await start_screen_audio(std::move(window), std::move(session), frames, captures,
-                                        system);
+  return start_screen_audio(std::move(window), std::move(session), std::move(frames), captures,
+                            {&platform::system_loopback_audio(), kAudioPollInterval});
 }
 
 Result<Nothing> screen_audio_ack(platform::Window window, std::string session, Captures& captures) {

@@ -34,7 +34,6 @@ platform::Task<platform::Result<AudioShare>> start_computer_audio(AudioChannelSe
   inputs.audio = &audio;
   inputs.poll_interval = poll;
   platform::OneShot<AudioStartReport> report = inputs.report;
-  // No co_return inside the handler: g++ 12 destroys the frame's locals twice then.
   if (!spawn_audio_thread(std::move(inputs))) {
     co_return platform::error(kAudioCouldNotStart);
   }

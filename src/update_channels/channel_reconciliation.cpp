@@ -95,16 +95,12 @@ platform::Task<platform::Result<std::vector<ReleaseChannel>>> list_update_channe
 
 platform::Task<platform::Result<std::string>> resolve_update_channel_command(
     platform::App& app, platform::Window caller) {
-  // A named local, not a default argument: g++ 12 destroys a coroutine's defaulted by-value
-  // argument twice.
-  auto service = product_update_service();
-  co_return co_await resolve_update_channel(app, std::move(caller), std::move(service));
+  return resolve_update_channel(app, std::move(caller), product_update_service());
 }
 
 platform::Task<platform::Result<std::vector<ReleaseChannel>>> list_update_channels_command(
     platform::App& app, platform::Window caller) {
-  auto service = product_update_service();
-  co_return co_await list_update_channels(app, std::move(caller), std::move(service));
+  return list_update_channels(app, std::move(caller), product_update_service());
 }
 
 }  // namespace teamloft::updates

@@ -107,11 +107,8 @@ platform::Task<platform::Result<std::optional<ChannelUpdate>>> check_channel_upd
 
 platform::Task<platform::Result<std::optional<ChannelUpdate>>> check_channel_update_command(
     platform::App& app, platform::Window caller, std::string channel, bool switching) {
-  // A named local, not a default argument: g++ 12 destroys a coroutine's defaulted by-value
-  // argument twice.
-  auto service = product_update_service();
-  co_return co_await check_channel_update(app, std::move(caller), std::move(channel), switching,
-                                          std::move(service));
+  return check_channel_update(app, std::move(caller), std::move(channel), switching,
+                              product_update_service());
 }
 
 }  // namespace teamloft::updates

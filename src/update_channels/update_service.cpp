@@ -16,8 +16,6 @@ UpdateServiceSettings product_update_service() {
 
 namespace {
 
-// A free function rather than a coroutine lambda: g++ 12 destroys a coroutine lambda's by-value
-// argument twice.
 platform::Task<platform::Result<platform::HttpGetAnswer>> get_over_tls(
     platform::HttpGetRequest request) {
   // Verified TLS only: the update service decides what the program installs.

@@ -69,12 +69,9 @@ platform::Task<void> run_update_events(platform::App& app, AnnouncementStream st
   std::chrono::seconds delay = kFirstReconnectDelay;
   for (;;) {
     if (url) {
-      // Named locals, not temporaries of the co_await statement (g++ 12 mishandles those). The
-      // stream takes no credentials and no headers of ours.
-      const platform::net::Headers no_headers;
-      const auto deadline = platform::monotonic_now() + kAnnouncementConnectTimeout;
-      auto client =
-          co_await platform::net::WebSocketClient::connect(*url, no_headers, deadline, settings);
+      // The stream takes no credentials and no headers of ours.
+      auto client = co_await platform::net::WebSocketClient::connect(
+          *url, {}, platform::monotonic_now() + kAnnouncementConnectTimeout, settings);
       if (client) {
         delay = kFirstReconnectDelay;
         co_await read_announcements(app, *client);

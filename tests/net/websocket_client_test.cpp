@@ -49,11 +49,8 @@ std::vector<std::string> read_session(const std::string& url, const WebSocketSet
                                       int reads, Clock::duration silence_limit = 30s) {
   return run_task([=]() -> Task<std::vector<std::string>> {
     std::vector<std::string> seen;
-    // Named locals, not temporaries of the co_await statement (g++ 12 mishandles those).
-    const Headers headers{{"Authorization", "Bearer t"}};
-    const Url target = *parse_url(url);
-    auto client =
-        co_await WebSocketClient::connect(target, headers, monotonic_now() + 20s, settings);
+    auto client = co_await WebSocketClient::connect(
+        *parse_url(url), {{"Authorization", "Bearer t"}}, monotonic_now() + 20s, settings);
     if (!client) {
       seen.push_back("error " + client.error_text());
       co_return seen;
@@ -78,11 +75,8 @@ TEST(WebSocketClient, ReadsTextsAndBinaryApartSendsTextsAndClosesCleanly) {
   const auto settings = trusting(server);
   const auto seen = run_task([=]() -> Task<std::vector<std::string>> {
     std::vector<std::string> seen;
-    // Named locals, not temporaries of the co_await statement (g++ 12 mishandles those).
-    const Headers headers{{"Authorization", "Bearer t"}};
-    const Url target = *parse_url(url);
-    auto client =
-        co_await WebSocketClient::connect(target, headers, monotonic_now() + 20s, settings);
+    auto client = co_await WebSocketClient::connect(
+        *parse_url(url), {{"Authorization", "Bearer t"}}, monotonic_now() + 20s, settings);
     if (!client) co_return std::vector<std::string>{"error " + client.error_text()};
     for (int i = 0; i < 3; ++i) seen.push_back(describe(co_await client->read(30s)));
     auto sent = co_await client->send_text("subscribe", monotonic_now() + 5s);
@@ -172,10 +166,8 @@ TEST(WebSocketClient, ACloseRightAfterTheUpgradeEndsTheFirstRead) {
         std::optional<VirtualClockScope> clock;
         if (virtual_time) clock.emplace();
         const auto seen = run_task([=]() -> Task<std::string> {
-          const Headers headers;
-          const Url target = *parse_url(url);
-          auto client =
-              co_await WebSocketClient::connect(target, headers, monotonic_now() + 20s, settings);
+          auto client = co_await WebSocketClient::connect(*parse_url(url), {},
+                                                          monotonic_now() + 20s, settings);
           if (!client) co_return "error " + client.error_text();
           if (greets) {
             auto sent = co_await client->send_text("hello", monotonic_now() + 45s);
@@ -236,14 +228,11 @@ TEST(WebSocketClient, AttemptsCarryTheirTimeOnTheRuntimesClock) {
   const auto url = server.url("/stream");
   const auto seen = run_task([url]() -> Task<std::vector<std::string>> {
     std::vector<std::string> seen;
-    const Url target = *parse_url(url);
-    const Headers headers;
-    const WebSocketSettings settings;
     const std::array<Clock::duration, 2> pauses{0s, 8s};
     for (const auto pause : pauses) {
       co_await sleep_for(pause);
       auto client =
-          co_await WebSocketClient::connect(target, headers, monotonic_now() + 20s, settings);
+          co_await WebSocketClient::connect(*parse_url(url), {}, monotonic_now() + 20s, {});
       if (!client) {
         seen.push_back("error " + client.error_text());
         continue;

@@ -64,10 +64,9 @@ class AudioCommands : public ::testing::Test {
     Captures& state = captures();
     ComputerAudioSystem system = system_;
     platform::Window caller = window(label);
-    // A named channel: g++ 12 destroys a temporary made inside a co_await expression twice.
-    platform::ByteChannel frames{label, kChannel};
     platform::spawn_task([=, &app, &state]() -> platform::Task<void> {
-      auto result = co_await start_screen_audio(caller, session, frames, state, system);
+      auto result = co_await start_screen_audio(
+          caller, session, platform::ByteChannel{label, kChannel}, state, system);
       answer->emplace(std::move(result));
       app.post([] {});
     });
