@@ -78,7 +78,7 @@ struct Connection {
   std::vector<std::uint32_t> property_words(xcb_window_t window, xcb_atom_t name,
                                             xcb_atom_t type) const {
     std::vector<std::uint32_t> words;
-    if (auto bytes = property(window, name, type)) {
+    if (auto bytes = property(window, name, type); bytes && bytes->size() >= 4) {
       words.resize(bytes->size() / 4);
       std::memcpy(words.data(), bytes->data(), words.size() * 4);
     }
