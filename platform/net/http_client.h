@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,13 @@ class HttpAnswer {
   std::optional<std::string> header(std::string_view name) const;
   // Reads the whole body once; fails on a transport error, the deadline or the body limit.
   Task<Result<std::string>> read_body();
+  // Instead of `read_body`: hands the body to `sink` part by part as it arrives, never holding
+  // more than one part. The request's deadline no longer applies; each wait for more bytes is
+  // bounded by `silence` instead, so a slow but steady body takes as long as it needs while a
+  // stalled one ends. Fails on a transport error, the silence limit, the body limit, or the
+  // first failure of `sink`, whose error comes back as it is.
+  using BodySink = std::function<Result<void>(std::string_view part)>;
+  Task<Result<void>> read_body_parts(BodySink sink, Clock::duration silence);
 
  private:
   std::unique_ptr<Exchange> exchange_;
