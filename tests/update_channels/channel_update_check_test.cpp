@@ -390,6 +390,33 @@ TEST_F(ChannelUpdateCheck, OneDownloadOrInstallOfAnOfferAtATime) {
   EXPECT_EQ(started.size(), 1u);
 }
 
+TEST_F(ChannelUpdateCheck, KeptOffersHoldOnlyWhatTheInstallNeeds) {
+  start();
+  // A manifest of some 0.9 MB: a long release history beside the offer.
+  Json history = Json::array();
+  for (int i = 0; i < 9000; ++i) {
+    history.push_back({{"version", "0.0." + std::to_string(i)}, {"notes", std::string(66, 'n')}});
+  }
+  Json manifest = {
+      {"version", "0.1.229"},
+      {"history", std::move(history)},
+      {"platforms",
+       {{"linux-x86_64",
+         {{"url", service.origin() + "/packages/p.exe"},
+          {"signature", testing::base64(signer.sign(package, SignatureKind::Prehashed))}}}}}};
+  const std::string document = manifest.dump();
+  ASSERT_GT(document.size(), 850'000u);
+  service.set_manifest("stable", testing::json_answer(200, document));
+  ASSERT_TRUE(offered_rid());  // what a first check leaves in the allocator is no offer's
+
+  const auto before = testing::resident_bytes();
+  std::vector<std::uint32_t> kept;
+  for (int i = 0; i < 20; ++i) kept.push_back(offered_rid());
+  const auto grown = testing::resident_bytes() - std::min(before, testing::resident_bytes());
+  EXPECT_LT(grown, 16u << 20) << "20 offers kept " << grown / 1024 << " KiB";
+  for (const auto rid : kept) EXPECT_TRUE(platform::window_resource(app(), "main", rid));
+}
+
 TEST_F(ChannelUpdateCheck, ForgedPackagesLeaveNothingOnDisk) {
   start();
   ReleaseSigner stranger;
