@@ -90,6 +90,17 @@ struct HttpAnswer::Exchange {
   std::size_t body_limit = 0;
   bool body_read = false;
 
+  // The body is read once, and not at all when its announced size is over the limit.
+  Result<void> begin_body() {
+    if (body_read) return error("the body was already read");
+    body_read = true;
+    const auto announced = parser->content_length();
+    if (announced && *announced > body_limit) {
+      return error("the answer is larger than the body limit");
+    }
+    return success();
+  }
+
   const http::response_header<>& head() const {
     if (part_parser) return part_parser->get();
     return parser->get();
@@ -114,12 +125,7 @@ std::optional<std::string> HttpAnswer::header(std::string_view name) const {
 
 Task<Result<std::string>> HttpAnswer::read_body() {
   Exchange& exchange = *exchange_;
-  if (exchange.body_read) co_return error("the body was already read");
-  exchange.body_read = true;
-  const auto announced = exchange.parser->content_length();
-  if (announced && *announced > exchange.body_limit) {
-    co_return error("the answer is larger than the body limit");
-  }
+  if (auto begun = exchange.begin_body(); !begun) co_return begun.error();
   if (!exchange.parser->is_done()) {
     const error_code failure =
         co_await exchange.connection.with_stream([&](auto& stream) -> Task<error_code> {
@@ -138,12 +144,7 @@ Task<Result<std::string>> HttpAnswer::read_body() {
 
 Task<Result<void>> HttpAnswer::read_body_parts(BodySink sink, Clock::duration silence) {
   Exchange& exchange = *exchange_;
-  if (exchange.body_read) co_return error("the body was already read");
-  exchange.body_read = true;
-  const auto announced = exchange.parser->content_length();
-  if (announced && *announced > exchange.body_limit) {
-    co_return error("the answer is larger than the body limit");
-  }
+  if (auto begun = exchange.begin_body(); !begun) co_return begun.error();
   // Only the head has been parsed, so the parser can change its body kind; bytes of the body
   // that arrived with the head wait in the buffer.
   PartParser& parser = exchange.part_parser.emplace(std::move(*exchange.parser));

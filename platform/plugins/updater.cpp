@@ -292,6 +292,21 @@ std::optional<PendingUpdate::Claim> claim_pending(PendingUpdate& update,
   return claim;
 }
 
+// A download's claimed update and the page's progress channel, or the page's refusal.
+struct DownloadRequest {
+  std::optional<PendingUpdate::Claim> claim;
+  ByteChannel channel;
+};
+std::optional<DownloadRequest> read_download_request(App& app, const CommandRequest& request) {
+  auto update = read_pending(app, request);
+  if (!update) return std::nullopt;
+  auto channel = read_channel(request, "onEvent");
+  if (refused(request, channel)) return std::nullopt;
+  auto claim = claim_pending(*update, request);
+  if (!claim) return std::nullopt;
+  return DownloadRequest{std::move(claim), *channel};
+}
+
 // Progress on the page's channel as JSON messages: Started once the answer's head has come
 // (with the announced size or null), Progress (the size of each part as it arrives), Finished.
 Task<Result<void>> download_with_progress(App& app, const PendingUpdate::Claim& claim,
@@ -371,17 +386,13 @@ Result<void> UpdaterPlugin::initialize(App& app) {
     });
   });
   app.register_builtin("plugin:updater|download", [](App& app, CommandRequest&& request) {
-    auto update = read_pending(app, request);
-    if (!update) return;
-    auto channel = read_channel(request, "onEvent");
-    if (refused(request, channel)) return;
-    auto claim = claim_pending(*update, request);
-    if (!claim) return;
-    spawn_task([&app, claim = std::move(claim), channel,
+    auto download = read_download_request(app, request);
+    if (!download) return;
+    spawn_task([&app, download = std::move(*download),
                 request = std::move(request)]() mutable -> Task<void> {
-      auto downloaded = co_await download_with_progress(app, *claim, *channel);
+      auto downloaded = co_await download_with_progress(app, *download.claim, download.channel);
       // Free before the page hears the outcome, so that its next call finds the update free.
-      claim.reset();
+      download.claim.reset();
       answer_void(request, downloaded);
     });
   });
@@ -394,27 +405,21 @@ Result<void> UpdaterPlugin::initialize(App& app) {
     claim.reset();
     answer_void(request, installed);
   });
-  app.register_builtin("plugin:updater|download_and_install",
-                       [](App& app, CommandRequest&& request) {
-                         auto update = read_pending(app, request);
-                         if (!update) return;
-                         auto channel = read_channel(request, "onEvent");
-                         if (refused(request, channel)) return;
-                         // One claim over both steps: nothing comes between the download and its
-                         // install.
-                         auto claim = claim_pending(*update, request);
-                         if (!claim) return;
-                         spawn_task([&app, claim = std::move(claim), channel,
-                                     request = std::move(request)]() mutable -> Task<void> {
-                           auto outcome = co_await download_with_progress(app, *claim, *channel);
-                           // Ending the process only asks the event loop to stop, so the answer
-                           // still goes out.
-                           if (outcome)
-                             outcome = app.run_on_main([&] { return install_update(app, *claim); });
-                           claim.reset();
-                           answer_void(request, outcome);
-                         });
-                       });
+  app.register_builtin(
+      "plugin:updater|download_and_install", [](App& app, CommandRequest&& request) {
+        // One claim over both steps: nothing comes between the download and its install.
+        auto download = read_download_request(app, request);
+        if (!download) return;
+        spawn_task([&app, download = std::move(*download),
+                    request = std::move(request)]() mutable -> Task<void> {
+          auto& claim = download.claim;
+          auto outcome = co_await download_with_progress(app, *claim, download.channel);
+          // Ending the process only asks the event loop to stop, so the answer still goes out.
+          if (outcome) outcome = app.run_on_main([&] { return install_update(app, *claim); });
+          claim.reset();
+          answer_void(request, outcome);
+        });
+      });
   return success();
 }
 
