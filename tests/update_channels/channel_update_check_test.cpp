@@ -1,6 +1,7 @@
 #include "src/update_channels/channel_update_check.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "platform/plugins/updater.h"
 #include "tests/collaboration/run_task.h"
@@ -409,9 +410,12 @@ TEST_F(ChannelUpdateCheck, KeptOffersHoldOnlyWhatTheInstallNeeds) {
   service.set_manifest("stable", testing::json_answer(200, document));
   ASSERT_TRUE(offered_rid());  // what a first check leaves in the allocator is no offer's
 
+  // Freed memory goes back to the system before each reading: what stays is what is kept.
+  ::malloc_trim(0);
   const auto before = testing::resident_bytes();
   std::vector<std::uint32_t> kept;
   for (int i = 0; i < 20; ++i) kept.push_back(offered_rid());
+  ::malloc_trim(0);
   const auto grown = testing::resident_bytes() - std::min(before, testing::resident_bytes());
   EXPECT_LT(grown, 16u << 20) << "20 offers kept " << grown / 1024 << " KiB";
   for (const auto rid : kept) EXPECT_TRUE(platform::window_resource(app(), "main", rid));
