@@ -416,7 +416,8 @@ TEST_F(ChannelUpdateCheck, KeptOffersHoldOnlyWhatTheInstallNeeds) {
   std::vector<std::uint32_t> kept;
   for (int i = 0; i < 20; ++i) kept.push_back(offered_rid());
   ::malloc_trim(0);
-  const auto grown = testing::resident_bytes() - std::min(before, testing::resident_bytes());
+  const auto after = testing::resident_bytes();
+  const auto grown = after > before ? after - before : 0;
   EXPECT_LT(grown, 16u << 20) << "20 offers kept " << grown / 1024 << " KiB";
   for (const auto rid : kept) EXPECT_TRUE(platform::window_resource(app(), "main", rid));
 }
