@@ -1,8 +1,9 @@
 // The HTTP client of the program: TLS with the system's certificate authorities, peer and
 // host-name checks, plain HTTP only to this computer, one deadline over name lookup, connection,
 // handshake, request, head and body (or, for a body read in parts, a limit on each silence of the
-// body instead), limits on the head and the body, and no redirect ever followed. Each operation builds its own client and its own connections; only the TLS context
-// (the trusted authorities and what was looked up of them) is shared by the process.
+// body instead), limits on the head and the body, and no redirect ever followed. Each operation
+// builds its own client and its own connections; only the TLS context (the trusted authorities and
+// what was looked up of them) is shared by the process.
 #pragma once
 
 #include <chrono>
