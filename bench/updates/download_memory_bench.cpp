@@ -42,8 +42,8 @@ void BM_PackageDownloadMemory(benchmark::State& state) {
   double growth_mib = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    const auto before = testing::resident_bytes();
     testing::reset_peak_resident();
+    const auto before = testing::resident_bytes();
     state.ResumeTiming();
     std::promise<bool> done;
     auto task = platform::spawn_task([&]() -> platform::Task<void> {
@@ -62,7 +62,8 @@ void BM_PackageDownloadMemory(benchmark::State& state) {
     state.PauseTiming();
     if (!ok) state.SkipWithError("download failed");
     const auto peak = testing::peak_resident_bytes();
-    growth_mib = std::max(growth_mib, static_cast<double>(peak - before) / (1u << 20));
+    const auto growth = peak > before ? peak - before : 0;
+    growth_mib = std::max(growth_mib, static_cast<double>(growth) / (1u << 20));
     state.ResumeTiming();
   }
   state.counters["peak_growth_MiB"] = growth_mib;
