@@ -43,12 +43,12 @@ using DeviceNames = std::map<std::string, std::string>;
 // ascending byte order.
 using SavedDeviceNames = std::map<std::string, DeviceNames>;
 
-// The two steps that make a write atomic; tests replace them to interrupt a write between them.
+// How an account file is replaced whole through its temporary file; tests replace it to interrupt
+// a write before its rename.
 struct DeviceNameWrites {
-  std::function<platform::Result<void>(const std::string& path, std::string_view bytes)>
-      write_synced;
-  std::function<platform::Result<void>(const std::string& from, const std::string& to)>
-      rename_replacing;
+  std::function<platform::Result<void>(const std::string& path, std::string_view temporary_name,
+                                       std::string_view bytes)>
+      replace_file;
 };
 DeviceNameWrites system_device_name_writes();
 
