@@ -14,6 +14,7 @@
 
 #include "platform/base/guard.h"
 #include "platform/base/result.h"
+#include "platform/runtime/runtime.h"
 #include "platform/webview/app.h"
 #include "src/collaboration/collaboration.h"
 
@@ -57,12 +58,14 @@ DeviceNameWrites system_device_name_writes();
 platform::BreakableMutex<std::monostate>& device_names_lock();
 
 // The page command: reads (no `names`) or replaces the signed-in service's names of the account
-// `user_id`. The object now saved for the service, or nothing when none is.
-platform::Result<std::optional<DeviceNames>> desktop_device_names(
+// `user_id`. The object now saved for the service, or nothing when none is. Its work runs on the
+// blocking pool: parsing a file at the size cap can take a few hundred milliseconds, which the
+// main thread must not spend.
+platform::Task<platform::Result<std::optional<DeviceNames>>> desktop_device_names(
     platform::App& app, platform::Window caller, std::string user_id,
     std::optional<DeviceNames> names, collaboration::CollaborationState& state);
 
-// The same with the file writes given.
+// The command's work, on the calling thread, with the file writes given.
 platform::Result<std::optional<DeviceNames>> desktop_device_names_with(
     platform::App& app, const platform::Window& caller, const std::string& user_id,
     const std::optional<DeviceNames>& names, collaboration::CollaborationState& state,

@@ -112,7 +112,8 @@ class PlantedFilesTest : public ::testing::Test {
 
   std::string device_names(std::optional<DeviceNames> names) {
     return text_of<std::optional<DeviceNames>>(
-        desktop_device_names(*shell_->app, main(), kUser, std::move(names), state_),
+        desktop_device_names_with(*shell_->app, main(), kUser, names, state_,
+                                  system_device_name_writes()),
         [](const std::optional<DeviceNames>& saved) {
           return saved ? platform::write_json(platform::Json(*saved)) : "null";
         });
