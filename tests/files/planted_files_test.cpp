@@ -21,29 +21,20 @@
 #include "src/collaboration/collaboration.h"
 #include "src/desktop/device_names.h"
 #include "src/update_channels/update_settings.h"
+#include "tests/files/scratch_files.h"
 #include "tests/fixtures/bounded_child.h"
 
 namespace teamloft {
 namespace {
 
 namespace fs = std::filesystem;
+using teamloft::testing::bytes_of;
+using teamloft::testing::put;
 using teamloft::testing::run_in_bounded_child;
 
 const std::string kUser = "0f8fad5b-d9cb-469f-a165-70867728950e";
 const std::string kIdentifier = "org.teamloft.test";
 const std::string kBeta = "beta-0123456789abcdef";
-
-std::string bytes_of(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void put(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 template <class T>
 std::string text_of(const platform::Result<T>& result,
@@ -78,9 +69,6 @@ struct Writer {
 class PlantedFilesTest : public ::testing::Test {
  protected:
   PlantedFilesTest() {
-    std::string pattern = (fs::temp_directory_path() / "teamloft-planted-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    root_ = pattern;
     setenv("HOME", (root_ / "home").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
@@ -100,8 +88,6 @@ class PlantedFilesTest : public ::testing::Test {
   ~PlantedFilesTest() override {
     unsetenv("QUARRYLIGHT_CREDENTIAL_TARGET");
     unsetenv("QUARRYLIGHT_TEST_UPDATE_CHANNEL_DIR");
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
   }
 
   fs::path victim() const { return root_ / "outside" / "victim"; }
@@ -176,10 +162,11 @@ class PlantedFilesTest : public ::testing::Test {
   // The answer of `reader` in a bounded child, or why the child was stopped.
   static std::string bounded_answer(const Reader& reader) {
     const auto child = run_in_bounded_child(reader.answer);
-    return child.finished ? child.output : "child " + child.failure;
+    return child.answer();
   }
 
-  fs::path root_;
+  testing::ScratchFolder scratch_{"teamloft-planted"};
+  const fs::path root_ = scratch_.path();
   std::unique_ptr<platform::headless::HeadlessApp> shell_;
   collaboration::CollaborationState state_;
   platform::AutostartManager autostart_{"Teamloft", {"--start-in-tray"}, "/usr/bin/teamloft"};
@@ -236,7 +223,7 @@ TEST_F(PlantedFilesTest, EveryWriterReplacesWhatStandsAtItsTemporaryName) {
       const fs::path temporary = writer.file.parent_path() / writer.temporary;
       plant.make(temporary);
       const auto child = run_in_bounded_child(writer.write);
-      const std::string answer = child.finished ? child.output : "child " + child.failure;
+      const std::string answer = child.answer();
       const std::string where = writer.name + " with " + plant.what;
       EXPECT_EQ(answer, "ok") << where;
       EXPECT_EQ(bytes_of(victim()), "victim") << where;

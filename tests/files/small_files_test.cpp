@@ -18,24 +18,16 @@
 #include <sstream>
 #include <string>
 
+#include "tests/files/scratch_files.h"
 #include "tests/fixtures/bounded_child.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using teamloft::testing::bytes_of;
+using teamloft::testing::put;
 using teamloft::testing::run_in_bounded_child;
-
-std::string bytes_of(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void put(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::string describe(const FileRead& read) {
   switch (read.outcome) {
@@ -55,25 +47,17 @@ std::string describe(const FileRead& read) {
 
 class SmallFilesTest : public ::testing::Test {
  protected:
-  SmallFilesTest() {
-    std::string pattern = (fs::temp_directory_path() / "teamloft-small-files-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    root_ = pattern;
-    fs::create_directories(root_ / "outside");
-  }
-  ~SmallFilesTest() override {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
+  SmallFilesTest() { fs::create_directories(root_ / "outside"); }
 
   // The answer of the reader in a bounded child, or why the child was stopped.
   std::string read_bounded(const fs::path& path, std::size_t limit, LinkRule links) {
     const auto child = run_in_bounded_child(
         [&] { return describe(read_small_file(path.string(), limit, links)); });
-    return child.finished ? child.output : "child " + child.failure;
+    return child.answer();
   }
 
-  fs::path root_;
+  teamloft::testing::ScratchFolder scratch_{"teamloft-small-files"};
+  const fs::path root_ = scratch_.path();
 };
 
 TEST_F(SmallFilesTest, OnlyARegularFileWithinTheCapIsRead) {
