@@ -89,15 +89,15 @@ std::string effective_channel(const platform::Json& value, std::string_view runn
 platform::Result<void> save_update_settings(const SettingsLocation& location,
                                             const platform::Json& value) {
   const auto failed = [] { return platform::error(kCouldNotSave); };
+  // Settings that could not be read back would silently turn into "stable".
+  const std::string text = platform::write_json(value);
+  if (text.size() > kSettingsLimitBytes) return failed();
   const std::string folder = folder_of(location.file);
   if (location.private_folder) {
     if (!platform::make_private_directory(folder)) return failed();
   } else if (!folder.empty() && !platform::create_directories(folder)) {
     return failed();
   }
-  // Settings that could not be read back would silently turn into "stable".
-  const std::string text = platform::write_json(value);
-  if (text.size() > kSettingsLimitBytes) return failed();
   const std::string temporary =
       std::filesystem::path(location.file).filename().replace_extension("json.tmp").string();
   if (!platform::replace_file(location.file, temporary, text)) return failed();
