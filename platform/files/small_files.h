@@ -12,9 +12,10 @@
 
 namespace platform {
 
-// The cap of a file whose format sets none: far above what any of them holds, small enough that
-// reading it costs the caller a few milliseconds.
-inline constexpr std::size_t kSmallFileLimitBytes = 4 * 1024 * 1024;
+// The cap of a file whose format sets none. Such files (a desktop entry, user-dirs.dirs, the update
+// settings) hold well under a kilobyte, and they are read on the main thread: at this cap, reading
+// and scanning one costs it about a millisecond.
+inline constexpr std::size_t kSmallFileLimitBytes = 64 * 1024;
 
 enum class ReadOutcome {
   Read,      // `bytes` holds the whole file

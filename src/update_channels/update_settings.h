@@ -22,9 +22,7 @@ inline constexpr std::string_view kStableChannel = "stable";
 inline constexpr std::string_view kSettingsFileName = "update-channel.json";
 inline constexpr std::string_view kTestFolderPrefix = "teamloft-update-channel-test-";
 // A file larger than this reads as no settings, and a value that would make one is not saved.
-// The file holds a channel id and a version text; the cap keeps its read on the main thread
-// within a frame.
-inline constexpr std::size_t kSettingsLimitBytes = 1024 * 1024;
+inline constexpr std::size_t kSettingsLimitBytes = platform::kSmallFileLimitBytes;
 
 inline constexpr std::string_view kMainWindowOnly =
     "Update settings are available in the main window.";
