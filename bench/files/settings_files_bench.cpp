@@ -1,7 +1,7 @@
 // The files that page commands read: the update settings, the autostart entry and user-dirs.dirs on
 // the main thread, where the longest such a read can take is a stall of the interface, and the
-// saved device names (whose own cap is far larger) on the blocking pool. These measure each for a usual file, for a file at the
-// cap in the costliest shape, and for a file far past the cap.
+// saved device names (whose own cap is far larger) on the blocking pool. These measure each for a
+// usual file, for a file at the cap in the costliest shape, and for a file far past the cap.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
