@@ -391,17 +391,28 @@ TEST_F(X11Capture, ThePointerIsDrawnWhereItIs) {
   desktop.close(sheet);
 }
 
-// A still screen is sent again as the very same image, without a new encoding.
-TEST_F(X11Capture, AStillScreenSendsTheSameImageAgain) {
+// A still screen is sent again as the very same image; anything drawn, and the pointer moving,
+// makes a new one.
+TEST_F(X11Capture, AStillScreenRepeatsItsImageUntilSomethingChanges) {
   const auto sheet = desktop.open("Sheet", 400, 300, 600, 400, kWhite, true, true);
   desktop.move_pointer(10, 10);
   auto listed = list();
   ASSERT_TRUE(listed);
   ASSERT_TRUE(first_frame(id_of(*listed, "Screen 1")));
-  ASSERT_TRUE(frames_until(4));
-  const auto seen = messages();
-  EXPECT_EQ(seen[3], seen[2]);
-  desktop.close(sheet);
+  ASSERT_TRUE(frames_until(3));
+  EXPECT_EQ(messages()[2], messages()[1]);
+
+  const auto note = desktop.open("Note", 450, 350, 100, 100, kBlue, true, true);
+  ASSERT_TRUE(frames_until(messages().size() + 2));
+  auto drawn = platform::decode_jpeg(messages().back());
+  ASSERT_TRUE(drawn);
+  EXPECT_TRUE(near(rgb_at(*drawn, 500, 400), {0, 0, 255}));
+
+  const std::string before = messages().back();
+  desktop.move_pointer(700, 500);
+  ASSERT_TRUE(frames_until(messages().size() + 2));
+  EXPECT_NE(messages().back(), before);
+  for (auto window : {sheet, note}) desktop.close(window);
 }
 
 }  // namespace
