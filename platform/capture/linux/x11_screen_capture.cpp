@@ -22,7 +22,7 @@ namespace {
 
 // How often a capture looks for a new frame while the handler lets them pass (a frame not yet
 // acknowledged, a window out of sight). Frames are only read when the handler takes them.
-constexpr auto kFramePoll = std::chrono::milliseconds(20);
+constexpr auto kFramePoll = std::chrono::milliseconds(10);
 // The program sends at most ten frames a second: after a frame is read, the next is offered
 // this long after it.
 constexpr auto kFrameInterval = std::chrono::milliseconds(100);
