@@ -6,18 +6,7 @@ cd "$(dirname "$0")/.."
 
 # Packages only the benchmarks need (the tests' set-up stays lean): ffmpeg is what the capture
 # benchmark measures the client against.
-bench_packages=(ffmpeg)
-missing=()
-for p in "${bench_packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  export DEBIAN_FRONTEND=noninteractive
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/install-packages.sh ffmpeg
 cmake --preset release >/dev/null
 cmake --build --preset release
 build=build/release
