@@ -243,7 +243,8 @@ TEST_F(X11Capture, AMonitorFrameShowsTheScreenWithoutTheSharedMarks) {
   EXPECT_EQ(left->height, 1080u);
   EXPECT_TRUE(near(rgb_at(*left, 120, 110), {255, 0, 0}));
   // Under the shared marks the frame shows the editor beneath them.
-  EXPECT_TRUE(near(rgb_at(*left, 250, 170), {255, 0, 0}));
+  const auto under = rgb_at(*left, 250, 170);
+  EXPECT_TRUE(near(under, {255, 0, 0})) << under[0] << "," << under[1] << "," << under[2];
 
   // The second monitor starts at x = 1920: the window at 2000 shows at 80.
   ASSERT_TRUE(screen_capture_stop(window(), kSession, std::nullopt, captures()));

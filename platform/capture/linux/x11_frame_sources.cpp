@@ -133,6 +133,19 @@ void MonitorSource::take(const xcb_generic_event_t& event) {
   pointer_.take(event);
   const std::uint8_t type = event.response_type & 0x7F;
   if (structure_event(type)) stack_changed_ = true;
+  switch (type) {
+    case XCB_DESTROY_NOTIFY:
+      known_.erase(reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window);
+      break;
+    case XCB_UNMAP_NOTIFY:
+      known_.erase(reinterpret_cast<const xcb_unmap_notify_event_t&>(event).window);
+      break;
+    case XCB_REPARENT_NOTIFY:
+      known_.erase(reinterpret_cast<const xcb_reparent_notify_event_t&>(event).window);
+      break;
+    default:
+      break;
+  }
   if (randr_first_event_ && (type == randr_first_event_ + XCB_RANDR_SCREEN_CHANGE_NOTIFY ||
                              type == randr_first_event_ + XCB_RANDR_NOTIFY)) {
     monitors_changed_ = true;
@@ -207,9 +220,15 @@ void MonitorSource::scan_stack() {
   }
   const xcb_atom_t wm_state = x_.atom("WM_STATE");
   for (std::size_t i = 0; i < stack_.size(); ++i) {
-    stack_[i].client = client_window(x_, stack_[i].window, wm_state);
-    auto title = read_title(x_, stack_[i].client);
-    if (title && *title == excluded_title_) excluded_.push_back(i);
+    auto known = known_.find(stack_[i].window);
+    if (known == known_.end()) {
+      const xcb_window_t client = client_window(x_, stack_[i].window, wm_state);
+      const auto title = read_title(x_, client);
+      known =
+          known_.emplace(stack_[i].window, Known{client, title && *title == excluded_title_}).first;
+    }
+    stack_[i].client = known->second.client;
+    if (known->second.excluded) excluded_.push_back(i);
   }
   // Only what lies beneath an excluded window is read from its own pixmap.
   std::set<xcb_window_t> beneath;

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -96,6 +97,13 @@ class MonitorSource {
   std::vector<Placed> stack_;          // viewable top-level windows, bottom first
   std::vector<std::size_t> excluded_;  // their positions in `stack_`
   std::set<xcb_window_t> redirected_;
+  // What the scan learnt of each viewable top-level window: its client, and whether that has the
+  // excluded title. Forgotten when the window is unmapped, reparented or destroyed.
+  struct Known {
+    xcb_window_t client = 0;
+    bool excluded = false;
+  };
+  std::map<xcb_window_t, Known> known_;
   ChangeWatch changes_;
   PointerPainter pointer_;
   std::optional<Box> area_at_read_;

@@ -118,18 +118,27 @@ class X11Frame final : public CaptureFrame {
   X11Frame(Source& source, const x11::Offer& offer) : source_(source), offer_(offer) {}
   std::uint32_t width() const override { return offer_.width; }
   std::uint32_t height() const override { return offer_.height; }
-  bool unchanged() const override { return offer_.unchanged; }
+  bool unchanged() const override {
+    note_taken();
+    return offer_.unchanged;
+  }
   Result<FramePixels> read_pixels() override {
-    read_at = std::chrono::steady_clock::now();
+    note_taken();
     return source_.read();
   }
 
-  // When the handler took the frame's pixels; nothing when it let the frame pass.
-  std::optional<std::chrono::steady_clock::time_point> read_at;
+  // When the handler took the frame: it asks whether a frame changed, or reads its pixels, only
+  // for a frame it sends. Nothing when it let the frame pass.
+  std::optional<std::chrono::steady_clock::time_point> taken_at() const { return taken_at_; }
 
  private:
+  void note_taken() const {
+    if (!taken_at_) taken_at_ = std::chrono::steady_clock::now();
+  }
+
   Source& source_;
   x11::Offer offer_;
+  mutable std::optional<std::chrono::steady_clock::time_point> taken_at_;
 };
 
 // The body of the capture thread: reports the start, then hands frames to the handler until it
@@ -176,9 +185,9 @@ void run_capture(CaptureSettings settings, FrameHandlerFactory make_handler,
       X11Frame frame(source, offer);
       (*handler)->deliver_frame(frame, halt);
       // The handler takes a frame at most every 100 ms: the next one is offered just then,
-      // measured from this read, so frames leave at a steady rate rather than on the first
-      // poll after the spacing has passed.
-      if (frame.read_at) next = *frame.read_at + kFrameInterval;
+      // measured from when this one was taken, so frames leave at a steady rate rather than on
+      // the first poll after the spacing has passed.
+      if (auto taken = frame.taken_at()) next = *taken + kFrameInterval;
     }
     xcb_flush(x.link);
     if (!wait_until(*state, next)) break;
