@@ -322,7 +322,7 @@ WindowSource::~WindowSource() {
   xcb_flush(x_.link);
 }
 
-WindowSource::State WindowSource::look(Offer& offer) {
+SourceState WindowSource::look(Offer& offer) {
   // The window's state, size and place on the screen in one round trip.
   auto state_cookie = xcb_get_window_attributes(x_.link, window_);
   auto geometry_cookie = xcb_get_geometry(x_.link, window_);
@@ -330,18 +330,18 @@ WindowSource::State WindowSource::look(Offer& offer) {
   auto state = own(xcb_get_window_attributes_reply(x_.link, state_cookie, nullptr));
   auto geometry = own(xcb_get_geometry_reply(x_.link, geometry_cookie, nullptr));
   auto place = own(xcb_translate_coordinates_reply(x_.link, place_cookie, nullptr));
-  if (!state || !geometry) return State::Gone;
+  if (!state || !geometry) return SourceState::Gone;
   // Minimised windows and those of another workspace are unmapped, or inside an unmapped frame:
   // the server keeps no pixels of them to read.
   if (state->map_state != XCB_MAP_STATE_VIEWABLE || !place) {
     placed_at_read_.reset();
-    return State::Hidden;
+    return SourceState::Hidden;
   }
   placed_ = Box{place->dst_x, place->dst_y, place->dst_x + geometry->width,
                 place->dst_y + geometry->height};
   offer = Offer{geometry->width, geometry->height, false};
   offer.unchanged = placed_at_read_ == placed_ && !changes_.changed() && pointer_.still();
-  return State::Shown;
+  return SourceState::Shown;
 }
 
 Result<FramePixels> WindowSource::read() {

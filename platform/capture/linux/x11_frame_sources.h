@@ -53,6 +53,10 @@ class ChangeWatch {
   bool changed_ = true;
 };
 
+// What a source has to give now: a frame; none for now (a window the window manager hides); or
+// none ever again (the monitor or the window went away).
+enum class SourceState { Shown, Hidden, Gone };
+
 // A frame that a source offers: its size, and whether it shows what the last read showed.
 struct Offer {
   std::uint32_t width = 0;
@@ -117,12 +121,12 @@ class WindowSource {
   WindowSource(const WindowSource&) = delete;
   WindowSource& operator=(const WindowSource&) = delete;
 
-  enum class State { Shown, Hidden, Gone };
-
-  void take(const xcb_generic_event_t& event) { changes_.take(event); }
+  void take(const xcb_generic_event_t& event) {
+    if (!changes_.take(event)) pointer_.take(event);
+  }
   // Shown: `offer` is set. Hidden: the window exists but cannot be seen (minimised, on another
   // workspace), so there is no frame to give. Gone: the window was destroyed.
-  State look(Offer& offer);
+  SourceState look(Offer& offer);
   // The window's pixels at the size of the last offer.
   Result<FramePixels> read();
 

@@ -98,12 +98,12 @@ class Source {
 
   // The frame there is to give now: Shown with `offer` set, Hidden when there is none for now,
   // Gone once the monitor or the window went away.
-  x11::WindowSource::State look(x11::Offer& offer) {
+  x11::SourceState look(x11::Offer& offer) {
     if (window_) return window_->look(offer);
     auto monitor = monitor_->offer();
-    if (!monitor) return x11::WindowSource::State::Gone;
+    if (!monitor) return x11::SourceState::Gone;
     offer = *monitor;
-    return x11::WindowSource::State::Shown;
+    return x11::SourceState::Shown;
   }
 
   Result<FramePixels> read() { return window_ ? window_->read() : monitor_->read(); }
@@ -153,7 +153,7 @@ void run_capture(CaptureSettings settings, FrameHandlerFactory make_handler,
   }
   Source source(x, settings);
   x11::Offer first;
-  if (source.look(first) == x11::WindowSource::State::Gone) {
+  if (source.look(first) == x11::SourceState::Gone) {
     started.set_value(error("Failed to convert item to `GraphicsCaptureItem`"));
     return;
   }
@@ -176,12 +176,12 @@ void run_capture(CaptureSettings settings, FrameHandlerFactory make_handler,
     }
     x11::Offer offer;
     const auto looked = source.look(offer);
-    if (looked == x11::WindowSource::State::Gone) {
+    if (looked == x11::SourceState::Gone) {
       (*handler)->close_frame_stream();
       break;
     }
     auto next = std::chrono::steady_clock::now() + kFramePoll;
-    if (looked == x11::WindowSource::State::Shown) {
+    if (looked == x11::SourceState::Shown) {
       X11Frame frame(source, offer);
       (*handler)->deliver_frame(frame, halt);
       // The handler takes a frame at most every 100 ms: the next one is offered just then,
