@@ -110,7 +110,8 @@ MonitorSource::MonitorSource(const Connection& x, xcb_atom_t monitor, std::strin
       excluded_title_(std::move(excluded_title)),
       changes_(x, x.root),
       pointer_(x),
-      image_(x) {
+      image_(x),
+      beneath_(x) {
   if (const auto* randr = xcb_get_extension_data(x_.link, &xcb_randr_id); randr && randr->present) {
     randr_first_event_ = randr->first_event;
     xcb_randr_select_input(x_.link, x_.root,
@@ -286,26 +287,16 @@ void MonitorSource::paint_window(const Placed& window, const Box& hole, const Bo
   if (part.empty()) return;
   const xcb_pixmap_t pixmap = xcb_generate_id(x_.link);
   xcb_composite_name_window_pixmap(x_.link, window.window, pixmap);
-  auto image = own(
-      xcb_get_image_reply(x_.link,
-                          xcb_get_image(x_.link, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap,
-                                        static_cast<std::int16_t>(part.left - window.box.left),
-                                        static_cast<std::int16_t>(part.top - window.box.top),
-                                        static_cast<std::uint16_t>(part.right - part.left),
-                                        static_cast<std::uint16_t>(part.bottom - part.top), ~0u),
-                          nullptr));
+  auto pixels = beneath_.read(pixmap, static_cast<std::int16_t>(part.left - window.box.left),
+                              static_cast<std::int16_t>(part.top - window.box.top),
+                              static_cast<std::uint16_t>(part.right - part.left),
+                              static_cast<std::uint16_t>(part.bottom - part.top));
   xcb_free_pixmap(x_.link, pixmap);
-  if (!image || image->depth < 24) return;
-  const std::size_t row = static_cast<std::size_t>(part.right - part.left) * 4;
-  if (static_cast<std::size_t>(xcb_get_image_data_length(image.get())) <
-      row * static_cast<std::size_t>(part.bottom - part.top)) {
-    return;
-  }
-  const std::uint8_t* source = xcb_get_image_data(image.get());
+  if (!pixels) return;
   const std::size_t pitch = static_cast<std::size_t>(screen.right - screen.left) * 4;
   for (std::int32_t y = part.top; y < part.bottom; ++y) {
     std::memcpy(image_.bytes() + (y - screen.top) * pitch + (part.left - screen.left) * 4,
-                source + (y - part.top) * row, row);
+                pixels->data + (y - part.top) * pixels->row_pitch, pixels->row_pitch);
   }
 }
 

@@ -112,6 +112,7 @@ class MonitorSource {
   PointerPainter pointer_;
   std::optional<Box> area_at_read_;
   ImageReader image_;
+  ImageReader beneath_;  // the windows beneath an excluded one
 };
 
 class WindowSource {

@@ -3,7 +3,16 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace platform::x11 {
+namespace {
+
+// The size of each answer when pixels come through the connection.
+constexpr std::size_t kPlainBandBytes = 256 * 1024;
+
+}  // namespace
 
 ImageReader::ImageReader(const Connection& x) : x_(x) {
   const xcb_query_extension_reply_t* shm = xcb_get_extension_data(x_.link, &xcb_shm_id);
@@ -42,17 +51,36 @@ Result<FramePixels> ImageReader::read_shared(xcb_drawable_t drawable, std::int16
 Result<FramePixels> ImageReader::read_plain(xcb_drawable_t drawable, std::int16_t left,
                                             std::int16_t top, std::uint16_t width,
                                             std::uint16_t height) {
-  plain_ = own(xcb_get_image_reply(
-      x_.link,
-      xcb_get_image(x_.link, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, left, top, width, height, ~0u),
-      nullptr));
-  const std::size_t bytes = std::size_t{width} * height * 4;
-  if (!plain_ || static_cast<std::size_t>(xcb_get_image_data_length(plain_.get())) < bytes) {
+  // In bands of rows, all asked for before the first answer is read: one round trip, and no
+  // answer of many megabytes for the connection to take in at once.
+  const std::size_t row = std::size_t{width} * 4;
+  const auto band =
+      static_cast<std::uint16_t>(std::clamp<std::size_t>(kPlainBandBytes / row, 1, height));
+  std::vector<xcb_get_image_cookie_t> cookies;
+  for (std::uint32_t y = 0; y < height; y += band) {
+    const auto rows = static_cast<std::uint16_t>(std::min<std::uint32_t>(band, height - y));
+    cookies.push_back(xcb_get_image(x_.link, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, left,
+                                    static_cast<std::int16_t>(top + y), width, rows, ~0u));
+  }
+  plain_.resize(row * height);
+  bool complete = true;
+  std::uint32_t y = 0;
+  for (const auto& cookie : cookies) {
+    const auto rows = static_cast<std::uint16_t>(std::min<std::uint32_t>(band, height - y));
+    auto reply = own(xcb_get_image_reply(x_.link, cookie, nullptr));
+    if (!reply || static_cast<std::size_t>(xcb_get_image_data_length(reply.get())) < row * rows) {
+      complete = false;
+    } else {
+      std::memcpy(plain_.data() + row * y, xcb_get_image_data(reply.get()), row * rows);
+    }
+    y += rows;
+  }
+  if (!complete) {
     pixels_ = nullptr;
     return error("The frame could not be read");
   }
-  pixels_ = xcb_get_image_data(plain_.get());
-  return FramePixels{pixels_, bytes, std::size_t{width} * 4, PixelOrder::Bgrx};
+  pixels_ = plain_.data();
+  return FramePixels{pixels_, plain_.size(), row, PixelOrder::Bgrx};
 }
 
 bool ImageReader::grow(std::size_t bytes) {

@@ -7,6 +7,7 @@
 #include <xcb/shm.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/base/result.h"
 #include "platform/capture/linux/x11_connection.h"
@@ -44,7 +45,7 @@ class ImageReader {
   void* memory_ = nullptr;
   std::size_t capacity_ = 0;
   xcb_shm_seg_t segment_ = 0;
-  Reply<xcb_get_image_reply_t> plain_{nullptr, &std::free};
+  std::vector<std::uint8_t> plain_;
   std::uint8_t* pixels_ = nullptr;
 };
 
