@@ -333,11 +333,18 @@ def the_monitor_frame_keeps_pop_ups_and_shows_the_pointer(setup):
 def display_without_shared_memory():
     """An X server of this test's own that offers no MIT-SHM, as a remote display does not, with
     a window manager; DISPLAY names it for the length of the block."""
-    number = next(n for n in range(700, 900) if not os.path.exists(f"/tmp/.X11-unix/X{n}")
-                  and not os.path.exists(f"/tmp/.X{n}-lock"))
-    server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1920x1080x24", "-nolisten",
-                               "tcp", "-noreset", "-extension", "MIT-SHM"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # The server picks a free display number itself and writes it to the pipe once it listens.
+    reading, writing = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(writing), "-screen", "0", "1920x1080x24",
+                               "-nolisten", "tcp", "-noreset", "-extension", "MIT-SHM"],
+                              pass_fds=(writing,), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    os.close(writing)
+    with os.fdopen(reading) as announced:
+        number = announced.readline().strip()
+    if not number:
+        server.kill()
+        raise cdp.DriverError("Xvfb did not start")
     previous = os.environ["DISPLAY"]
     os.environ["DISPLAY"] = f":{number}"
     manager = None

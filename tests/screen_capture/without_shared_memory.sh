@@ -15,13 +15,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display_number=$((500 + RANDOM % 400))
-while [ -e "/tmp/.X11-unix/X$display_number" ] || [ -e "/tmp/.X$display_number-lock" ]; do
-  display_number=$((display_number + 1))
-done
-Xvfb ":$display_number" -screen 0 3840x1080x24 -nolisten tcp -noreset -extension MIT-SHM \
-  >"$root/xvfb.log" 2>&1 &
+# The server picks a free display number itself and writes it once it listens.
+mkfifo "$root/display"
+Xvfb -displayfd 3 -screen 0 3840x1080x24 -nolisten tcp -noreset -extension MIT-SHM \
+  3>"$root/display" >"$root/xvfb.log" 2>&1 &
 server=$!
+read -r display_number <"$root/display"
 export DISPLAY=":$display_number"
 for _ in $(seq 1 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.02; done
 if xdpyinfo -queryExtensions | grep -q 'MIT-SHM'; then
