@@ -20,8 +20,8 @@
 namespace platform {
 namespace {
 
-// How often a capture looks for a new frame while the handler lets them pass (a frame not yet
-// acknowledged, a window out of sight). Frames are only read when the handler takes them.
+// How often a capture offers a frame again while the handler lets them pass (a frame not yet
+// acknowledged). Frames are only read when the handler takes them.
 constexpr auto kFramePoll = std::chrono::milliseconds(10);
 // The program sends at most ten frames a second: after a frame is read, the next is offered
 // this long after it.
@@ -180,7 +180,10 @@ void run_capture(CaptureSettings settings, FrameHandlerFactory make_handler,
       (*handler)->close_frame_stream();
       break;
     }
-    auto next = std::chrono::steady_clock::now() + kFramePoll;
+    // A window out of sight is looked at again at the frame rate: its frames start within one
+    // frame's time of its showing again.
+    auto next = std::chrono::steady_clock::now() +
+                (looked == x11::SourceState::Hidden ? kFrameInterval : kFramePoll);
     if (looked == x11::SourceState::Shown) {
       X11Frame frame(source, offer);
       (*handler)->deliver_frame(frame, halt);
