@@ -11,6 +11,8 @@
 #include <functional>
 #include <thread>
 
+#include "platform/capture/linux/x11_frame_sources.h"
+#include "platform/capture/linux/x11_pointer.h"
 #include "platform/image/jpeg_frame.h"
 #include "tests/screen_capture/capture_fixture.h"
 
@@ -414,6 +416,55 @@ TEST_F(X11Capture, AStillScreenRepeatsItsImageUntilSomethingChanges) {
   ASSERT_TRUE(frames_until(messages().size() + 2));
   EXPECT_NE(messages().back(), before);
   for (auto window : {sheet, note}) desktop.close(window);
+}
+
+// What is left of the shared marks' area once the windows above it are taken out.
+TEST(X11Boxes, SubtractLeavesWhatNoCoverOverlaps) {
+  using platform::x11::Box;
+  auto area = [](const std::vector<Box>& boxes) {
+    std::int64_t sum = 0;
+    for (const Box& b : boxes) sum += std::int64_t{b.right - b.left} * (b.bottom - b.top);
+    return sum;
+  };
+  const Box screen{0, 0, 100, 100};
+  const struct {
+    std::vector<Box> covers;
+    std::int64_t left_over;
+  } cases[] = {
+      {{}, 10000},
+      {{{200, 200, 300, 300}}, 10000},                            // elsewhere
+      {{{40, 40, 60, 60}}, 10000 - 400},                          // inside
+      {{{-10, -10, 50, 110}}, 5000},                              // the left half
+      {{{40, 40, 60, 60}, {50, 50, 70, 70}}, 10000 - 400 - 300},  // overlapping covers
+      {{{-1, -1, 101, 101}}, 0},                                  // all of it
+  };
+  for (const auto& c : cases) {
+    const auto pieces = platform::x11::subtract(screen, c.covers);
+    EXPECT_EQ(area(pieces), c.left_over) << c.covers.size();
+    for (const Box& piece : pieces) {
+      EXPECT_FALSE(piece.empty());
+      for (const Box& cover : c.covers) EXPECT_TRUE(piece.clip(cover).empty());
+    }
+  }
+}
+
+// The cursor image is blended over the pixels and clipped at the frame's edges.
+TEST(X11Pointer, BlendsThePremultipliedImageClippedToTheFrame) {
+  std::vector<std::uint8_t> pixels(4 * 4 * 4, 200);        // 4 x 4, light grey
+  const std::uint32_t image[] = {0xFF000000, 0x80400000,   // opaque black, half-clear red
+                                 0x00000000, 0xFFFFFFFF};  // clear, opaque white
+  platform::x11::blend_cursor(pixels.data(), 4, 4, image, 2, 2, 3, 3);  // only one pixel shows
+  platform::x11::blend_cursor(pixels.data(), 4, 4, image, 2, 2, 0, 0);
+  auto pixel = [&](int x, int y) {
+    const std::uint8_t* p = pixels.data() + (y * 4 + x) * 4;
+    return std::array<int, 3>{p[2], p[1], p[0]};  // BGRX
+  };
+  EXPECT_EQ(pixel(0, 0), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(pixel(1, 0), (std::array<int, 3>{64 + 100, 100, 100}));
+  EXPECT_EQ(pixel(0, 1), (std::array<int, 3>{200, 200, 200}));
+  EXPECT_EQ(pixel(1, 1), (std::array<int, 3>{255, 255, 255}));
+  EXPECT_EQ(pixel(3, 3), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(pixel(2, 2), (std::array<int, 3>{200, 200, 200}));
 }
 
 }  // namespace
