@@ -32,13 +32,18 @@ struct Outcome {
   std::string text;
 };
 
-Task<Outcome> exchange(HttpClientSettings settings, std::string url) {
+// A GET of `url` with a client of its own, up to the answer's head.
+Task<Result<HttpAnswer>> send_get(const HttpClientSettings& settings, const std::string& url) {
   auto client = build_http_client(settings);
-  if (!client) co_return Outcome{"error " + client.error_text()};
+  if (!client) co_return client.error();
   HttpRequest request;
   request.method = "GET";
   request.url = *parse_url(url);
-  auto answer = co_await client->send(std::move(request));
+  co_return co_await client->send(std::move(request));
+}
+
+Task<Outcome> exchange(HttpClientSettings settings, std::string url) {
+  auto answer = co_await send_get(settings, url);
   if (!answer) co_return Outcome{"error " + answer.error_text()};
   const unsigned status = answer->status();
   auto body = co_await answer->read_body();
@@ -113,12 +118,7 @@ TEST(HttpClient, AStalledBodyEndsAtTheSameDeadline) {
 // The body in parts: "<status> <part>|<part>|..." and the sink's or the read's error, if any.
 Task<Outcome> exchange_in_parts(HttpClientSettings settings, std::string url,
                                 Clock::duration silence) {
-  auto client = build_http_client(settings);
-  if (!client) co_return Outcome{"error " + client.error_text()};
-  HttpRequest request;
-  request.method = "GET";
-  request.url = *parse_url(url);
-  auto answer = co_await client->send(std::move(request));
+  auto answer = co_await send_get(settings, url);
   if (!answer) co_return Outcome{"error " + answer.error_text()};
   std::string text = std::to_string(answer->status()) + " ";
   auto read = co_await answer->read_body_parts(
