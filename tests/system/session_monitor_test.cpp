@@ -19,6 +19,9 @@
 #include <vector>
 
 #include "platform/system/session_monitor.h"
+#include "platform/webview/headless/headless_app.h"
+#include "src/collaboration/collaboration.h"
+#include "src/session_lock/session_presence.h"
 
 extern char** environ;
 
@@ -263,6 +266,58 @@ TEST_F(LogindMonitor, ALockRequestAloneIsNotALock) {
   EXPECT_EQ(received.wait_for(5),
             with(kFollowingUnlocked,
                  {SessionEvent::Unlocked, SessionEvent::Locked, SessionEvent::Locked}));
+}
+
+// Presence on the in-memory shell, following the mocked logind through the real monitor.
+class LogindPresence : public LogindMonitor {
+ protected:
+  LogindPresence() {
+    auto& app = *shell_.app;
+    EXPECT_TRUE(app.manage(std::make_shared<teamloft::collaboration::CollaborationState>()));
+    EXPECT_TRUE(
+        app.manage(std::make_shared<teamloft::Presence>("3b241101-e2bb-4255-8caf-4136c566a962")));
+    EXPECT_TRUE(shell_.open("main"));
+    app.add_listener("main", std::string(teamloft::kSessionLockChanged), 1);
+  }
+  teamloft::Presence& presence() { return managed_state<teamloft::Presence>(*shell_.app); }
+  // Serves the main thread, where the watch's notifications are handled, until `done` holds.
+  bool serve_until(const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + 30s;
+    while (!done() && std::chrono::steady_clock::now() < until) {
+      shell_.backend->pump();
+      std::this_thread::sleep_for(5ms);
+    }
+    return done();
+  }
+  std::vector<std::string> heard() {
+    std::vector<std::string> payloads;
+    for (const auto& event : shell_.backend->window("main")->events) {
+      payloads.push_back(event.payload_json);
+    }
+    return payloads;
+  }
+
+  headless::HeadlessApp shell_;
+};
+
+TEST_F(LogindPresence, TheLockIsPublishedFromLockedHintAndNotFromALockRequest) {
+  mock_.own_session_by_pid(kOwnSession);
+  teamloft::start_session_presence(*shell_.app, teamloft::PresenceEnvironment{&monitor_});
+  ASSERT_TRUE(serve_until([&] { return presence().watch_follows_session.load(); }));
+
+  // A lock request that no screen locker carries out, then a suspend to know it was handled.
+  mock_.lock(kOwnSession);
+  mock_.prepare_for_sleep(true);
+  ASSERT_TRUE(serve_until([&] { return heard().size() == 1; }));
+  EXPECT_FALSE(presence().locked) << "a Lock request alone is not a lock";
+  EXPECT_TRUE(presence().sleeping);
+
+  mock_.prepare_for_sleep(false);
+  mock_.set_locked_hint(kOwnSession, true);
+  ASSERT_TRUE(serve_until([&] { return heard().size() == 3; }));
+  EXPECT_TRUE(presence().locked);
+  EXPECT_EQ(heard(), (std::vector<std::string>{"true", "false", "true"}));
+  EXPECT_EQ(presence().change_counter, 3u);
 }
 
 TEST_F(LogindMonitor, WatchWithoutTheSessionStillSeesSleep) {
