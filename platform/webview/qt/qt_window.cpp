@@ -239,19 +239,21 @@ Result<void> QtWindowBackend::set_focus() {
 
 template <class F>
 void QtWindowBackend::without_activation(F show) {
-  // Qt marks a window shown with this attribute with the user time 0, which window managers
-  // read as "do not focus"; the window's own setting comes back for every later show.
+  // Qt gives a window shown with this mark the user time 0, which window managers read as "do
+  // not focus". The widget attribute sets the mark only when the native window is made, so the
+  // mark is set on the window itself; the window's own setting comes back for every later show.
   const bool own = view_->testAttribute(Qt::WA_ShowWithoutActivating);
   view_->setAttribute(Qt::WA_ShowWithoutActivating, true);
+  QWindow* window = view_->windowHandle();
+  if (window) window->setProperty("_q_showWithoutActivating", true);
   show();
   view_->setAttribute(Qt::WA_ShowWithoutActivating, own);
-  if (QWindow* window = view_->windowHandle()) {
-    window->setProperty("_q_showWithoutActivating", own);
-  }
+  if (window) window->setProperty("_q_showWithoutActivating", own);
 }
 
 Result<void> QtWindowBackend::show_without_focus() {
-  if (!view_->isVisible()) without_activation([this] { show_view(); });
+  if (view_->isVisible()) return success();
+  without_activation([this] { show_view(); });
   return success();
 }
 

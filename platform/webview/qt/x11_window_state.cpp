@@ -139,6 +139,29 @@ void keep_out_of_taskbar(QWidget& window) {
   xcb_flush(connection);
 }
 
+// Qt marks a window it minimises as one to map iconified (WM_HINTS initial state), and takes
+// the mark back only when it restores the window itself. A window the window manager restored
+// keeps it, and would come back iconified the next time it is mapped: the mark goes.
+static void clear_iconic_start(xcb_connection_t* connection, xcb_window_t window) {
+  constexpr std::uint32_t kStateHint = 1u << 1;
+  constexpr std::uint32_t kNormalState = 1;
+  constexpr std::uint32_t kIconicState = 3;
+  std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+      xcb_get_property_reply(
+          connection,
+          xcb_get_property(connection, 0, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9),
+          nullptr),
+      &std::free);
+  if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 12) return;
+  const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+  std::vector<std::uint32_t> hints(values, values + xcb_get_property_value_length(reply.get()) / 4);
+  if (!(hints[0] & kStateHint) || hints[2] != kIconicState) return;
+  hints[2] = kNormalState;
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS,
+                      XCB_ATOM_WM_HINTS, 32, static_cast<std::uint32_t>(hints.size()),
+                      hints.data());
+}
+
 bool unminimize_through_window_manager(QWidget& window) {
   xcb_connection_t* connection = x11_connection();
   if (!connection || !window.testAttribute(Qt::WA_WState_Created) ||
@@ -147,8 +170,9 @@ bool unminimize_through_window_manager(QWidget& window) {
   }
   const xcb_atom_t hidden = intern(connection, "_NET_WM_STATE_HIDDEN");
   if (hidden == XCB_ATOM_NONE) return false;
-  request_state_change(connection, static_cast<xcb_window_t>(window.winId()), 0, hidden,
-                       XCB_ATOM_NONE);
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  request_state_change(connection, id, 0, hidden, XCB_ATOM_NONE);
+  clear_iconic_start(connection, id);
   xcb_flush(connection);
   return true;
 }
