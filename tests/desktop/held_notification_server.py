@@ -8,21 +8,17 @@ kept waiting. On the same object, the interface org.teamloft.test.HeldServer has
   Release(): answers every held call, and from then on answers at once.
 """
 
+import os
 import sys
 
 from gi.repository import Gio, GLib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures"))
+from notification_interface import NOTIFICATIONS_INTERFACE  # noqa: E402
+
 XML = """
 <node>
-  <interface name="org.freedesktop.Notifications">
-    <method name="GetCapabilities"><arg type="as" direction="out"/></method>
-    <method name="Notify">
-      <arg type="s" direction="in"/><arg type="u" direction="in"/><arg type="s" direction="in"/>
-      <arg type="s" direction="in"/><arg type="s" direction="in"/><arg type="as" direction="in"/>
-      <arg type="a{sv}" direction="in"/><arg type="i" direction="in"/>
-      <arg type="u" direction="out"/>
-    </method>
-  </interface>
+""" + NOTIFICATIONS_INTERFACE + """
   <interface name="org.teamloft.test.HeldServer">
     <method name="Calls"><arg type="as" direction="out"/></method>
     <method name="Release"/>
@@ -38,6 +34,8 @@ released = False
 def answer(invocation, method):
     if method == "GetCapabilities":
         invocation.return_value(GLib.Variant("(as)", (["body"],)))
+    elif method == "GetServerInformation":
+        invocation.return_value(GLib.Variant("(ssss)", ("held", "teamloft", "1", "1.2")))
     else:
         invocation.return_value(GLib.Variant("(u)", (len(calls),)))
 

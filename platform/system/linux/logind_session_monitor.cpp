@@ -69,6 +69,22 @@ int remaining_ms(steady_clock::time_point deadline) {
   return static_cast<int>(std::max<milliseconds::rep>(left.count(), 0));
 }
 
+// A timer on `context` that cancels `cancellable` after `delay`; the caller destroys and unrefs
+// it. A timer that has fired stays valid until then.
+GSource* cancel_after(GCancellable* cancellable, milliseconds delay, GMainContext* context) {
+  GSource* timer =
+      g_timeout_source_new(static_cast<guint>(std::max<milliseconds::rep>(delay.count(), 0)));
+  g_source_set_callback(
+      timer,
+      [](gpointer data) {
+        g_cancellable_cancel(static_cast<GCancellable*>(data));
+        return G_SOURCE_REMOVE;
+      },
+      cancellable, nullptr);
+  g_source_attach(timer, context);
+  return timer;
+}
+
 // Opens a private system bus connection by `deadline`, on a main context of its own: GIO has no
 // synchronous connect with a time limit.
 Connection open_system_bus(steady_clock::time_point deadline) {
@@ -89,15 +105,7 @@ Connection open_system_bus(steady_clock::time_point deadline) {
         attempt->done = true;
       },
       &attempt);
-  GSource* timer = g_timeout_source_new(static_cast<guint>(remaining_ms(deadline)));
-  g_source_set_callback(
-      timer,
-      [](gpointer data) {
-        g_cancellable_cancel(static_cast<GCancellable*>(data));
-        return G_SOURCE_REMOVE;
-      },
-      cancellable, nullptr);
-  g_source_attach(timer, context);
+  GSource* timer = cancel_after(cancellable, milliseconds(remaining_ms(deadline)), context);
   // A cancelled attempt still completes (with an error), so this loop always ends.
   while (!attempt.done) g_main_context_iteration(context, TRUE);
   g_source_destroy(timer);
@@ -223,15 +231,7 @@ class LogindWatch final : public SessionWatch {
     attempt_ = g_cancellable_new();
     g_dbus_connection_new_for_address(address->c_str(), kBusFlags, nullptr, attempt_,
                                       &LogindWatch::on_connected, this);
-    attempt_timer_ = g_timeout_source_new(static_cast<guint>(kWatchCallTimeout.count()));
-    g_source_set_callback(
-        attempt_timer_,
-        [](gpointer attempt) {
-          g_cancellable_cancel(static_cast<GCancellable*>(attempt));
-          return G_SOURCE_REMOVE;
-        },
-        attempt_, nullptr);
-    g_source_attach(attempt_timer_, context_);
+    attempt_timer_ = cancel_after(attempt_, kWatchCallTimeout, context_);
   }
 
   static void on_connected(GObject*, GAsyncResult* result, gpointer self) {

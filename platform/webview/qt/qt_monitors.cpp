@@ -13,6 +13,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include "platform/webview/qt/x11_window_state.h"
+
 namespace platform::qt {
 namespace {
 
@@ -55,20 +57,10 @@ const QScreen* screen_showing(const PhysicalPosition& at, const PhysicalSize& si
   return QGuiApplication::primaryScreen();
 }
 
-xcb_atom_t intern(xcb_connection_t* connection, const char* name) {
-  XcbReply<xcb_intern_atom_reply_t> reply(
-      xcb_intern_atom_reply(
-          connection,
-          xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-          nullptr),
-      &std::free);
-  return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-}
-
 // The 32-bit CARDINAL values of a property of `window`.
 std::vector<std::uint32_t> cardinals(xcb_connection_t* connection, xcb_window_t window,
                                      const char* property) {
-  const xcb_atom_t atom = intern(connection, property);
+  const xcb_atom_t atom = intern_atom(connection, property);
   if (atom == XCB_ATOM_NONE) return {};
   XcbReply<xcb_get_property_reply_t> reply(
       xcb_get_property_reply(

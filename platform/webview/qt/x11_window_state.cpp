@@ -13,16 +13,6 @@
 namespace platform::qt {
 namespace {
 
-xcb_atom_t intern(xcb_connection_t* connection, const char* name) {
-  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-      xcb_intern_atom_reply(
-          connection,
-          xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-          nullptr),
-      &std::free);
-  return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-}
-
 std::vector<xcb_atom_t> current_states(xcb_connection_t* connection, xcb_window_t window,
                                        xcb_atom_t state) {
   std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
@@ -61,7 +51,7 @@ std::optional<xcb_window_t> window_property(xcb_connection_t* connection, xcb_wi
 
 // True when a window manager announces itself on the root window, as EWMH asks of one.
 bool window_manager_running(xcb_connection_t* connection) {
-  const xcb_atom_t check = intern(connection, "_NET_SUPPORTING_WM_CHECK");
+  const xcb_atom_t check = intern_atom(connection, "_NET_SUPPORTING_WM_CHECK");
   return check != XCB_ATOM_NONE && window_property(connection, root_of(connection), check);
 }
 
@@ -72,7 +62,7 @@ void request_state_change(xcb_connection_t* connection, xcb_window_t window, std
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
   message.window = window;
-  message.type = intern(connection, "_NET_WM_STATE");
+  message.type = intern_atom(connection, "_NET_WM_STATE");
   message.data.data32[0] = action;  // 0 remove, 1 add
   message.data.data32[1] = first;
   message.data.data32[2] = second;
@@ -83,6 +73,16 @@ void request_state_change(xcb_connection_t* connection, xcb_window_t window, std
 }
 
 }  // namespace
+
+xcb_atom_t intern_atom(xcb_connection_t* connection, const char* name) {
+  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+      xcb_intern_atom_reply(
+          connection,
+          xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+          nullptr),
+      &std::free);
+  return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
 
 static void pass_input_through_parent(xcb_window_t parent, bool transparent) {
   xcb_connection_t* connection = x11_connection();
@@ -118,9 +118,9 @@ void keep_out_of_taskbar(QWidget& window) {
   xcb_connection_t* connection = x11_connection();
   if (!connection) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
-  const xcb_atom_t state = intern(connection, "_NET_WM_STATE");
-  const xcb_atom_t skip_taskbar = intern(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-  const xcb_atom_t skip_pager = intern(connection, "_NET_WM_STATE_SKIP_PAGER");
+  const xcb_atom_t state = intern_atom(connection, "_NET_WM_STATE");
+  const xcb_atom_t skip_taskbar = intern_atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+  const xcb_atom_t skip_pager = intern_atom(connection, "_NET_WM_STATE_SKIP_PAGER");
   if (state == XCB_ATOM_NONE || skip_taskbar == XCB_ATOM_NONE || skip_pager == XCB_ATOM_NONE) {
     return;
   }
@@ -168,7 +168,7 @@ bool unminimize_through_window_manager(QWidget& window) {
       !window_manager_running(connection)) {
     return false;
   }
-  const xcb_atom_t hidden = intern(connection, "_NET_WM_STATE_HIDDEN");
+  const xcb_atom_t hidden = intern_atom(connection, "_NET_WM_STATE_HIDDEN");
   if (hidden == XCB_ATOM_NONE) return false;
   const auto id = static_cast<xcb_window_t>(window.winId());
   request_state_change(connection, id, 0, hidden, XCB_ATOM_NONE);
@@ -182,7 +182,7 @@ std::optional<bool> holds_x11_focus(QWidget& window) {
   if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return std::nullopt;
   const auto id = static_cast<xcb_window_t>(window.winId());
   if (window_manager_running(connection)) {
-    const xcb_atom_t active = intern(connection, "_NET_ACTIVE_WINDOW");
+    const xcb_atom_t active = intern_atom(connection, "_NET_ACTIVE_WINDOW");
     if (active == XCB_ATOM_NONE) return std::nullopt;
     const auto holder = window_property(connection, root_of(connection), active);
     return holder && *holder == id;

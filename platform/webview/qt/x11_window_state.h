@@ -3,9 +3,13 @@
 
 #include <optional>
 
+#include <xcb/xcb.h>
 #include <QWidget>
 
 namespace platform::qt {
+
+// The atom of `name` on the X server, or XCB_ATOM_NONE.
+xcb_atom_t intern_atom(xcb_connection_t* connection, const char* name);
 
 // Asks the window manager to leave the window out of the taskbar and the pager
 // (_NET_WM_STATE_SKIP_TASKBAR, _NET_WM_STATE_SKIP_PAGER). Does nothing off X11.
