@@ -272,7 +272,8 @@ TEST(CommandTable, NamesMatchExactlyByLength) {
   EXPECT_EQ(command_table().size(), 41u);
   std::size_t sync = 0;
   for (const auto& entry : command_table()) sync += entry.mode == CommandMode::Sync;
-  EXPECT_EQ(sync, 23u);
+  // direct_call_alert waits for the notification server, so it runs as a task.
+  EXPECT_EQ(sync, 22u);
 }
 
 TEST(Dispatcher, UnknownNamesReachTheShellsNotFoundAnswer) {
