@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <initializer_list>
 #include <mutex>
 #include <optional>
@@ -365,6 +369,48 @@ TEST(LogindMonitorWithoutBus, TellsNothingAndFollowsNothing) {
   Received received;
   auto watch = monitor.watch(received.listener());
   ASSERT_TRUE(watch) << "the watch waits for the bus to appear";
+  EXPECT_FALSE(watch->follows_session());
+}
+
+// A socket that takes connections and never says a word, as a hung bus daemon does.
+class SilentBus {
+ public:
+  SilentBus() {
+    char folder[] = "/tmp/teamloft-silent.XXXXXX";
+    folder_ = mkdtemp(folder) != nullptr ? folder : "";
+    const std::string path = folder_ + "/socket";
+    socket_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", path.c_str());
+    if (bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
+      listen(socket_, 16);
+    }
+    address_ = "unix:path=" + path;
+  }
+  ~SilentBus() {
+    close(socket_);
+    std::filesystem::remove_all(folder_);
+  }
+  const std::string& address() const { return address_; }
+
+ private:
+  std::string folder_;
+  std::string address_;
+  int socket_ = -1;
+};
+
+TEST(LogindMonitorWithAHungBus, ReadingGivesUpAndWatchingDoesNotWait) {
+  SilentBus silent;
+  ScopedEnv bus("DBUS_SYSTEM_BUS_ADDRESS", silent.address().c_str());
+  auto& monitor = system_session_monitor();
+  // Ends by its own deadline; the wait here only keeps a hang from stopping the test program.
+  auto read = std::async(std::launch::async, [&monitor] { return monitor.read_lock(); });
+  ASSERT_EQ(read.wait_for(30s), std::future_status::ready) << "the read did not give up";
+  EXPECT_EQ(read.get(), std::nullopt);
+  Received received;
+  auto watch = monitor.watch(received.listener());
+  ASSERT_TRUE(watch);
   EXPECT_FALSE(watch->follows_session());
 }
 

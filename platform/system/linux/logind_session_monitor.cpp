@@ -90,10 +90,14 @@ GSource* cancel_after(GCancellable* cancellable, milliseconds delay, GMainContex
 Connection open_system_bus(steady_clock::time_point deadline) {
   const auto address = system_bus_address();
   if (!address) return nullptr;
+  // GIO connects on a thread of its own, which a cancel does not stop: an attempt still
+  // running at the deadline is left behind. Its answer would arrive on this call's context,
+  // which nobody runs any more, so the record it would write to is never touched again.
   struct Attempt {
     GDBusConnection* connection = nullptr;
     bool done = false;
-  } attempt;
+  };
+  auto* attempt = new Attempt;
   GMainContext* context = g_main_context_new();
   g_main_context_push_thread_default(context);
   GCancellable* cancellable = g_cancellable_new();
@@ -104,16 +108,24 @@ Connection open_system_bus(steady_clock::time_point deadline) {
         attempt->connection = g_dbus_connection_new_for_address_finish(result, nullptr);
         attempt->done = true;
       },
-      &attempt);
+      attempt);
   GSource* timer = cancel_after(cancellable, milliseconds(remaining_ms(deadline)), context);
-  // A cancelled attempt still completes (with an error), so this loop always ends.
-  while (!attempt.done) g_main_context_iteration(context, TRUE);
+  // The timer wakes the wait at the deadline.
+  while (!attempt->done && !g_cancellable_is_cancelled(cancellable)) {
+    g_main_context_iteration(context, TRUE);
+  }
+  // An attempt that ended with the cancel has answered by now, or is left behind.
+  while (!attempt->done && g_main_context_iteration(context, FALSE)) {
+  }
   g_source_destroy(timer);
   g_source_unref(timer);
   g_object_unref(cancellable);
   g_main_context_pop_thread_default(context);
   g_main_context_unref(context);
-  return Connection(attempt.connection);
+  if (!attempt->done) return nullptr;
+  Connection bus(attempt->connection);
+  delete attempt;
+  return bus;
 }
 
 // The reply of one method call made by `deadline`, or null; the caller unrefs it.
