@@ -372,13 +372,21 @@ TEST(LogindMonitorWithoutBus, TellsNothingAndFollowsNothing) {
   EXPECT_FALSE(watch->follows_session());
 }
 
+// A fresh folder under /tmp for a bus socket, removed with everything in it at the end.
+struct SocketFolder {
+  SocketFolder() {
+    char name[] = "/tmp/teamloft-bus.XXXXXX";
+    path = mkdtemp(name) != nullptr ? name : "";
+  }
+  ~SocketFolder() { std::filesystem::remove_all(path); }
+  std::string path;
+};
+
 // A socket that takes connections and never says a word, as a hung bus daemon does.
 class SilentBus {
  public:
   SilentBus() {
-    char folder[] = "/tmp/teamloft-silent.XXXXXX";
-    folder_ = mkdtemp(folder) != nullptr ? folder : "";
-    const std::string path = folder_ + "/socket";
+    const std::string path = folder_.path + "/socket";
     socket_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -388,14 +396,11 @@ class SilentBus {
     }
     address_ = "unix:path=" + path;
   }
-  ~SilentBus() {
-    close(socket_);
-    std::filesystem::remove_all(folder_);
-  }
+  ~SilentBus() { close(socket_); }
   const std::string& address() const { return address_; }
 
  private:
-  std::string folder_;
+  SocketFolder folder_;
   std::string address_;
   int socket_ = -1;
 };
@@ -418,15 +423,8 @@ TEST(LogindMonitorWithAHungBus, ReadingGivesUpAndWatchingDoesNotWait) {
 // bring back at the same address.
 class OwnSystemBus {
  public:
-  OwnSystemBus() {
-    char folder[] = "/tmp/teamloft-bus.XXXXXX";
-    folder_ = mkdtemp(folder) != nullptr ? folder : "";
-    address_ = "unix:path=" + folder_ + "/socket";
-  }
-  ~OwnSystemBus() {
-    stop();
-    std::filesystem::remove_all(folder_);
-  }
+  OwnSystemBus() : folder_(folder_holder_.path), address_("unix:path=" + folder_ + "/socket") {}
+  ~OwnSystemBus() { stop(); }
   const std::string& address() const { return address_; }
 
   // Starts the bus and the mock, lets `prepare` script the mock, and only then puts the bus at
@@ -481,6 +479,7 @@ class OwnSystemBus {
     return pid;
   }
 
+  SocketFolder folder_holder_;
   std::string folder_;
   std::string address_;
   pid_t bus_ = 0;
