@@ -237,6 +237,37 @@ Result<void> QtWindowBackend::set_focus() {
   return success();
 }
 
+template <class F>
+void QtWindowBackend::without_activation(F show) {
+  // Qt gives a window shown with this mark the user time 0, which window managers read as "do
+  // not focus". The widget attribute sets the mark only when the native window is made, so the
+  // mark is set on the window itself; the window's own setting comes back for every later show.
+  const bool own = view_->testAttribute(Qt::WA_ShowWithoutActivating);
+  view_->setAttribute(Qt::WA_ShowWithoutActivating, true);
+  QWindow* window = view_->windowHandle();
+  if (window) window->setProperty("_q_showWithoutActivating", true);
+  show();
+  view_->setAttribute(Qt::WA_ShowWithoutActivating, own);
+  if (window) window->setProperty("_q_showWithoutActivating", own);
+}
+
+Result<void> QtWindowBackend::show_without_focus() {
+  if (view_->isVisible()) return success();
+  without_activation([this] { show_view(); });
+  return success();
+}
+
+Result<void> QtWindowBackend::unminimize_without_focus() {
+  if (!view_->isMinimized()) return success();
+  // Qt would map the iconified window again, which window managers answer with the focus.
+  if (unminimize_through_window_manager(*view_)) return success();
+  without_activation([this] {
+    view_->setWindowState(view_->windowState() & ~Qt::WindowMinimized);
+    show_view();
+  });
+  return success();
+}
+
 Result<void> QtWindowBackend::minimize() {
   view_->showMinimized();
   return success();
@@ -312,7 +343,10 @@ Result<Theme> QtWindowBackend::theme() const {
 }
 
 Result<void> QtWindowBackend::set_position(PhysicalPosition position) {
+  // Qt keeps the nearest logical position; the native window then goes to the exact pixel,
+  // which Qt takes over from the window system's answer.
   view_->move(logical(position.x, scale()), logical(position.y, scale()));
+  move_native_window(*view_, position.x, position.y);
   return success();
 }
 
@@ -371,6 +405,8 @@ Result<bool> QtWindowBackend::is_fullscreen() const {
   return view_->isFullScreen();
 }
 Result<bool> QtWindowBackend::is_focused() const {
+  // The X server's answer is current; Qt's own follows only once the focus event arrives.
+  if (auto focused = holds_x11_focus(*view_)) return *focused;
   return view_->isActiveWindow();
 }
 

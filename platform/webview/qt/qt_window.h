@@ -51,6 +51,8 @@ class QtWindowBackend final : public WindowBackend {
   Result<void> set_focus() override;
   Result<void> minimize() override;
   Result<void> unminimize() override;
+  Result<void> show_without_focus() override;
+  Result<void> unminimize_without_focus() override;
   Result<void> toggle_maximize() override;
   Result<void> set_fullscreen(bool fullscreen) override;
   Result<void> close() override;
@@ -87,6 +89,9 @@ class QtWindowBackend final : public WindowBackend {
   void set_window_flag(Qt::WindowType flag, bool on);
   // Shows the widget, first marking a window kept out of the taskbar as such.
   void show_view();
+  // Runs `show` (which maps the window) so that the window manager is told not to focus it.
+  template <class F>
+  void without_activation(F show);
   // The window left the screen for good: tell the core once, after the hide has happened.
   void report_gone();
   double scale() const;
