@@ -12,6 +12,7 @@ packages=(
   libboost1.81-dev libssl-dev nlohmann-json3-dev libicu-dev libbrotli-dev
   libsecret-1-dev libglib2.0-dev libpng-dev libsodium-dev
   libxcb1-dev libxcb-randr0-dev libxcb-shape0-dev libxcb-shm0-dev libxcb-composite0-dev
+  libxcb-xfixes0-dev
   libx11-dev libxss-dev
   libturbojpeg0-dev libswscale-dev
   libpulse-dev libcanberra-dev libcanberra-pulse sound-theme-freedesktop
