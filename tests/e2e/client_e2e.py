@@ -513,6 +513,11 @@ SHARE_ID = "7c9e6679-7425-40de-944b-e07fc1f90ae7"
 OVERLAY_CALL_ID = "0f8fad5b-d9cb-469f-a165-70867728950e"
 MARKS = [{"id": "m1", "author": "ann", "tool": "pen", "color": "#46bc83",
           "points": [[0, 0], [0.5, 1]]}]
+# The marks events that the overlay's page has heard, once there is one.
+HEARD_MARKS = with_deadline("""within(new Promise((resolve) => {
+  const poll = () => heard.length ? resolve(heard) : setTimeout(poll, 20);
+  poll();
+}), 10000, "marks event")""")
 # The overlay's page, as the real one does: hear the marks, then read them (which shows it).
 OVERLAY_PAGE_START = """
 (async () => {
@@ -637,10 +642,7 @@ def overlay_never_covers_a_desktop_without_a_compositor(setup):
         # The marks are stored, answered and sent, but the overlay stays off the screen.
         expect(from_call("update_annotation_overlay",
                       f'{{shareId: "{SHARE_ID}", marks: {json.dumps(MARKS)}}}'), None, "update")
-        expect(overlay.evaluate(with_deadline("""within(new Promise((resolve) => {
-          const poll = () => heard.length ? resolve(heard) : setTimeout(poll, 20);
-          poll();
-        }), 10000, "marks event")""")), [MARKS], "marks heard by the overlay")
+        expect(overlay.evaluate(HEARD_MARKS), [MARKS], "marks heard by the overlay")
         expect(overlay.evaluate('window.desktop.invoke("get_annotation_overlay")'), MARKS,
                "marks answered to the overlay")
         time.sleep(0.5)
@@ -672,30 +674,13 @@ def overlay_covers_the_second_display_and_lets_clicks_through(setup):
                                  "below-the-overlay"], capture_output=True, text=True,
                                 timeout=10).stdout.split()), None), 10)
         session = folders.start(extra_env={"QUARRYLIGHT_CREDENTIAL_TARGET": TEST_TARGET})
-        call = {"org": ORG, "id": OVERLAY_CALL_ID, "target": TARGET, "theme": "light",
-                "focus": True}
-        expect(invoke(session, "open_call_window", json.dumps(call)), None, "call reply")
-        call_page = session.open_page(f"{APP_PAGE}?directCall=")
-        cdp.wait_for("window.desktop in the call page", lambda: call_page.evaluate(
-            "document.readyState === 'complete' && typeof window.desktop === 'object'", 5), 15)
-
-        def from_call(command, args="{}"):
-            return call_page.evaluate(
-                f'window.desktop.invoke("{command}", {args}).then(v => v, e => ({{rejected: e}}))')
-
+        call_page, from_call, overlay = open_overlay_from_a_call(session, 1)
         expect(from_call("annotation_displays"),
                [{"height": 1080, "index": 0, "name": "Display 1", "width": 1920},
                 {"height": 1080, "index": 1, "name": "Display 2", "width": 1920}], "displays")
-        expect(from_call("show_annotation_overlay", f'{{shareId: "{SHARE_ID}", display: 1}}'),
-               None, "show")
-        overlay = session.open_page(OVERLAY_PAGE)
-        cdp.wait_for("the overlay's desktop object", lambda: overlay.evaluate(
-            "document.readyState === 'complete' && typeof window.desktop === 'object'", 5), 15)
-        expect(overlay.evaluate(OVERLAY_PAGE_START), [], "marks read by the overlay")
 
-        window = cdp.wait_for("the overlay on screen", lambda: next(
-            (w for w in process_windows(session.process.pid, OVERLAY_TITLE)
-             if x_map_state(w) == "IsViewable"), None), 15)
+        window = cdp.wait_for("the overlay on screen",
+                              lambda: next(iter(viewable_overlays(session)), None), 15)
         cdp.wait_for("the overlay over display 2",
                      lambda: x_window_origin(window) == (1920, 0), 10)
         expect(x_window_geometry(window), (1920, 1080), "overlay size")
@@ -713,10 +698,7 @@ def overlay_covers_the_second_display_and_lets_clicks_through(setup):
 
         expect(from_call("update_annotation_overlay",
                       f'{{shareId: "{SHARE_ID}", marks: {json.dumps(MARKS)}}}'), None, "update")
-        expect(overlay.evaluate(with_deadline("""within(new Promise((resolve) => {
-          const poll = () => heard.length ? resolve(heard) : setTimeout(poll, 20);
-          poll();
-        }), 10000, "marks event")""")), [MARKS], "marks heard by the overlay")
+        expect(overlay.evaluate(HEARD_MARKS), [MARKS], "marks heard by the overlay")
 
         expect(from_call("hide_annotation_overlay", f'{{shareId: "{SHARE_ID}"}}'), None,
                "hide")

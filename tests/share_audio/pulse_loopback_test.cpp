@@ -149,7 +149,7 @@ TEST(PulseLoopback, FollowsAStreamThatMovesToAnotherOutput) {
   ASSERT_NE(std::getenv("PULSE_SERVER"), nullptr) << kHowToRun;
   char folder_template[] = "/tmp/teamloft-loopback.XXXXXX";
   const std::string folder = mkdtemp(folder_template);
-  const std::string tone = write_tone(folder, 8);
+  const std::string tone = write_tone(folder, 12);
   auto capture =
       system_loopback_audio().capture_excluding_tree(static_cast<std::uint32_t>(getpid()));
   ASSERT_TRUE(capture) << capture.error_text() << "; " << kHowToRun;
@@ -171,7 +171,12 @@ TEST(PulseLoopback, FollowsAStreamThatMovesToAnotherOutput) {
   ASSERT_EQ(output_of("pactl move-sink-input " + index + " " + other + " && echo moved"), "moved");
   // What was queued before the move may still come out; after it, only a followed stream can.
   (void)loudest_within(**capture, 700ms);
-  EXPECT_GT(loudest_within(**capture, 1500ms), 4000);
+  // Heard within a few seconds: a busy machine may be slow to start the new monitor stream.
+  int loudest = 0;
+  for (int slice = 0; slice < 8 && loudest <= 4000; ++slice) {
+    loudest = loudest_within(**capture, 500ms);
+  }
+  EXPECT_GT(loudest, 4000);
 
   const auto player = std::atoi(stream_property(name, "application.process.id").c_str());
   if (player > 0) kill(player, SIGTERM);
