@@ -165,13 +165,14 @@ TEST(PulseLoopback, FollowsAStreamThatMovesToAnotherOutput) {
   const std::string module =
       output_of("pactl load-module module-null-sink sink_name=" + other + " rate=48000");
   ASSERT_FALSE(module.empty()) << "a second output could not be made";
-  // Before the move the tone is not always heard: a stream that starts on an idle output is at
-  // times missed by a monitor stream made at once (a quirk of the server, seen before moves
-  // were followed too). What the test asks is that the tone is heard on its new output.
+  // The server holds a monitor stream's sound back by its output's rewind window (up to about
+  // two seconds on these null outputs), so the tone may not be heard yet; what the test asks is
+  // that it is heard from its new output.
   ASSERT_EQ(output_of("pactl move-sink-input " + index + " " + other + " && echo moved"), "moved");
   // What was queued before the move may still come out; after it, only a followed stream can.
   (void)loudest_within(**capture, 700ms);
-  // Heard within a few seconds: a busy machine may be slow to start the new monitor stream.
+  // Heard within a few seconds: the new output's monitor holds the sound back as the old one
+  // did.
   int loudest = 0;
   for (int slice = 0; slice < 8 && loudest <= 4000; ++slice) {
     loudest = loudest_within(**capture, 500ms);
