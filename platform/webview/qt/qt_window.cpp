@@ -106,14 +106,16 @@ bool BrowserWindow::nativeEvent(const QByteArray& type, void* message, qintptr* 
 // --- QtWindowBackend -------------------------------------------------------------------------
 
 QtWindowBackend::QtWindowBackend(const WindowOptions& options, BackendEvents& events,
-                                 QWebEngineProfile& profile, ChannelStore& channels)
+                                 QWebEngineProfile& profile, ChannelStore& channels,
+                                 CompositingWatch& compositing)
     : label_(options.label),
       events_(events),
       channels_(channels),
       channel_token_(random_token()),
       view_(std::make_unique<BrowserWindow>()),
       theme_(options.theme),
-      skip_taskbar_(options.skip_taskbar) {
+      skip_taskbar_(options.skip_taskbar),
+      compositing_(compositing) {
   auto* page = new QWebEnginePage(&profile, view_.get());
   page->scripts().insert(desktop_page_script());
   auto* channel = new QWebChannel(page);
@@ -157,6 +159,9 @@ void QtWindowBackend::apply_options(const WindowOptions& options) {
   if (options.transparent) {
     view_->setAttribute(Qt::WA_TranslucentBackground);
     view_->page()->setBackgroundColor(Qt::transparent);
+    needs_compositor_ = true;
+    compositing_subscription_ =
+        compositing_.subscribe([this](bool running) { follow_compositor(running); });
   } else if (options.background_color) {
     view_->page()->setBackgroundColor(qt_color(*options.background_color));
   }
@@ -196,10 +201,23 @@ void QtWindowBackend::set_window_flag(Qt::WindowType flag, bool on) {
 }
 
 void QtWindowBackend::show_view() {
+  shown_ = true;
+  // Without a compositing manager X draws the transparent pixels opaque: the window would hide
+  // the screen below it. It stays unmapped (its page still runs) until a compositor comes.
+  if (needs_compositor_ && !compositing_.running()) return;
   // A tool window is left out of the taskbar by some window managers only; the state says it
   // to all of them. It must be in place before the window is mapped.
   if (skip_taskbar_ && !view_->isVisible()) keep_out_of_taskbar(*view_);
   view_->show();
+}
+
+void QtWindowBackend::follow_compositor(bool running) {
+  if (gone_ || !shown_) return;
+  if (running) {
+    show_view();
+  } else {
+    view_->hide();
+  }
 }
 
 void QtWindowBackend::report_gone() {
@@ -225,6 +243,7 @@ Result<void> QtWindowBackend::show() {
 }
 
 Result<void> QtWindowBackend::hide() {
+  shown_ = false;
   view_->hide();
   return success();
 }
