@@ -258,6 +258,33 @@ TEST_F(EventStream, FortyFiveSilentSecondsEndTheConnectionAndPingsRefreshTheDead
   EXPECT_EQ(server_.received_texts(), (std::vector<std::string>{kTokenMessage, kTokenMessage}));
 }
 
+// A frame that breaks the protocol makes the client close; a server that never answers that close
+// holds the connection only for the closing handshake's own limit, not the 45 s of silence.
+TEST_F(EventStream, AnUnansweredCloseAfterAProtocolErrorWaitsOnlyTheCloseLimit) {
+  std::vector<WebSocketScript> scripts;
+  for (const auto& frame : teamloft::testing::forbidden_frames()) {
+    auto script = accepted({Step::raw(frame.bytes)});
+    script.answers_close = false;
+    scripts.push_back(script);
+  }
+  scripts.push_back(refused());
+  server_.set_scripts(scripts);
+  start();
+  ASSERT_TRUE(attempts_reach(4));
+  stop();
+  const auto limit = platform::net::WebSocketSettings{}.close_limit;
+  ASSERT_LT(limit, 10s);
+  // Each ended connection then waits the back-off: 1 s, 2 s, 4 s.
+  const auto gaps = this->gaps();
+  ASSERT_GE(gaps.size(), 3u);
+  EXPECT_EQ(std::vector(gaps.begin(), gaps.begin() + 3),
+            (std::vector<platform::Clock::duration>{limit + 1s, limit + 2s, limit + 4s}));
+  const auto seen = events_when(6);
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(seen[i], status(i % 2 == 0 ? "reconnecting" : "disconnected")) << i;
+  }
+}
+
 // The clock is held still while the test acts, so the stream is stopped in the state it was
 // seen in: waiting to reconnect, connecting, or reading.
 TEST_F(EventStream, AStopEmitsNothingFurtherInAnyState) {
