@@ -1,0 +1,132 @@
+"""Measures what large service answers cost the client: for answers of empty objects
+("[{},{},...]") of several sizes, one at a time and three at once, the client process's memory
+before, at its peak and two seconds after the answers, and the longest stall the page sees while
+they are under way (the longest gap between the replies of a cheap command that the page calls
+in a loop: each reply passes the main thread and the page's own thread). A fresh client per row,
+signed in to a local fake service. Needs X: run under scripts/with-test-services.sh.
+
+    /usr/bin/python3 bench/e2e/large_answer_bench.py <teamloft> [MiB ...]
+"""
+
+import json
+import os
+import re
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "tests", "e2e"))
+import cdp  # noqa: E402
+import collaboration_e2e  # noqa: E402
+from client_e2e import Folders, Setup  # noqa: E402
+
+ORG = "0f8fad5b-d9cb-469f-a165-70867728950e"
+ROUTE = re.compile(r"^/organizations/[^/]+/crm/records\?q=(\d+)$")
+
+# Calls a cheap command in a loop while `count` large requests run; the longest gap between two
+# of its replies is the stall the page saw.
+MEASURE = """
+(async () => {
+  let longest = 0;
+  let last = performance.now();
+  let running = true;
+  const probe = (async () => {
+    while (running) {
+      await window.desktop.invoke("plugin:deep-link|get_current", {});
+      const now = performance.now();
+      longest = Math.max(longest, now - last);
+      last = now;
+    }
+  })();
+  const start = performance.now();
+  const answers = await Promise.all(Array.from({length: COUNT}, () =>
+      window.desktop.invoke("shared_request", {method: "GET", path: "PATH"}).then(
+          (v) => Array.isArray(v) ? "array of " + v.length : typeof v,
+          (e) => "rejected: " + String(e))));
+  const took = performance.now() - start;
+  running = false;
+  await probe;
+  return {answers, took, longest};
+})()
+"""
+
+
+class LargeAnswerService(collaboration_e2e.FakeService):
+    """The fake service, with a records route whose answer is SIZE bytes of empty objects."""
+
+    def __init__(self, opened_file):
+        super().__init__(opened_file)
+        self.bodies = {}
+
+    def body(self, size):
+        if size not in self.bodies:
+            count = max(1, (size - 2 + 1) // 3)
+            self.bodies[size] = ("[" + ",".join(["{}"] * count) + "]").encode()
+        return self.bodies[size]
+
+    def handle(self, handler):
+        match = ROUTE.match(handler.path)
+        if not match:
+            super().handle(handler)
+            return
+        data = self.body(int(match.group(1)))
+        handler.send_response(200)
+        handler.send_header("Content-Type", "application/json")
+        handler.send_header("Content-Length", str(len(data)))
+        handler.end_headers()
+        handler.wfile.write(data)
+
+
+def memory_mb(pid):
+    fields = {}
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            name, _, value = line.partition(":")
+            if name in ("VmRSS", "VmHWM"):
+                fields[name] = int(value.split()[0]) // 1024
+    return fields
+
+
+def one_row(setup, mib, count):
+    size = mib << 20
+    with Folders(setup) as folders:
+        opened = collaboration_e2e.install_browser_double(folders)
+        service = LargeAnswerService(opened)
+        service.thread.start()
+        try:
+            service.body(size)
+            session = collaboration_e2e.signed_in_session(folders, service)
+            pid = session.process.pid
+            time.sleep(1)
+            before = memory_mb(pid)["VmRSS"]
+            path = f"/organizations/{ORG}/crm/records?q={size}"
+            result = session.evaluate(
+                MEASURE.replace("COUNT", str(count)).replace("PATH", path), 300)
+            time.sleep(2)
+            after = memory_mb(pid)
+            return {"before": before, "peak": after["VmHWM"], "kept": after["VmRSS"], **result}
+        finally:
+            service.server.shutdown()
+            service.server.server_close()
+
+
+def main():
+    setup = Setup(sys.argv[1], "")
+    sizes = [int(arg) for arg in sys.argv[2:]] or [1, 16, 60]
+    print("answer        | client MB before | peak | kept 2 s later | longest stall ms | "
+          "answer took ms | page got")
+    for count in (1, 3):
+        for mib in sizes if count == 1 else sizes[-1:]:
+            row = one_row(setup, mib, count)
+            got = sorted(set(row["answers"]))
+            print(f"{count} x {mib:3d} MiB | {row['before']:16d} | {row['peak']:4d} | "
+                  f"{row['kept']:14d} | {row['longest']:16.0f} | {row['took']:14.0f} | "
+                  f"{json.dumps(got)[:70]}")
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except cdp.DriverError as error:
+        print(f"benchmark failed: {error}")
+        sys.exit(1)
