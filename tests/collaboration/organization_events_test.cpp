@@ -95,7 +95,7 @@ class EventStream : public ::testing::Test {
   }
 
   void start(std::string org = std::string(kOrg)) {
-    platform::net::WebSocketSettings socket;
+    const auto socket = event_socket_settings();
     const std::string base = "http://127.0.0.1:" + std::to_string(server_.port());
     task_ = platform::spawn_task([this, base, org, socket]() -> platform::Task<void> {
       co_await run_collaboration_events(*shell_.app, base, "tok-1", org, socket);
@@ -256,6 +256,30 @@ TEST_F(EventStream, FortyFiveSilentSecondsEndTheConnectionAndPingsRefreshTheDead
   EXPECT_EQ(server_.pongs(), (std::vector<std::string>{"a", "b"}));
   // The new connection begins again with the token message.
   EXPECT_EQ(server_.received_texts(), (std::vector<std::string>{kTokenMessage, kTokenMessage}));
+}
+
+// The product's limit: a message of exactly 1 MiB is an event; one byte more ends the connection.
+TEST_F(EventStream, AMessageOverTheLimitEndsTheConnection) {
+  const auto message_of = [](std::size_t size) {
+    const std::string head = R"({"pad":")";
+    const std::string tail = R"(","type":"big"})";
+    return head + std::string(size - head.size() - tail.size(), 'x') + tail;
+  };
+  ASSERT_EQ(kEventMessageLimit, 1u << 20);
+  const std::string largest = message_of(kEventMessageLimit);
+  server_.set_scripts(
+      {accepted({Step::text(largest), Step::text(message_of(kEventMessageLimit + 1)),
+                 Step::text(R"({"type":"after"})")}),
+       refused()});
+  start();
+  ASSERT_TRUE(attempts_reach(2));
+  stop();
+  const auto seen = events_when(3);
+  auto tagged = Json::parse(largest);
+  tagged["organizationId"] = std::string(kOrg);
+  EXPECT_EQ(std::vector(seen.begin(), seen.begin() + 3),
+            (std::vector<Json>{status("reconnecting"), tagged, status("disconnected")}));
+  EXPECT_EQ(gaps().at(0), 1s);
 }
 
 // A frame that breaks the protocol makes the client close; a server that never answers that close
