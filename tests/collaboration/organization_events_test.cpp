@@ -285,12 +285,7 @@ TEST_F(EventStream, AMessageOverTheLimitEndsTheConnection) {
 // A frame that breaks the protocol makes the client close; a server that never answers that close
 // holds the connection only for the closing handshake's own limit, not the 45 s of silence.
 TEST_F(EventStream, AnUnansweredCloseAfterAProtocolErrorWaitsOnlyTheCloseLimit) {
-  std::vector<WebSocketScript> scripts;
-  for (const auto& frame : teamloft::testing::forbidden_frames()) {
-    auto script = accepted({Step::raw(frame.bytes)});
-    script.answers_close = false;
-    scripts.push_back(script);
-  }
+  auto scripts = teamloft::testing::unanswered_protocol_errors();
   scripts.push_back(refused());
   server_.set_scripts(scripts);
   start();

@@ -217,12 +217,7 @@ TEST_F(ReleaseAnnouncements, PingsAndPongsKeepAQuietConnectionAndASilentOneIsDro
 // The client closes after a frame that breaks the protocol; a service that never answers the close
 // holds the connection for the closing handshake's own limit, not the 65 s of silence.
 TEST_F(ReleaseAnnouncements, AnUnansweredCloseAfterAProtocolErrorWaitsOnlyTheCloseLimit) {
-  std::vector<WebSocketScript> scripts;
-  for (const auto& frame : teamloft::testing::forbidden_frames()) {
-    auto script = accept({WebSocketStep::raw(frame.bytes)});
-    script.answers_close = false;
-    scripts.push_back(script);
-  }
+  auto scripts = teamloft::testing::unanswered_protocol_errors();
   scripts.push_back(accept({WebSocketStep::text(kAnnouncement)}));
   set_scripts(scripts);
   ASSERT_TRUE(subscribe());
