@@ -2,8 +2,9 @@
 ("[{},{},...]") of several sizes, one at a time and three at once, the client process's memory
 before, at its peak and two seconds after the answers, and the longest stall the page sees while
 they are under way (the longest gap between the replies of a cheap command that the page calls
-in a loop: each reply passes the main thread and the page's own thread). A fresh client per row,
-signed in to a local fake service. Needs X: run under scripts/with-test-services.sh.
+in a loop: each reply passes the main thread and the page's own thread). Then the same stall
+while the organization event stream delivers one large message. A fresh client per row, signed
+in to a local fake service. Needs X: run under scripts/with-test-services.sh.
 
     /usr/bin/python3 bench/e2e/large_answer_bench.py <teamloft> [MiB ...]
 """
@@ -49,6 +50,25 @@ MEASURE = """
   return {answers, took, longest};
 })()
 """
+
+
+# The probe of MEASURE on its own, started and stopped around something the page does not ask for.
+START_PROBE = """
+(() => {
+  window.probe = {longest: 0, running: true};
+  let last = performance.now();
+  window.probe.done = (async () => {
+    while (probe.running) {
+      await window.desktop.invoke("plugin:deep-link|get_current", {});
+      const now = performance.now();
+      probe.longest = Math.max(probe.longest, now - last);
+      last = now;
+    }
+  })();
+  return true;
+})()
+"""
+STOP_PROBE = "(async () => { probe.running = false; await probe.done; return probe.longest; })()"
 
 
 class LargeAnswerService(collaboration_e2e.FakeService):
@@ -110,6 +130,38 @@ def one_row(setup, mib, count):
             service.server.server_close()
 
 
+def event_row(setup, mib):
+    """The page's longest stall while one event message of `mib` MiB arrives, and whether the
+    message reached the page."""
+    with Folders(setup) as folders:
+        service = LargeAnswerService(collaboration_e2e.install_browser_double(folders))
+        service.thread.start()
+        try:
+            session = collaboration_e2e.signed_in_session(folders, service)
+            session.evaluate(collaboration_e2e.LISTEN_TO_COLLABORATION_EVENTS)
+            collaboration_e2e.invoke_within(session, "shared_select_organization",
+                                            json.dumps({"org": ORG}))
+            socket = cdp.wait_for("the event socket", lambda: service.sockets
+                                  and service.sockets[0].received and service.sockets[0], 15)
+            session.evaluate(START_PROBE)
+            time.sleep(0.5)
+            pad = (mib << 20) - len('{"type":"big","pad":""}')
+            try:
+                socket.push_text('{"type":"big","pad":"' + "x" * pad + '"}')
+                socket.push_text('{"type":"after"}')
+            except OSError:
+                pass  # a client that refuses the message ends the connection while it is sent
+            cdp.wait_for("the message after it", lambda: session.evaluate(
+                'heard.some((e) => e.type === "after" || e.type === "disconnected")'), 120)
+            time.sleep(0.5)
+            longest = session.evaluate(STOP_PROBE, 60)
+            got = session.evaluate('heard.map((e) => e.type).join(" ")')
+            return longest, got
+        finally:
+            service.server.shutdown()
+            service.server.server_close()
+
+
 def main():
     setup = Setup(sys.argv[1], "")
     sizes = [int(arg) for arg in sys.argv[2:]] or [1, 16, 60]
@@ -122,6 +174,10 @@ def main():
             print(f"{count} x {mib:3d} MiB | {row['before']:16d} | {row['peak']:4d} | "
                   f"{row['kept']:14d} | {row['longest']:16.0f} | {row['took']:14.0f} | "
                   f"{json.dumps(got)[:70]}")
+    print("event message | longest stall ms | events the page heard")
+    for mib in (1, 16):
+        longest, got = event_row(setup, mib)
+        print(f"{mib:6d} MiB    | {longest:16.0f} | {got}")
 
 
 if __name__ == "__main__":
