@@ -109,7 +109,8 @@ struct WebSocketClient::Impl {
         }));
     stream.control_callback([this](websocket::frame_type kind, beast::string_view) {
       // A pong is ignored like a ping, and like a ping it is something heard from the server.
-      if (kind != websocket::frame_type::close) arm(monotonic_now() + silence_limit);
+      // Once the client closes, neither extends the closing handshake's deadline.
+      if (kind != websocket::frame_type::close && !over) arm(monotonic_now() + silence_limit);
     });
   }
 
