@@ -2,9 +2,10 @@
 ("[{},{},...]") of several sizes, one at a time and three at once, the client process's memory
 before, at its peak and two seconds after the answers, and the longest stall the page sees while
 they are under way (the longest gap between the replies of a cheap command that the page calls
-in a loop: each reply passes the main thread and the page's own thread). Then the same stall
-while the organization event stream delivers one large message. A fresh client per row, signed
-in to a local fake service. Needs X: run under scripts/with-test-services.sh.
+in a loop: each reply passes the main thread and the page's own thread); the same for one answer
+of the largest size that is a single text; then the same stall while the organization event
+stream delivers one large message. A fresh client per row, signed in to a local fake service.
+Needs X: run under scripts/with-test-services.sh.
 
     /usr/bin/python3 bench/e2e/large_answer_bench.py <teamloft> [MiB ...]
 """
@@ -22,7 +23,7 @@ import collaboration_e2e  # noqa: E402
 from client_e2e import Folders, Setup  # noqa: E402
 
 ORG = "0f8fad5b-d9cb-469f-a165-70867728950e"
-ROUTE = re.compile(r"^/organizations/[^/]+/crm/records\?q=(\d+)$")
+ROUTE = re.compile(r"^/organizations/[^/]+/crm/records\?q=(objects|text)(\d+)$")
 
 # Calls a cheap command in a loop while `count` large requests run; the longest gap between two
 # of its replies is the stall the page saw.
@@ -42,7 +43,7 @@ MEASURE = """
   const start = performance.now();
   const answers = await Promise.all(Array.from({length: COUNT}, () =>
       window.desktop.invoke("shared_request", {method: "GET", path: "PATH"}).then(
-          (v) => Array.isArray(v) ? "array of " + v.length : typeof v,
+          (v) => Array.isArray(v) ? "array of " + v.length + ", first " + typeof v[0] : typeof v,
           (e) => "rejected: " + String(e))));
   const took = performance.now() - start;
   running = false;
@@ -72,24 +73,29 @@ STOP_PROBE = "(async () => { probe.running = false; await probe.done; return pro
 
 
 class LargeAnswerService(collaboration_e2e.FakeService):
-    """The fake service, with a records route whose answer is SIZE bytes of empty objects."""
+    """The fake service, with a records route whose answer is SIZE bytes of empty objects, or an
+    array holding one text of about SIZE bytes."""
 
     def __init__(self, opened_file):
         super().__init__(opened_file)
         self.bodies = {}
 
-    def body(self, size):
-        if size not in self.bodies:
-            count = max(1, (size - 2 + 1) // 3)
-            self.bodies[size] = ("[" + ",".join(["{}"] * count) + "]").encode()
-        return self.bodies[size]
+    def body(self, kind, size):
+        if (kind, size) not in self.bodies:
+            if kind == "objects":
+                count = max(1, (size - 2 + 1) // 3)
+                text = "[" + ",".join(["{}"] * count) + "]"
+            else:
+                text = '["' + "x" * (size - 4) + '"]'
+            self.bodies[(kind, size)] = text.encode()
+        return self.bodies[(kind, size)]
 
     def handle(self, handler):
         match = ROUTE.match(handler.path)
         if not match:
             super().handle(handler)
             return
-        data = self.body(int(match.group(1)))
+        data = self.body(match.group(1), int(match.group(2)))
         handler.send_response(200)
         handler.send_header("Content-Type", "application/json")
         handler.send_header("Content-Length", str(len(data)))
@@ -107,19 +113,19 @@ def memory_mb(pid):
     return fields
 
 
-def one_row(setup, mib, count):
+def one_row(setup, mib, count, kind="objects"):
     size = mib << 20
     with Folders(setup) as folders:
         opened = collaboration_e2e.install_browser_double(folders)
         service = LargeAnswerService(opened)
         service.thread.start()
         try:
-            service.body(size)
+            service.body(kind, size)
             session = collaboration_e2e.signed_in_session(folders, service)
             pid = session.process.pid
             time.sleep(1)
             before = memory_mb(pid)["VmRSS"]
-            path = f"/organizations/{ORG}/crm/records?q={size}"
+            path = f"/organizations/{ORG}/crm/records?q={kind}{size}"
             result = session.evaluate(
                 MEASURE.replace("COUNT", str(count)).replace("PATH", path), 300)
             time.sleep(2)
@@ -165,19 +171,20 @@ def event_row(setup, mib):
 def main():
     setup = Setup(sys.argv[1], "")
     sizes = [int(arg) for arg in sys.argv[2:]] or [1, 16, 60]
-    print("answer        | client MB before | peak | kept 2 s later | longest stall ms | "
+    print("answer                | client MB before | peak | kept 2 s later | longest stall ms | "
           "answer took ms | page got")
-    for count in (1, 3):
-        for mib in sizes if count == 1 else sizes[-1:]:
-            row = one_row(setup, mib, count)
-            got = sorted(set(row["answers"]))
-            print(f"{count} x {mib:3d} MiB | {row['before']:16d} | {row['peak']:4d} | "
-                  f"{row['kept']:14d} | {row['longest']:16.0f} | {row['took']:14.0f} | "
-                  f"{json.dumps(got)[:70]}")
+    rows = [(1, mib, "objects") for mib in sizes] + [(3, sizes[-1], "objects")]
+    rows += [(1, sizes[-1], "text")]
+    for count, mib, kind in rows:
+        row = one_row(setup, mib, count, kind)
+        got = sorted(set(row["answers"]))
+        print(f"{count} x {mib:3d} MiB {kind:7s} | {row['before']:16d} | {row['peak']:4d} | "
+              f"{row['kept']:14d} | {row['longest']:16.0f} | {row['took']:14.0f} | "
+              f"{json.dumps(got)[:70]}")
     print("event message | longest stall ms | events the page heard")
     for mib in (1, 16):
         longest, got = event_row(setup, mib)
-        print(f"{mib:6d} MiB    | {longest:16.0f} | {got}")
+        print(f"{mib:6d} MiB   | {longest:16.0f} | {got}")
 
 
 if __name__ == "__main__":
