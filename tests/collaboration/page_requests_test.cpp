@@ -1,6 +1,7 @@
 // The page's service requests through the real client (TLS included) against the fake service.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -120,13 +121,30 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{json_route(200, std::string(100000, '[') + std::string(100000, ']')),
                    "error HTTP:200:The service returned an invalid response."},
         AnswerCase{json_route(200, "\xEF\xBB\xBF{\"a\":1}"),
-                   "error HTTP:200:The service returned an invalid response."},
-        // Some 2.5 MB of empty objects parse to more than the answer size limit; the same bytes
-        // as one text do not. (The limit's exact edge is the JSON reader's own test.)
-        AnswerCase{json_route(200, empty_objects(kObjectsWithinLimit + 1)),
-                   "error HTTP:200:The service returned an invalid response."},
-        AnswerCase{json_route(200, "[\"" + std::string(3 * kObjectsWithinLimit, 'x') + "\"]"),
-                   "value [\"" + std::string(3 * kObjectsWithinLimit, 'x') + "\"]"}));
+                   "error HTTP:200:The service returned an invalid response."}));
+
+// Some 2.5 MB of empty objects parse to more than the answer size limit; the same bytes as one
+// text do not. (The limit's exact edge is the JSON reader's own test.) The product's 20 s
+// time-out, so that a slow reading cannot pass for a refusal.
+TEST_F(PageRequests, AnAnswerThatWouldParseTooLargeIsInvalid) {
+  const std::string text = "[\"" + std::string(3 * kObjectsWithinLimit, 'x') + "\"]";
+  const std::vector<AnswerCase> cases = {
+      {json_route(200, empty_objects(kObjectsWithinLimit + 1)),
+       "error HTTP:200:The service returned an invalid response."},
+      {json_route(200, text), "value " + text},
+  };
+  FakeService service;
+  sign_in(service.base_url());
+  auto opts = options(service);
+  opts.timeouts.standard = kServiceTimeout;
+  for (const auto& c : cases) {
+    service.set_route("GET", kWorkspace, c.route);
+    auto result = run_task([this, opts] {
+      return send_service_request(state_, "GET", kWorkspace, std::nullopt, opts);
+    });
+    EXPECT_EQ(text_of(result), c.expected) << c.route.body.size();
+  }
+}
 
 TEST_F(PageRequests, RedirectsAreNeverFollowed) {
   FakeService service;
@@ -367,7 +385,7 @@ TEST_F(PageRequests, AbortStopsARequestThatWaitsForItsAnswer) {
 TEST_F(PageRequests, AtMostSixRunAtOnceAndTheRestWaitInLineWithinTheirTimeOut) {
   struct Case {
     std::chrono::milliseconds timeout;
-    std::vector<std::string> outcomes;  // of the eight, in the order they were made
+    std::vector<std::string> outcomes;  // of the eight, in order of time
   };
   const std::string ok = "value {}";
   const std::string late = "error " + kUnavailable;
@@ -407,7 +425,10 @@ TEST_F(PageRequests, AtMostSixRunAtOnceAndTheRestWaitInLineWithinTheirTimeOut) {
       for (const auto& task : tasks) co_await platform::await_task(task);
       co_return outcomes;
     });
-    EXPECT_EQ(outcomes, c.outcomes);
+    // The tasks start on several workers, so which two wait is not fixed; how many is.
+    auto sorted = outcomes;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, c.outcomes);
     EXPECT_EQ(slots.free(), kPageRequestSlots);
   }
 }
