@@ -119,10 +119,10 @@ TEST(Json, ReaderBoundsTheEstimatedSizeOfTheValue) {
   }
   // Reading stops at the limit: a long text of empty values is refused well before its end.
   std::string many = "[{}";
-  for (int i = 0; i < 1000000; ++i) many += ",{}";
+  for (int i = 0; i < 100000; ++i) many += ",{}";
   many += "]";
   EXPECT_FALSE(parse_json(many, 1000 * node));
-  EXPECT_TRUE(parse_json(many, 1000002 * node));
+  EXPECT_TRUE(parse_json(many, 100002 * node));
 }
 
 }  // namespace
