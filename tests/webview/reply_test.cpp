@@ -117,7 +117,7 @@ TEST(Json, ReaderBoundsTheEstimatedSizeOfTheValue) {
     EXPECT_EQ(value.has_value(), c.accepted) << c.text << " within " << c.limit;
     if (value) EXPECT_EQ(write_json(*value), c.text);
   }
-  // Reading stops at the limit: a long text of empty values is refused well before its end.
+  // A long text of empty values: refused under a small limit, read whole under one that fits.
   std::string many = "[{}";
   for (int i = 0; i < 100000; ++i) many += ",{}";
   many += "]";
