@@ -3,13 +3,13 @@
 
 #include <atomic>
 #include <chrono>
-#include <thread>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/base/guard.h"
@@ -77,6 +77,9 @@ struct Presence {
   platform::Notifier wake;
   std::atomic<bool> locked{false};
   std::atomic<bool> sleeping{false};
+  // The session watch follows this session's lock and unlock; while it does not (never
+  // installed, the bus lost), the heartbeat polls the lock state instead.
+  std::atomic<bool> watch_follows_session{false};
   // The last member: it is destroyed first, so the watch and the heartbeat have stopped before
   // any field above goes.
   PresenceWork work;

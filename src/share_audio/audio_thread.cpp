@@ -3,12 +3,6 @@
 namespace teamloft {
 namespace {
 
-// The audio thread is no task of the runtime, but its pauses run on the runtime's clock, so
-// that tests can move them with the virtual clock.
-void pause_on_runtime_clock(platform::Clock::duration duration) {
-  platform::join_task_blocking(platform::spawn_task(platform::sleep_for(duration)));
-}
-
 // The page has acknowledged nothing for the limit, or the heartbeat lock is broken.
 bool heartbeat_expired(AudioHeartbeat& heartbeat) {
   auto last = heartbeat.lock();
@@ -54,7 +48,8 @@ platform::Result<void> run_capture_loop(platform::LoopbackCapture& capture,
     auto drained = drain_packets(capture, inputs);
     if (!drained) return drained.error();
     if (*drained == DrainEnd::PageGone) return platform::success();
-    pause_on_runtime_clock(inputs.poll_interval);
+    // On the runtime's clock, so that tests move the pauses with the virtual clock.
+    platform::sleep_thread(inputs.poll_interval);
   }
   return platform::success();
 }
