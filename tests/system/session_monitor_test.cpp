@@ -432,7 +432,10 @@ class OwnSystemBus {
   bool start(const std::function<void(LogindMock&)>& prepare) {
     const std::string staging = folder_ + "/staging";
     const std::string staging_address = "unix:path=" + staging;
-    bus_ = spawn({"/usr/bin/dbus-daemon", "--session", "--nofork", "--address=" + staging_address});
+    // The project's bus configuration: no service directory, so nothing installed is started.
+    bus_ =
+        spawn({"/usr/bin/dbus-daemon", std::string("--config-file=") + TEAMLOFT_PRIVATE_BUS_CONFIG,
+               "--nofork", "--address=" + staging_address});
     const auto until = std::chrono::steady_clock::now() + 15s;
     while (std::chrono::steady_clock::now() < until && !std::filesystem::exists(staging)) {
       std::this_thread::sleep_for(10ms);
