@@ -324,7 +324,9 @@ TEST_F(ChannelUpdateCheck, APackageSlowerThanTheChecksLimitArrivesInPartsAndInst
   ASSERT_EQ(started.size(), 1u);
   EXPECT_EQ(std::filesystem::file_size(started[0].program), package.size());
   // The package goes to its file as it arrives; only a part at a time is held.
-  EXPECT_LT(peak, before + (16u << 20)) << "grew by " << (peak - before) / 1024 << " KiB";
+  if (testing::resident_bytes_follow_the_program()) {
+    EXPECT_LT(peak, before + (16u << 20)) << "grew by " << (peak - before) / 1024 << " KiB";
+  }
 }
 
 TEST_F(ChannelUpdateCheck, AStalledBodyEndsAtTheSilenceLimitAndLeavesNothing) {
@@ -418,7 +420,9 @@ TEST_F(ChannelUpdateCheck, KeptOffersHoldOnlyWhatTheInstallNeeds) {
   ::malloc_trim(0);
   const auto after = testing::resident_bytes();
   const auto grown = after > before ? after - before : 0;
-  EXPECT_LT(grown, 16u << 20) << "20 offers kept " << grown / 1024 << " KiB";
+  if (testing::resident_bytes_follow_the_program()) {
+    EXPECT_LT(grown, 16u << 20) << "20 offers kept " << grown / 1024 << " KiB";
+  }
   for (const auto rid : kept) EXPECT_TRUE(platform::window_resource(app(), "main", rid));
 }
 
