@@ -1,12 +1,15 @@
 #include "src/share_audio/audio_thread.h"
 
+#include "platform/runtime/owned.h"
+
 namespace teamloft {
 namespace {
 
 // The audio thread is no task of the runtime, but its pauses run on the runtime's clock, so
-// that tests can move them with the virtual clock.
+// that tests can move them with the virtual clock. Once the runtime has stopped a pause ends at
+// once; the thread is being stopped then anyway.
 void pause_on_runtime_clock(platform::Clock::duration duration) {
-  platform::join_task_blocking(platform::spawn_task(platform::sleep_for(duration)));
+  platform::spawn_owned(platform::sleep_for(duration)).join();
 }
 
 // The page has acknowledged nothing for the limit, or the heartbeat lock is broken.

@@ -1,0 +1,160 @@
+"""End-to-end tests of the client's end: quitting while every kind of background work runs (a
+window share with computer audio, the organization's event stream, the release announcements,
+presence and a service request waiting for its answer) ends the process with 0, whether the quit
+comes from the tray menu or from a termination signal.
+
+    /usr/bin/python3 quit_e2e.py <teamloft> <print_security_policy> <group>
+
+Groups: tray, signal. Needs an X display with a window manager, the keyring and PulseAudio
+(scripts/with-test-services.sh).
+"""
+
+import contextlib
+import json
+import os
+import signal
+import subprocess
+import sys
+import threading
+import time
+import uuid
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import capture_e2e  # noqa: E402
+import cdp  # noqa: E402
+import collaboration_e2e  # noqa: E402
+from client_e2e import (CLASSNAME, TITLE, Folders, invoke, run_group,  # noqa: E402
+                        shown_main_window, tray_host)
+from support import expect, tray_icon_centre, visible_windows  # noqa: E402
+
+# A service route that holds its answer until the scenario ends.
+HELD_PATH = "/held"
+COMPUTER_AUDIO_RATE = 48000
+
+
+class HoldingService(collaboration_e2e.FakeService):
+    """The fake collaboration service, with one route whose answer never comes while the
+    program runs."""
+
+    def __init__(self, opened_file):
+        super().__init__(opened_file)
+        self.release = threading.Event()
+
+    def handle(self, handler):
+        if handler.path != HELD_PATH:
+            return super().handle(handler)
+        with self.lock:
+            self.requests.append({"method": handler.command, "path": handler.path,
+                                  "bearer": None, "body": ""})
+        self.release.wait(60)
+        handler.send_response(200)
+        handler.send_header("Content-Length", "2")
+        handler.end_headers()
+        handler.wfile.write(b"{}")
+
+
+@contextlib.contextmanager
+def holding_service(opened_file):
+    service = HoldingService(opened_file)
+    service.thread.start()
+    try:
+        yield service
+    finally:
+        service.release.set()
+        service.server.shutdown()
+        service.server.server_close()
+
+
+def start_everything(folders, service, shared_title):
+    """A signed-in instance with every kind of background work running; answers the session."""
+    session = collaboration_e2e.signed_in_session(folders, service)
+    pid = session.process.pid
+
+    expect(collaboration_e2e.invoke_within(session, "shared_select_organization",
+                                           json.dumps({"org": collaboration_e2e.ORG})),
+           None, "selection reply")
+    cdp.wait_for("the event socket", lambda: service.sockets, 15)
+    expect(invoke(session, "subscribe_update_events"), None, "subscription reply")
+    session.evaluate(f"window.held = window.desktop.invoke('shared_request', "
+                     f"{{method: 'GET', path: '{HELD_PATH}'}}); true")
+    cdp.wait_for("the held request at the service", lambda: service.find("GET", HELD_PATH), 15)
+
+    page = capture_e2e.open_call_page(session)
+    started = capture_e2e.start_capture(page, str(uuid.uuid4()), CAPTURE_SESSION, shared_title)
+    expect(started.get("reply", started), None, "capture start reply")
+    cdp.wait_for("the first frame", lambda: capture_e2e.frames_received(page) >= 1, 10)
+    audio = page.evaluate(
+        "window.desktop.invoke('screen_audio_start', {session: "
+        f"{json.dumps(CAPTURE_SESSION)}, frames: new window.desktop.Channel(() => {{}})}})"
+        ".then(v => v, e => ({rejected: e}))", 20)
+    expect(audio, COMPUTER_AUDIO_RATE, "computer audio start reply")
+    expect(capture_e2e.capture_threads(pid), 1, "capture threads while sharing")
+    # Frames go on: an acknowledged frame is followed by the next one, which the capture thread
+    # hands to the main thread.
+    expect(capture_e2e.call_command(page, "screen_capture_ack",
+                                    {"session": CAPTURE_SESSION, "frame": True}), None, "ack")
+    cdp.wait_for("the second frame", lambda: capture_e2e.frames_received(page) >= 2, 10)
+    page.close()
+    return session
+
+
+CAPTURE_SESSION = str(uuid.uuid4())
+
+
+def quit_from_the_tray(session):
+    x, y = cdp.wait_for("the tray icon", lambda: tray_icon_centre(CLASSNAME, TITLE), 15)
+    shown = visible_windows(CLASSNAME)
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "3"], check=True,
+                   timeout=10)
+    cdp.wait_for("the tray menu", lambda: len(visible_windows(CLASSNAME) - shown) == 1, 10)
+    # The third item is "Quit Teamloft".
+    subprocess.run(["xdotool", "key", "Down", "Down", "Down", "Return"], check=True, timeout=10)
+
+
+def quit_with_signal(session, number=signal.SIGTERM):
+    """Sends `number` and answers the process's exit code and how long it took to end (s)."""
+    sent = time.monotonic()
+    session.process.send_signal(number)
+    code = session.process.wait(20)
+    return code, time.monotonic() - sent
+
+
+def the_tray_quit_during_a_share_with_everything_running_ends_with_0(setup):
+    title = f"quit-e2e-{uuid.uuid4().hex[:8]}"
+    with tray_host(), Folders(setup) as folders, \
+            holding_service(collaboration_e2e.install_browser_double(folders)) as service, \
+            capture_e2e.red_window(title):
+        session = start_everything(folders, service, title)
+        shown_main_window(session)
+        quit_from_the_tray(session)
+        try:
+            code = session.process.wait(20)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("the process did not end within 20 s of Quit Teamloft")
+        expect(code, 0, "exit code after Quit")
+
+
+def a_termination_signal_quits_like_the_tray(setup):
+    title = f"quit-e2e-{uuid.uuid4().hex[:8]}"
+    for number in (signal.SIGTERM, signal.SIGINT):
+        with Folders(setup) as folders, \
+                holding_service(collaboration_e2e.install_browser_double(folders)) as service, \
+                capture_e2e.red_window(title):
+            session = start_everything(folders, service, title)
+            code, took = quit_with_signal(session, number)
+            expect(code, 0, f"exit code after {number.name}")
+            print(f"{number.name} with everything running: ended after {took * 1000:.0f} ms")
+    with Folders(setup) as folders:
+        code, took = quit_with_signal(folders.start())
+        expect(code, 0, "exit code after SIGTERM when idle")
+        print(f"SIGTERM when idle: ended after {took * 1000:.0f} ms")
+
+
+GROUPS = {
+    "tray": [the_tray_quit_during_a_share_with_everything_running_ends_with_0],
+    "signal": [a_termination_signal_quits_like_the_tray],
+}
+
+
+if __name__ == "__main__":
+    sys.exit(run_group(GROUPS))
