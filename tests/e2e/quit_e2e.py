@@ -27,21 +27,22 @@ from client_e2e import (CLASSNAME, TITLE, Folders, invoke, run_group,  # noqa: E
                         shown_main_window, tray_host)
 from support import expect, tray_icon_centre, visible_windows  # noqa: E402
 
-# A service route that holds its answer until the scenario ends.
-HELD_PATH = "/held"
+# The route whose answer the service holds back once told to.
+HELD_PATH = "/me"
 COMPUTER_AUDIO_RATE = 48000
 
 
 class HoldingService(collaboration_e2e.FakeService):
-    """The fake collaboration service, with one route whose answer never comes while the
-    program runs."""
+    """The fake collaboration service; once `holding` is set, the answer of GET /me never comes
+    while the program runs."""
 
     def __init__(self, opened_file):
         super().__init__(opened_file)
+        self.holding = threading.Event()
         self.release = threading.Event()
 
     def handle(self, handler):
-        if handler.path != HELD_PATH:
+        if handler.path != HELD_PATH or not self.holding.is_set():
             return super().handle(handler)
         with self.lock:
             self.requests.append({"method": handler.command, "path": handler.path,
@@ -75,6 +76,7 @@ def start_everything(folders, service, shared_title):
            None, "selection reply")
     cdp.wait_for("the event socket", lambda: service.sockets, 15)
     expect(invoke(session, "subscribe_update_events"), None, "subscription reply")
+    service.holding.set()
     session.evaluate(f"window.held = window.desktop.invoke('shared_request', "
                      f"{{method: 'GET', path: '{HELD_PATH}'}}); true")
     cdp.wait_for("the held request at the service", lambda: service.find("GET", HELD_PATH), 15)
@@ -102,13 +104,17 @@ CAPTURE_SESSION = str(uuid.uuid4())
 
 
 def quit_from_the_tray(session):
+    """Chooses "Quit Teamloft" in the tray menu; answers the monotonic time of the choice."""
     x, y = cdp.wait_for("the tray icon", lambda: tray_icon_centre(CLASSNAME, TITLE), 15)
     shown = visible_windows(CLASSNAME)
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "3"], check=True,
                    timeout=10)
     cdp.wait_for("the tray menu", lambda: len(visible_windows(CLASSNAME) - shown) == 1, 10)
     # The third item is "Quit Teamloft".
-    subprocess.run(["xdotool", "key", "Down", "Down", "Down", "Return"], check=True, timeout=10)
+    subprocess.run(["xdotool", "key", "Down", "Down", "Down"], check=True, timeout=10)
+    pressed = time.monotonic()
+    subprocess.run(["xdotool", "key", "Return"], check=True, timeout=10)
+    return pressed
 
 
 def quit_with_signal(session, number=signal.SIGTERM):
