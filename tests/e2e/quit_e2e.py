@@ -82,25 +82,47 @@ def start_everything(folders, service, shared_title):
     cdp.wait_for("the held request at the service", lambda: service.find("GET", HELD_PATH), 15)
 
     page = capture_e2e.open_call_page(session)
-    started = capture_e2e.start_capture(page, str(uuid.uuid4()), CAPTURE_SESSION, shared_title)
-    expect(started.get("reply", started), None, "capture start reply")
-    cdp.wait_for("the first frame", lambda: capture_e2e.frames_received(page) >= 1, 10)
-    audio = page.evaluate(
-        "window.desktop.invoke('screen_audio_start', {session: "
-        f"{json.dumps(CAPTURE_SESSION)}, frames: new window.desktop.Channel(() => {{}})}})"
-        ".then(v => v, e => ({rejected: e}))", 20)
-    expect(audio, COMPUTER_AUDIO_RATE, "computer audio start reply")
+    share = {"session": CAPTURE_SESSION, "title": shared_title, "picker": str(uuid.uuid4())}
+    started = page.evaluate(f"({SHARE_AS_A_CALL_PAGE_DOES})({json.dumps(share)})", 30)
+    expect(started, {"capture": None, "audio": COMPUTER_AUDIO_RATE}, "capture and audio starts")
+    # Frames and sound go on, each acknowledged as it arrives: the capture and audio threads
+    # keep handing them to the main thread while the program quits.
+    counts = lambda: page.evaluate("[framesSeen, chunksSeen]", 5)
+    first = counts()
+    cdp.wait_for("more frames and chunks",
+                 lambda: all(now > then for now, then in zip(counts(), first)), 10)
     expect(capture_e2e.capture_threads(pid), 1, "capture threads while sharing")
-    # Frames go on: an acknowledged frame is followed by the next one, which the capture thread
-    # hands to the main thread.
-    expect(capture_e2e.call_command(page, "screen_capture_ack",
-                                    {"session": CAPTURE_SESSION, "frame": True}), None, "ack")
-    cdp.wait_for("the second frame", lambda: capture_e2e.frames_received(page) >= 2, 10)
     page.close()
     return session
 
 
 CAPTURE_SESSION = str(uuid.uuid4())
+
+# Starts the share of the window titled `title` and its computer audio as a call page does:
+# every frame and every chunk is acknowledged as soon as it arrives. Answers both replies.
+SHARE_AS_A_CALL_PAGE_DOES = """
+(async ({session, title, picker}) => {
+  const desktop = window.desktop;
+  window.framesSeen = 0;
+  window.chunksSeen = 0;
+  const frames = new desktop.Channel(() => {
+    framesSeen += 1;
+    desktop.invoke("screen_capture_ack", {session, frame: true}).catch(() => {});
+  });
+  const sound = new desktop.Channel(() => {
+    chunksSeen += 1;
+    desktop.invoke("screen_audio_ack", {session}).catch(() => {});
+  });
+  const sources = await desktop.invoke("screen_capture_sources", {picker});
+  const source = sources.find((s) => s.kind === "window" && s.name === title);
+  if (!source) return {missing: sources.map((s) => s.name)};
+  const answer = (call) => call.then((v) => v, (e) => ({rejected: e}));
+  const capture = await answer(
+      desktop.invoke("screen_capture_start", {picker, source: source.id, session, frames}));
+  const audio = await answer(desktop.invoke("screen_audio_start", {session, frames: sound}));
+  return {capture, audio};
+})
+"""
 
 
 def quit_from_the_tray(session):
