@@ -48,10 +48,13 @@ class HoldingService(collaboration_e2e.FakeService):
             self.requests.append({"method": handler.command, "path": handler.path,
                                   "bearer": None, "body": ""})
         self.release.wait(60)
-        handler.send_response(200)
-        handler.send_header("Content-Length", "2")
-        handler.end_headers()
-        handler.wfile.write(b"{}")
+        try:
+            handler.send_response(200)
+            handler.send_header("Content-Length", "2")
+            handler.end_headers()
+            handler.wfile.write(b"{}")
+        except OSError:  # the program has ended meanwhile, as it should
+            pass
 
 
 @contextlib.contextmanager
