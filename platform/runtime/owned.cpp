@@ -17,6 +17,19 @@ bool may_wait_for_tasks() {
   return !runtime_context().stopped() && !on_runtime_thread();
 }
 
+// Adds `added` to `kept` and lets the finished ones go, ending them (which no longer waits)
+// after the lock is released.
+template <class Owned>
+void keep_with_unfinished(std::mutex& mutex, std::vector<Owned>& kept, Owned added) {
+  std::vector<Owned> finished;
+  std::lock_guard lock(mutex);
+  for (auto& one : kept) {
+    if (one.finished()) finished.push_back(std::move(one));
+  }
+  std::erase_if(kept, [](const Owned& one) { return !one.valid(); });
+  kept.push_back(std::move(added));
+}
+
 }  // namespace
 
 OwnedTask& OwnedTask::operator=(OwnedTask&& other) noexcept {
@@ -75,23 +88,11 @@ void OwnedThread::end() {
 }
 
 void BackgroundWork::keep(OwnedTask task) {
-  std::vector<OwnedTask> ended;
-  std::lock_guard lock(mutex_);
-  for (auto& kept : tasks_) {
-    if (kept.finished()) ended.push_back(std::move(kept));
-  }
-  std::erase_if(tasks_, [](const OwnedTask& kept) { return !kept.valid(); });
-  tasks_.push_back(std::move(task));
+  keep_with_unfinished(mutex_, tasks_, std::move(task));
 }
 
 void BackgroundWork::keep(OwnedThread thread) {
-  std::vector<OwnedThread> ended;
-  std::lock_guard lock(mutex_);
-  for (auto& kept : threads_) {
-    if (kept.finished()) ended.push_back(std::move(kept));
-  }
-  std::erase_if(threads_, [](const OwnedThread& kept) { return !kept.valid(); });
-  threads_.push_back(std::move(thread));
+  keep_with_unfinished(mutex_, threads_, std::move(thread));
 }
 
 void BackgroundWork::join_tasks() {

@@ -59,14 +59,12 @@ class HoldingService(collaboration_e2e.FakeService):
 
 @contextlib.contextmanager
 def holding_service(opened_file):
-    service = HoldingService(opened_file)
-    service.thread.start()
-    try:
-        yield service
-    finally:
-        service.release.set()
-        service.server.shutdown()
-        service.server.server_close()
+    with collaboration_e2e.fake_service(opened_file, HoldingService) as service:
+        try:
+            yield service
+        finally:
+            # Before the server closes, which waits for its handlers.
+            service.release.set()
 
 
 def start_everything(folders, service, shared_title):
