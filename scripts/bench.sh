@@ -3,6 +3,10 @@
 # beside it with the ratio. Benchmarks that need X run under the private test services.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# Packages only the benchmarks need (the tests' set-up stays lean): ffmpeg is what the capture
+# benchmark measures the client against.
+scripts/install-packages.sh ffmpeg
 cmake --preset release >/dev/null
 cmake --build --preset release
 build=build/release
@@ -15,3 +19,5 @@ echo "== page calls"
 cmake --build --preset release --target bench_qt_bridge
 echo "== start-up and memory"
 cmake --build --preset release --target bench_startup_floor
+echo "== screen sharing beside ffmpeg"
+cmake --build --preset release --target bench_capture_cost

@@ -12,6 +12,7 @@ packages=(
   libboost1.81-dev libssl-dev nlohmann-json3-dev libicu-dev libbrotli-dev
   libsecret-1-dev libglib2.0-dev libpng-dev libsodium-dev
   libxcb1-dev libxcb-randr0-dev libxcb-shape0-dev libxcb-shm0-dev libxcb-composite0-dev
+  libxcb-damage0-dev libxcb-xfixes0-dev
   libx11-dev libxss-dev
   libturbojpeg0-dev libswscale-dev
   libpulse-dev libcanberra-dev libcanberra-pulse sound-theme-freedesktop
@@ -23,15 +24,4 @@ packages=(
   pulseaudio pulseaudio-utils
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
-done
-
-if ((${#missing[@]})); then
-  export DEBIAN_FRONTEND=noninteractive
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+"$(dirname "$0")/install-packages.sh" "${packages[@]}"

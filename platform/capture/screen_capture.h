@@ -59,6 +59,10 @@ class CaptureFrame {
   virtual std::uint32_t width() const = 0;
   virtual std::uint32_t height() const = 0;
   virtual Result<FramePixels> read_pixels() = 0;
+  // True when the frame shows exactly what the last frame whose pixels were read showed (same
+  // size, nothing drawn since, the pointer where it was): the handler may send that frame's
+  // image again instead of reading and encoding the same pixels.
+  virtual bool unchanged() const { return false; }
 };
 
 // Raising it makes the capture end after the handler returns.

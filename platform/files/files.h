@@ -1,6 +1,6 @@
-// Whole-file reads and durable replacement of small settings files, private folders in the shared
-// temporary folder, and the process's own identity. Errors carry a diagnostic for the caller to
-// word; none of them reaches a page as it is.
+// Folders of the program's own files, private folders in the shared temporary folder, new files
+// written once, and the process's own identity. Small files read and replaced whole are in
+// small_files.h.
 #pragma once
 
 #include <cstdint>
@@ -11,17 +11,8 @@
 
 namespace platform {
 
-Result<std::string> read_whole_file(const std::string& path);
-
-// Creates or truncates `path`, writes all of `bytes` and flushes them to the disk before closing,
-// so that a rename that follows never exposes a file whose content is not yet written.
-Result<void> write_file_synced(const std::string& path, std::string_view bytes);
-
-// Moves `from` over `to` in one step (the old `to`, if any, is replaced whole), then flushes the
-// folder so that the new name survives a crash.
-Result<void> rename_replacing(const std::string& from, const std::string& to);
-
-// Creates `path` and any missing parents; an existing folder is fine.
+// Creates `path` and any missing parents; an existing folder is fine. The error is the operating
+// system's own text.
 Result<void> create_directories(const std::string& path);
 
 // A folder in a place that other users can write to (the shared temporary folder): created with

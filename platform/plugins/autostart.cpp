@@ -1,14 +1,14 @@
 #include "platform/plugins/autostart.h"
 
-#include "platform/webview/base_directories.h"
-
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string_view>
 #include <system_error>
+
+#include "platform/files/files.h"
+#include "platform/files/small_files.h"
+#include "platform/webview/base_directories.h"
 
 namespace platform {
 namespace {
@@ -38,10 +38,6 @@ std::string self_executable() {
   std::error_code ec;
   auto path = fs::read_symlink("/proc/self/exe", ec);
   return ec ? std::string() : path.string();
-}
-
-Error file_error(const std::string& what, const std::error_code& ec) {
-  return error(what + ": " + ec.message());
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -102,14 +98,21 @@ std::string AutostartManager::entry_text() const {
 Result<bool> AutostartManager::is_enabled() const {
   auto path = entry_path();
   if (!path) return path.error();
-  std::error_code ec;
-  const bool exists = fs::is_regular_file(*path, ec);
-  if (ec && ec != std::errc::no_such_file_or_directory) {
-    return file_error("Could not read the login item", ec);
+  auto entry = read_small_file(*path, kSmallFileLimitBytes);
+  switch (entry.outcome) {
+    // Only a file of its own is this program's entry. Anything else at the name (a link, a pipe)
+    // is neither read nor waited on, and enabling replaces it.
+    case ReadOutcome::Missing:
+    case ReadOutcome::NotAFile:
+      return false;
+    case ReadOutcome::TooLarge:
+      return error("Could not read the login item: File too large");
+    case ReadOutcome::Failed:
+      return error("Could not read the login item: " + entry.system_text);
+    case ReadOutcome::Read:
+      break;
   }
-  if (!exists) return false;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return error("Could not read the login item");
+  std::istringstream in(std::move(entry.bytes));
   return !entry_switched_off(in);
 }
 
@@ -117,20 +120,13 @@ Result<void> AutostartManager::enable() const {
   auto entry = entry_path();
   if (!entry) return entry.error();
   const fs::path path = *entry;
-  std::error_code ec;
-  fs::create_directories(path.parent_path(), ec);
-  if (ec) return file_error("Could not create the autostart folder", ec);
-  // Written beside the entry, then moved over it: a reader never sees half an entry.
-  const fs::path temporary = path.string() + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << entry_text();
-    if (!out.flush()) return error("Could not write the login item");
+  if (auto made = create_directories(path.parent_path().string()); !made) {
+    return error("Could not create the autostart folder: " + made.error_text());
   }
-  fs::rename(temporary, path, ec);
-  if (ec) {
-    fs::remove(temporary, ec);
-    return file_error("Could not save the login item", ec);
+  // Written beside the entry, then moved over it: a reader never sees half an entry.
+  const std::string temporary = path.filename().string() + ".tmp";
+  if (auto saved = replace_file(path.string(), temporary, entry_text()); !saved) {
+    return error("Could not save the login item: " + saved.error_text());
   }
   return success();
 }
@@ -140,7 +136,7 @@ Result<void> AutostartManager::disable() const {
   if (!path) return path.error();
   std::error_code ec;
   fs::remove(*path, ec);
-  if (ec) return file_error("Could not remove the login item", ec);
+  if (ec) return error("Could not remove the login item: " + ec.message());
   return success();
 }
 

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <sstream>
+
+#include "platform/files/small_files.h"
 
 namespace platform {
 namespace {
@@ -27,7 +29,11 @@ std::optional<std::string> user_dir(const char* variable) {
   auto config = xdg_base_directory("XDG_CONFIG_HOME", ".config");
   auto base = home();
   if (!config) return std::nullopt;
-  std::ifstream file(*config + "/user-dirs.dirs");
+  // The desktop's own file, which configuration managers often link into place: read through a
+  // link, but never from a pipe or a device, and never past the cap.
+  auto dirs = read_small_file(*config + "/user-dirs.dirs", kSmallFileLimitBytes, LinkRule::Follow);
+  if (dirs.outcome != ReadOutcome::Read) return std::nullopt;
+  std::istringstream file(std::move(dirs.bytes));
   const std::string prefix = std::string(variable) + "=\"";
   for (std::string line; std::getline(file, line);) {
     if (line.rfind(prefix, 0) != 0 || line.size() < prefix.size() + 1 || line.back() != '"') {

@@ -1,12 +1,12 @@
 #include "src/desktop/device_names.h"
 
 #include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "platform/base/json.h"
 #include "platform/base/uuid.h"
 #include "platform/files/files.h"
+#include "platform/files/small_files.h"
 #include "platform/url/url.h"
 
 namespace teamloft {
@@ -50,21 +50,23 @@ std::optional<SavedDeviceNames> parse_saved_names(std::string_view text) {
 }
 
 // A missing file holds nothing yet; an oversized or misshapen one blocks reads and writes alike,
-// so it is never overwritten.
+// so it is never overwritten. Whatever is not a regular file (a pipe, a device, a link, a folder)
+// is refused as unreadable before anything is read from it.
 Result<SavedDeviceNames> read_saved_names(const std::string& file) {
-  std::error_code failure;
-  const auto status = std::filesystem::status(file, failure);
-  if (status.type() == std::filesystem::file_type::not_found) return SavedDeviceNames{};
-  if (std::filesystem::is_regular_file(status) &&
-      std::filesystem::file_size(file, failure) > kDeviceNamesFileLimit && !failure) {
-    return platform::error(kDeviceNamesTooLarge);
+  auto read = platform::read_small_file(file, kDeviceNamesFileLimit);
+  switch (read.outcome) {
+    case platform::ReadOutcome::Missing:
+      return SavedDeviceNames{};
+    case platform::ReadOutcome::TooLarge:
+      return platform::error(kDeviceNamesTooLarge);
+    case platform::ReadOutcome::NotAFile:
+      return platform::error(kDeviceNamesUnreadable);
+    case platform::ReadOutcome::Failed:
+      return platform::error(std::move(read.system_text));
+    case platform::ReadOutcome::Read:
+      break;
   }
-  const auto bytes = platform::read_whole_file(file);
-  if (!bytes) return bytes.error();
-  if (bytes->size() > kDeviceNamesFileLimit) {
-    return platform::error(kDeviceNamesTooLarge);
-  }
-  auto saved = parse_saved_names(*bytes);
+  auto saved = parse_saved_names(read.bytes);
   if (!saved) return platform::error(kDeviceNamesUnreadable);
   return std::move(*saved);
 }
@@ -83,9 +85,8 @@ Result<void> write_saved_names(const std::filesystem::path& folder,
   if (auto made = platform::create_directories(folder.string()); !made) return made;
   const std::string text = platform::write_json(platform::Json(saved));
   if (text.size() > kDeviceNamesFileLimit) return platform::error(kDeviceNamesTooLarge);
-  const std::string temporary = std::filesystem::path(file).replace_extension("tmp").string();
-  if (auto written = writes.write_synced(temporary, text); !written) return written;
-  return writes.rename_replacing(temporary, file.string());
+  const std::string temporary = file.filename().replace_extension("tmp").string();
+  return writes.replace_file(file.string(), temporary, text);
 }
 
 std::optional<DeviceNames> entry_of(const SavedDeviceNames& saved, const std::string& base) {
@@ -97,7 +98,7 @@ std::optional<DeviceNames> entry_of(const SavedDeviceNames& saved, const std::st
 }  // namespace
 
 DeviceNameWrites system_device_name_writes() {
-  return DeviceNameWrites{platform::write_file_synced, platform::rename_replacing};
+  return DeviceNameWrites{platform::replace_file};
 }
 
 platform::BreakableMutex<std::monostate>& device_names_lock() {
@@ -105,11 +106,17 @@ platform::BreakableMutex<std::monostate>& device_names_lock() {
   return lock;
 }
 
-Result<std::optional<DeviceNames>> desktop_device_names(platform::App& app, platform::Window caller,
-                                                        std::string user_id,
-                                                        std::optional<DeviceNames> names,
-                                                        collaboration::CollaborationState& state) {
-  return desktop_device_names_with(app, caller, user_id, names, state, system_device_name_writes());
+platform::Task<Result<std::optional<DeviceNames>>> desktop_device_names(
+    platform::App& app, platform::Window caller, std::string user_id,
+    std::optional<DeviceNames> names, collaboration::CollaborationState& state) {
+  // The work fills a slot of this frame, which outlives the wait: the pool's result type must be
+  // default-constructible, and a result is not.
+  std::optional<Result<std::optional<DeviceNames>>> outcome;
+  co_await platform::run_blocking([&] {
+    outcome.emplace(
+        desktop_device_names_with(app, caller, user_id, names, state, system_device_name_writes()));
+  });
+  co_return std::move(*outcome);
 }
 
 Result<std::optional<DeviceNames>> desktop_device_names_with(

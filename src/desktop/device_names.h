@@ -14,6 +14,7 @@
 
 #include "platform/base/guard.h"
 #include "platform/base/result.h"
+#include "platform/runtime/runtime.h"
 #include "platform/webview/app.h"
 #include "src/collaboration/collaboration.h"
 
@@ -43,12 +44,12 @@ using DeviceNames = std::map<std::string, std::string>;
 // ascending byte order.
 using SavedDeviceNames = std::map<std::string, DeviceNames>;
 
-// The two steps that make a write atomic; tests replace them to interrupt a write between them.
+// How an account file is replaced whole through its temporary file; tests replace it to interrupt
+// a write before its rename.
 struct DeviceNameWrites {
-  std::function<platform::Result<void>(const std::string& path, std::string_view bytes)>
-      write_synced;
-  std::function<platform::Result<void>(const std::string& from, const std::string& to)>
-      rename_replacing;
+  std::function<platform::Result<void>(const std::string& path, std::string_view temporary_name,
+                                       std::string_view bytes)>
+      replace_file;
 };
 DeviceNameWrites system_device_name_writes();
 
@@ -57,12 +58,14 @@ DeviceNameWrites system_device_name_writes();
 platform::BreakableMutex<std::monostate>& device_names_lock();
 
 // The page command: reads (no `names`) or replaces the signed-in service's names of the account
-// `user_id`. The object now saved for the service, or nothing when none is.
-platform::Result<std::optional<DeviceNames>> desktop_device_names(
+// `user_id`. The object now saved for the service, or nothing when none is. Its work runs on the
+// blocking pool: parsing a file at the size cap can take a few hundred milliseconds, which the
+// main thread must not spend.
+platform::Task<platform::Result<std::optional<DeviceNames>>> desktop_device_names(
     platform::App& app, platform::Window caller, std::string user_id,
     std::optional<DeviceNames> names, collaboration::CollaborationState& state);
 
-// The same with the file writes given.
+// The command's work, on the calling thread, with the file writes given.
 platform::Result<std::optional<DeviceNames>> desktop_device_names_with(
     platform::App& app, const platform::Window& caller, const std::string& user_id,
     const std::optional<DeviceNames>& names, collaboration::CollaborationState& state,

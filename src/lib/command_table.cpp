@@ -80,8 +80,8 @@ constexpr std::array kCommands{
                   Flag<"switching">>("check_channel_update"),
     async_command<screen_capture_start, WindowArg, AppArg, Text<"picker">, Text<"source">,
                   Text<"session">, Channel<"frames">, StateArg<Captures>>("screen_capture_start"),
-    sync_command<desktop_device_names, AppArg, WindowArg, Text<"userId">, OptionalTextMap<"names">,
-                 StateArg<collaboration::CollaborationState>>("desktop_device_names"),
+    async_command<desktop_device_names, AppArg, WindowArg, Text<"userId">, OptionalTextMap<"names">,
+                  StateArg<collaboration::CollaborationState>>("desktop_device_names"),
     sync_command<clear_mention_notice, AppArg, WindowArg, StateArg<Notices>>(
         "clear_mention_notice"),
     sync_command<collaboration::shared_google_cancel, StateArg<collaboration::CollaborationState>>(

@@ -61,6 +61,9 @@ void FrameSender::close_frame_stream() {
 platform::Result<void> FrameSender::send_frame(platform::CaptureFrame& frame) {
   const std::uint32_t width = frame.width();
   const std::uint32_t height = frame.height();
+  if (frame.unchanged() && !last_jpeg_.empty() && last_size_ == FrameSize{width, height}) {
+    return app_.send_channel_message(frames_, last_jpeg_);
+  }
   auto pixels = frame.read_pixels();
   if (!pixels) return pixels.error();
   // Rows are read where they lie, `row_pitch` apart; the last row needs only its pixels.
@@ -73,7 +76,9 @@ platform::Result<void> FrameSender::send_frame(platform::CaptureFrame& frame) {
   const FrameSize size = scaled_frame_size(width, height);
   auto jpeg = encoder_.encode(view, size.width, size.height, platform::kFrameJpegQuality);
   if (!jpeg) return jpeg.error();
-  return app_.send_channel_message(frames_, std::move(jpeg).value());
+  last_jpeg_ = std::move(jpeg).value();
+  last_size_ = FrameSize{width, height};
+  return app_.send_channel_message(frames_, last_jpeg_);
 }
 
 void FrameSender::end_stream() {

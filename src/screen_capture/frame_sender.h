@@ -48,6 +48,10 @@ class FrameSender final : public platform::FrameHandler {
   std::shared_ptr<std::atomic<bool>> frame_in_flight_;
   platform::Clock::time_point last_sent_;
   platform::JpegFrameEncoder encoder_;
+  // The last image sent and the frame size it was made from, sent again for a frame that shows
+  // nothing new.
+  std::string last_jpeg_;
+  FrameSize last_size_;
 };
 
 // Made on the capture thread when the capture starts; the first frame goes out at once.

@@ -5,6 +5,7 @@
 
 #include "config/app_identity.h"
 #include "platform/files/files.h"
+#include "platform/files/small_files.h"
 
 namespace teamloft::updates {
 namespace {
@@ -62,10 +63,13 @@ platform::Json read_update_settings(const SettingsLocation& location) {
   if (location.private_folder && !platform::is_private_directory(folder_of(location.file))) {
     return nullptr;
   }
-  const auto bytes = platform::read_whole_file(location.file);
+  // Anything but a regular file within the cap (a pipe, a device, a link, a folder) reads as no
+  // settings, without waiting on it or reading it whole.
+  const auto file = platform::read_small_file(location.file, kSettingsLimitBytes);
+  if (file.outcome != platform::ReadOutcome::Read) return nullptr;
   // The JSON reader would skip a byte-order mark; the file format has none.
-  if (!bytes || bytes->starts_with(kByteOrderMark)) return nullptr;
-  auto value = platform::parse_json(*bytes);
+  if (file.bytes.starts_with(kByteOrderMark)) return nullptr;
+  auto value = platform::parse_json(file.bytes);
   return value ? std::move(*value) : platform::Json(nullptr);
 }
 
@@ -85,6 +89,9 @@ std::string effective_channel(const platform::Json& value, std::string_view runn
 platform::Result<void> save_update_settings(const SettingsLocation& location,
                                             const platform::Json& value) {
   const auto failed = [] { return platform::error(kCouldNotSave); };
+  // Settings that could not be read back would silently turn into "stable".
+  const std::string text = platform::write_json(value);
+  if (text.size() > kSettingsLimitBytes) return failed();
   const std::string folder = folder_of(location.file);
   if (location.private_folder) {
     if (!platform::make_private_directory(folder)) return failed();
@@ -92,9 +99,8 @@ platform::Result<void> save_update_settings(const SettingsLocation& location,
     return failed();
   }
   const std::string temporary =
-      std::filesystem::path(location.file).replace_extension("json.tmp").string();
-  if (!platform::write_file_synced(temporary, platform::write_json(value))) return failed();
-  if (!platform::rename_replacing(temporary, location.file)) return failed();
+      std::filesystem::path(location.file).filename().replace_extension("json.tmp").string();
+  if (!platform::replace_file(location.file, temporary, text)) return failed();
   return platform::success();
 }
 

@@ -4,6 +4,7 @@
 // process-wide lock, and the file is only ever replaced whole.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "platform/base/guard.h"
 #include "platform/base/json.h"
 #include "platform/base/result.h"
+#include "platform/files/small_files.h"
 #include "platform/webview/app.h"
 
 namespace teamloft::updates {
@@ -19,6 +21,8 @@ namespace teamloft::updates {
 inline constexpr std::string_view kStableChannel = "stable";
 inline constexpr std::string_view kSettingsFileName = "update-channel.json";
 inline constexpr std::string_view kTestFolderPrefix = "teamloft-update-channel-test-";
+// A file larger than this reads as no settings, and a value that would make one is not saved.
+inline constexpr std::size_t kSettingsLimitBytes = platform::kSmallFileLimitBytes;
 
 inline constexpr std::string_view kMainWindowOnly =
     "Update settings are available in the main window.";
@@ -41,14 +45,16 @@ struct SettingsLocation {
 // "Could not read update settings." when the config folder cannot be resolved. Creates nothing.
 platform::Result<SettingsLocation> update_settings_path(const platform::App& app);
 
-// The file's JSON value; null when it is missing, unreadable or not one JSON document.
+// The file's JSON value; null when it is missing, unreadable, not a regular file, larger than
+// `kSettingsLimitBytes` or not one JSON document.
 platform::Json read_update_settings(const SettingsLocation& location);
 
 // The valid channel id in force for a settings value and the running version text.
 std::string effective_channel(const platform::Json& value, std::string_view running_version);
 
-// Writes the compact JSON to "update-channel.json.tmp" beside the file, flushes it and renames it
-// over the file. "Could not save update settings." on any failure; the old file stays whole.
+// Writes the compact JSON to a fresh "update-channel.json.tmp" beside the file, flushes it and
+// renames it over the file. "Could not save update settings." on any failure, a value larger than
+// `kSettingsLimitBytes` included; the old file stays whole.
 platform::Result<void> save_update_settings(const SettingsLocation& location,
                                             const platform::Json& value);
 

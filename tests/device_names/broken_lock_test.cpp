@@ -23,17 +23,20 @@ TEST(BrokenDeviceNamesLock, ReadsAndWritesAnswerBusyAndTouchNothing) {
       collaboration::Session{"https://teamloft.example", "tok", std::nullopt};
   const platform::Window main(*shell.app, "main");
   const std::string user = "0f8fad5b-d9cb-469f-a165-70867728950e";
+  const auto writes = system_device_name_writes();
 
   device_names_lock().mark_broken();
-  auto read = desktop_device_names(*shell.app, main, user, std::nullopt, state);
+  auto read = desktop_device_names_with(*shell.app, main, user, std::nullopt, state, writes);
   ASSERT_FALSE(read);
   EXPECT_EQ(read.error_text(), "Device settings are busy.");
-  auto write = desktop_device_names(*shell.app, main, user, DeviceNames{{"k", "v"}}, state);
+  auto write =
+      desktop_device_names_with(*shell.app, main, user, DeviceNames{{"k", "v"}}, state, writes);
   ASSERT_FALSE(write);
   EXPECT_EQ(write.error_text(), "Device settings are busy.");
   // The checks before the lock still come first.
-  EXPECT_EQ(desktop_device_names(*shell.app, main, "x", std::nullopt, state).error_text(),
-            "Invalid account.");
+  EXPECT_EQ(
+      desktop_device_names_with(*shell.app, main, "x", std::nullopt, state, writes).error_text(),
+      "Invalid account.");
   EXPECT_FALSE(std::filesystem::exists(home));
 }
 

@@ -10,7 +10,6 @@
 #include <sstream>
 #include <string>
 
-#include "platform/files/files.h"
 #include "platform/webview/headless/headless_app.h"
 #include "src/lib/dispatcher.h"
 
@@ -264,29 +263,31 @@ TEST_F(DeviceNamesTest, NewContentOverTheLimitIsNotWritten) {
 }
 
 TEST_F(DeviceNamesTest, OtherReadFailuresGiveTheSystemsText) {
-  fs::create_directories(file());
-  const auto expected = platform::read_whole_file(file().string());
-  ASSERT_FALSE(expected);
-  EXPECT_EQ(text_of(call("main")), "error " + expected.error_text());
+  // A data folder whose name the system refuses: the read fails with the system's own words.
+  const auto long_home = data_home_ / std::string(300, 'd');
+  setenv("XDG_DATA_HOME", long_home.c_str(), 1);
+  EXPECT_EQ(text_of(call("main")), "error File name too long");
+  EXPECT_EQ(text_of(call("main", DeviceNames{{"k", "v"}})), "error File name too long");
 }
 
 TEST_F(DeviceNamesTest, AnInterruptedWriteLeavesTheOldFileWhole) {
   ASSERT_TRUE(call("main", DeviceNames{{"k", "old"}}));
   const auto old = file_bytes(file());
   // The temporary file is written, then the rename never happens (as when the process dies).
-  writes_.rename_replacing = [](const std::string&, const std::string&) {
-    return platform::Result<void>(platform::error("rename: interrupted"));
+  writes_.replace_file = [this](const std::string&, std::string_view temporary,
+                                std::string_view bytes) {
+    std::ofstream(folder() / std::string(temporary), std::ios::binary) << bytes;
+    return platform::Result<void>(platform::error("Interrupted system call"));
   };
-  EXPECT_EQ(text_of(call("main", DeviceNames{{"k", "new"}})), "error rename: interrupted");
+  EXPECT_EQ(text_of(call("main", DeviceNames{{"k", "new"}})), "error Interrupted system call");
   EXPECT_EQ(file_bytes(file()), old);
   EXPECT_EQ(file_bytes(folder() / (kUser + ".tmp")), R"({"https://teamloft.example":{"k":"new"}})");
   EXPECT_EQ(text_of(call("main")), R"({"k":"old"})");
 
-  writes_.write_synced = [](const std::string&, std::string_view) {
-    return platform::Result<void>(platform::error("write: No space left on device"));
+  writes_.replace_file = [](const std::string&, std::string_view, std::string_view) {
+    return platform::Result<void>(platform::error("No space left on device"));
   };
-  EXPECT_EQ(text_of(call("main", DeviceNames{{"k", "newer"}})),
-            "error write: No space left on device");
+  EXPECT_EQ(text_of(call("main", DeviceNames{{"k", "newer"}})), "error No space left on device");
   EXPECT_EQ(file_bytes(file()), old);
 
   // A later write replaces the leftover temporary file and then the file.

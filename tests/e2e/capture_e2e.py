@@ -4,7 +4,8 @@ reads and acknowledges them, and the window's destruction ends the capture.
 
     /usr/bin/python3 capture_e2e.py <teamloft> <print_security_policy> <group>
 
-Groups: frames. Needs an X display with a window manager (scripts/with-test-services.sh).
+Groups: frames, sources, hidden, monitor, no_shm. Needs an X display with a window manager
+(scripts/with-test-services.sh); no_shm starts an X server of its own.
 """
 
 import contextlib
@@ -18,9 +19,10 @@ import uuid
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
-from client_e2e import APP_PAGE, Folders, invoke, run_group  # noqa: E402
+from client_e2e import (APP_PAGE, OVERLAY_PAGE, OVERLAY_PAGE_START, OVERLAY_TITLE,  # noqa: E402
+                        SHARE_ID, TITLE, Folders, invoke, run_group, shown_main_window)
 from support import (expect, process_windows, with_deadline, x_map_state,  # noqa: E402
-                     x_window_geometry)
+                     x_window_geometry, x_window_origin)
 
 ORG = "67e55044-10b1-426f-9247-bb680e5fe0c8"
 CALL_ID = "3b241101-e2bb-4255-8caf-4136c566a962"
@@ -45,21 +47,28 @@ def capture_threads(pid):
     return count
 
 
+def plain_window(title, geometry, *resources):
+    """A message box with every colour red and no text or button, placed by `geometry`."""
+    return subprocess.Popen(
+        ["xmessage", "-title", title, "-geometry", geometry, "-buttons", "",
+         "-xrm", "*background: red", "-xrm", "*foreground: red", "-xrm", "*borderColor: red",
+         *[arg for resource in resources for arg in ("-xrm", resource)], " "],
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
 @contextlib.contextmanager
 def red_window(title):
-    """A plain red X window titled `title` (a message box with every colour red and no text or
-    button), on screen for the length of the block; answers its X window id."""
+    """A plain red X window titled `title`, on screen for the length of the block; answers its
+    X window id."""
     width, height = SOURCE_SIZE
-    shown = subprocess.Popen(
-        ["xmessage", "-title", title, "-geometry", f"{width}x{height}+1500+800", "-buttons", "",
-         "-xrm", "*background: red", "-xrm", "*foreground: red", "-xrm", "*borderColor: red",
-         " "], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    shown = plain_window(title, f"{width}x{height}+1500+800")
     try:
         # The toolkit does not name its process on the window: the title alone finds it.
+        # (xdotool's --onlyvisible misses it on some servers: the map state is read here.)
         yield cdp.wait_for(f"the window {title!r} on screen", lambda: next(
-            (w for w in subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
-                                        f"^{re.escape(title)}$"], capture_output=True,
-                                       text=True, timeout=10).stdout.split()), None), 15)
+            (w for w in subprocess.run(["xdotool", "search", "--name", f"^{re.escape(title)}$"],
+                                       capture_output=True, text=True, timeout=10).stdout.split()
+             if x_map_state(w) == "IsViewable"), None), 15)
     finally:
         shown.terminate()
         shown.wait(10)
@@ -199,8 +208,190 @@ def a_call_window_shares_a_window_frame_by_frame(setup):
             page.close()
 
 
+def a_call_window_and_main_are_offered_as_sources(setup):
+    with Folders(setup) as folders:
+        session = folders.start()
+        shown_main_window(session)
+        page = open_call_page(session)
+        cdp.wait_for("the call window on screen", lambda: any(
+            x_map_state(w) == "IsViewable"
+            for w in process_windows(session.process.pid, CALL_TITLE)), 15)
+        sources = call_command(page, "screen_capture_sources", {"picker": str(uuid.uuid4())})
+        names = [source["name"] for source in sources if source["kind"] == "window"]
+        for title in (TITLE, CALL_TITLE):
+            expect(title in names, True, f"{title!r} among the window sources {names}")
+        page.close()
+
+
+def every_message_a_frame(page):
+    return page.evaluate("received.every((b) => b.byteLength > 0)", 5)
+
+
+def a_minimised_window_keeps_its_share(setup):
+    title = f"capture-e2e-{uuid.uuid4().hex[:8]}"
+    capture = str(uuid.uuid4())
+    with Folders(setup) as folders, red_window(title) as shared:
+        session = folders.start()
+        page = open_call_page(session)
+        started = start_capture(page, str(uuid.uuid4()), capture, title)
+        expect(started.get("reply", started), None, "start reply")
+        cdp.wait_for("the first frame", lambda: frames_received(page) >= 1, 10)
+
+        subprocess.run(["xdotool", "windowminimize", shared], check=True, timeout=10)
+        cdp.wait_for("the window minimised", lambda: x_map_state(shared) != "IsViewable", 10)
+        # The page is ready for the next frame; a window out of sight gives none, and its share
+        # does not end.
+        expect(call_command(page, "screen_capture_ack", {"session": capture, "frame": True}),
+               None, "acknowledgement while minimised")
+        time.sleep(0.6)
+        expect(frames_received(page), 1, "frames while minimised")
+        expect(every_message_a_frame(page), True, "no end message while minimised")
+
+        subprocess.run(["xdotool", "windowactivate", "--sync", shared], check=True, timeout=10)
+        cdp.wait_for("a frame after the restore", lambda: frames_received(page) >= 2, 10)
+        expect(every_message_a_frame(page), True, "no end message after the restore")
+        expect_red_jpeg(read_frame(page, 1), SOURCE_SIZE, "frame after the restore")
+        page.close()
+
+
+# The colours of frame `index` at the listed points, and the brightest pixel of a square around
+# a point: [[x, y], ...], [x, y, reach].
+READ_PIXELS = with_deadline("""
+within((async (index, points, square) => {
+  const image = await createImageBitmap(new Blob([received[index]], {type: "image/jpeg"}));
+  const canvas = new OffscreenCanvas(image.width, image.height);
+  const context = canvas.getContext("2d");
+  context.drawImage(image, 0, 0);
+  const at = (x, y) => Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3));
+  const [cx, cy, reach] = square;
+  const area = context.getImageData(cx - reach, cy - reach, 2 * reach + 1, 2 * reach + 1).data;
+  let brightest = 0;
+  for (let i = 0; i < area.length; i += 4) {
+    brightest = Math.max(brightest, Math.min(area[i], area[i + 1], area[i + 2]));
+  }
+  return {size: [image.width, image.height], points: points.map(([x, y]) => at(x, y)),
+          brightest};
+})(ARGS), 10000, "frame pixels")
+""")
+
+
+def read_pixels(page, index, points, square):
+    args = ", ".join(json.dumps(value) for value in (index, points, square))
+    return page.evaluate(READ_PIXELS.replace("ARGS", args), 15)
+
+
+def start_monitor_capture(page, picker, session, name):
+    """Like start_capture, for the monitor source called `name`."""
+    script = START_CAPTURE.replace('s.kind === "window"', 's.kind === "monitor"')
+    args = json.dumps({"picker": picker, "session": session, "title": name})
+    return page.evaluate(f"({script})({args})", 20)
+
+
+def the_monitor_frame_keeps_pop_ups_and_shows_the_pointer(setup):
+    """The shared marks cover the second display; a pop-up above them and the pointer stay in
+    that display's frames, and the marks' own pixels do not."""
+    capture = str(uuid.uuid4())
+    with Folders(setup) as folders:
+        session = folders.start()
+        page = open_call_page(session)
+        expect(call_command(page, "show_annotation_overlay", {"shareId": SHARE_ID, "display": 1}),
+               None, "overlay shown")
+        overlay = session.open_page(OVERLAY_PAGE)
+        cdp.wait_for("the overlay's desktop object", lambda: overlay.evaluate(
+            "document.readyState === 'complete' && typeof window.desktop === 'object'", 5), 15)
+        overlay.evaluate(OVERLAY_PAGE_START)
+        marks = cdp.wait_for("the overlay on screen", lambda: next(
+            (w for w in process_windows(session.process.pid, OVERLAY_TITLE)
+             if x_map_state(w) == "IsViewable"), None), 15)
+        cdp.wait_for("the overlay over display 2", lambda: x_window_origin(marks) == (1920, 0), 10)
+
+        # A menu-like pop-up: it bypasses the window manager and opens above everything.
+        popup = plain_window("capture-e2e-popup", "200x100+2300+400", "*overrideRedirect: true")
+        try:
+            time.sleep(0.5)
+            subprocess.run(["xdotool", "mousemove", "2800", "700"], check=True, timeout=10)
+            started = start_monitor_capture(page, str(uuid.uuid4()), capture, "Screen 2")
+            expect(started.get("reply", started), None, "start reply")
+            cdp.wait_for("the first frame", lambda: frames_received(page) >= 1, 10)
+            seen = read_pixels(page, 0, [[480, 450], [1500, 200]], [880, 700, 20])
+        finally:
+            popup.terminate()
+            popup.wait(10)
+        expect(seen["size"], [1920, 1080], "frame size")
+        red, green, blue = seen["points"][0]
+        expect(red >= 200 and green <= 60 and blue <= 60, True,
+               f"the pop-up above the marks: {seen['points'][0]}")
+        expect(max(seen["points"][1]) <= 40, True,
+               f"where only the marks were: {seen['points'][1]}")
+        expect(seen["brightest"] >= 200, True,
+               f"the pointer at its position: brightest {seen['brightest']}")
+        overlay.close()
+        page.close()
+
+
+@contextlib.contextmanager
+def display_without_shared_memory():
+    """An X server of this test's own that offers no MIT-SHM, as a remote display does not, with
+    a window manager; DISPLAY names it for the length of the block."""
+    # The server picks a free display number itself and writes it to the pipe once it listens.
+    reading, writing = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(writing), "-screen", "0", "1920x1080x24",
+                               "-nolisten", "tcp", "-noreset", "-extension", "MIT-SHM"],
+                              pass_fds=(writing,), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    os.close(writing)
+    with os.fdopen(reading) as announced:
+        number = announced.readline().strip()
+    if not number:
+        server.kill()
+        raise cdp.DriverError("Xvfb did not start")
+    previous = os.environ["DISPLAY"]
+    os.environ["DISPLAY"] = f":{number}"
+    manager = None
+    try:
+        cdp.wait_for("the X server", lambda: subprocess.run(
+            ["xdpyinfo", "-queryExtensions"], capture_output=True, timeout=10).returncode == 0, 10)
+        extensions = subprocess.run(["xdpyinfo", "-queryExtensions"], capture_output=True,
+                                    text=True, timeout=10).stdout
+        expect("MIT-SHM" in extensions, False, "MIT-SHM on the test's own X server")
+        manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        cdp.wait_for("the window manager", lambda: "window id" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True,
+            timeout=10).stdout, 10)
+        yield
+    finally:
+        os.environ["DISPLAY"] = previous
+        for process in (manager, server):
+            if process is not None:
+                process.terminate()
+                process.wait(10)
+
+
+def a_window_is_shared_without_shared_memory(setup):
+    title = f"capture-e2e-{uuid.uuid4().hex[:8]}"
+    capture = str(uuid.uuid4())
+    with display_without_shared_memory(), Folders(setup) as folders, red_window(title):
+        session = folders.start()
+        page = open_call_page(session)
+        started = start_capture(page, str(uuid.uuid4()), capture, title)
+        expect(started.get("reply", started), None, "start reply")
+        cdp.wait_for("the first frame", lambda: frames_received(page) >= 1, 10)
+        expect(every_message_a_frame(page), True, "the first message is a frame")
+        expect_red_jpeg(read_frame(page, 0), SOURCE_SIZE, "first frame")
+        expect(call_command(page, "screen_capture_ack", {"session": capture, "frame": True}),
+               None, "acknowledgement")
+        cdp.wait_for("the second frame", lambda: frames_received(page) >= 2, 10)
+        expect_red_jpeg(read_frame(page, 1), SOURCE_SIZE, "second frame")
+        page.close()
+
+
 GROUPS = {
     "frames": [a_call_window_shares_a_window_frame_by_frame],
+    "sources": [a_call_window_and_main_are_offered_as_sources],
+    "hidden": [a_minimised_window_keeps_its_share],
+    "monitor": [the_monitor_frame_keeps_pop_ups_and_shows_the_pointer],
+    "no_shm": [a_window_is_shared_without_shared_memory],
 }
 
 

@@ -272,7 +272,10 @@ TEST(CommandTable, NamesMatchExactlyByLength) {
   EXPECT_EQ(command_table().size(), 41u);
   std::size_t sync = 0;
   for (const auto& entry : command_table()) sync += entry.mode == CommandMode::Sync;
-  EXPECT_EQ(sync, 23u);
+  // Twenty-three once; the saved device names left the main thread, where a file at their size
+  // cap could stall it for a few hundred milliseconds.
+  EXPECT_EQ(sync, 22u);
+  EXPECT_EQ(find_command("desktop_device_names")->mode, CommandMode::Async);
 }
 
 TEST(Dispatcher, UnknownNamesReachTheShellsNotFoundAnswer) {

@@ -260,5 +260,38 @@ TEST_F(Frames, PacingAndAcknowledgementSequence) {
   EXPECT_EQ(messages().size(), 2u);
 }
 
+// A frame that shows nothing new is answered with the last image, byte for byte, without a
+// pixel read; one of another size, or one with no image before it, is read and encoded.
+TEST_F(Frames, AnUnchangedFrameResendsTheLastImage) {
+  platform::VirtualClockScope clock;
+  auto flag = std::make_shared<std::atomic<bool>>(false);
+  auto paced = std::shared_ptr<FrameSender>(
+      create_frame_sender(*shell.app, {kCallLabel, kFramesChannel}, flag));
+  auto reads = std::make_shared<std::vector<int>>();
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  platform::App& app = *shell.app;
+  platform::spawn_task([=, &app]() -> platform::Task<void> {
+    FakeFrame first = solid_frame(64, 32, 64 * 4, {10, 200, 90});
+    FakeFrame same(64, 32);
+    FakeFrame resized(48, 32);
+    Halt local;
+    for (FakeFrame* frame : {&first, &same, &resized}) {
+      frame->set_unchanged(true);
+      flag->store(false);
+      paced->deliver_frame(*frame, local);
+      reads->push_back(frame->reads());
+      co_await platform::sleep_for(kMinimumFrameSpacing);
+    }
+    *done = true;
+    app.post([] {});
+  });
+  ASSERT_TRUE(shell.backend->run_until([&] { return done->load(); }));
+  EXPECT_EQ(*reads, (std::vector<int>{1, 0, 1}));
+  const auto all = messages();
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[1], all[0]);
+  EXPECT_NE(all[2], all[1]);
+}
+
 }  // namespace
 }  // namespace teamloft::testing

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <thread>
 
+#include "platform/capture/linux/x11_frame_sources.h"
+#include "platform/capture/linux/x11_pointer.h"
 #include "platform/image/jpeg_frame.h"
 #include "tests/screen_capture/capture_fixture.h"
 
@@ -16,6 +21,8 @@ namespace {
 
 constexpr std::uint32_t kRed = 0xFF0000;
 constexpr std::uint32_t kGreen = 0x00FF00;
+constexpr std::uint32_t kBlue = 0x0000FF;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 // A connection of the test's own that puts plain coloured windows on the screen.
 class Desktop {
@@ -44,6 +51,42 @@ class Desktop {
     if (map) wait_viewable(window);
     return window;
   }
+  // Sets `_NET_WM_WINDOW_TYPE` to the listed types, in this order.
+  void set_types(xcb_window_t window, const std::vector<std::string>& types) {
+    std::vector<xcb_atom_t> atoms;
+    for (const auto& type : types) atoms.push_back(atom(type.c_str()));
+    xcb_change_property(link_, XCB_PROP_MODE_REPLACE, window, atom("_NET_WM_WINDOW_TYPE"),
+                        XCB_ATOM_ATOM, 32, static_cast<std::uint32_t>(atoms.size()), atoms.data());
+    sync();
+  }
+  // Asks the window manager, as a pager would, to minimise or to show the window, or to switch
+  // to another workspace.
+  void minimise(xcb_window_t window) { tell_manager(window, "WM_CHANGE_STATE", 3); }
+  void activate(xcb_window_t window) { tell_manager(window, "_NET_ACTIVE_WINDOW", 2); }
+  void switch_workspace(std::uint32_t index) {
+    tell_manager(screen_->root, "_NET_CURRENT_DESKTOP", index);
+  }
+  void resize(xcb_window_t window, std::uint32_t width, std::uint32_t height) {
+    const std::uint32_t size[] = {width, height};
+    xcb_configure_window(link_, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+    xcb_flush(link_);
+  }
+  void move_pointer(std::int16_t x, std::int16_t y) {
+    xcb_warp_pointer(link_, XCB_NONE, screen_->root, 0, 0, 0, 0, x, y);
+    sync();
+  }
+  bool viewable(xcb_window_t window) {
+    auto* reply =
+        xcb_get_window_attributes_reply(link_, xcb_get_window_attributes(link_, window), nullptr);
+    const bool seen = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reply);
+    return seen;
+  }
+  void map(xcb_window_t window) {
+    xcb_map_window(link_, window);
+    sync();
+    wait_viewable(window);
+  }
   void close(xcb_window_t window) {
     xcb_destroy_window(link_, window);
     sync();
@@ -63,6 +106,18 @@ class Desktop {
   void sync() { std::free(xcb_get_input_focus_reply(link_, xcb_get_input_focus(link_), nullptr)); }
 
  private:
+  void tell_manager(xcb_window_t window, const char* message, std::uint32_t value) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom(message);
+    event.data.data32[0] = value;
+    xcb_send_event(link_, 0, screen_->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    sync();
+  }
   xcb_atom_t atom(const char* name) {
     auto* reply = xcb_intern_atom_reply(
         link_, xcb_intern_atom(link_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
@@ -114,6 +169,41 @@ class X11Capture : public CaptureShellFixture {
     return decoded ? std::optional(std::move(decoded).value()) : std::nullopt;
   }
 
+  bool ack() { return static_cast<bool>(screen_capture_ack(window(), kSession, true, captures())); }
+
+  // Acknowledges every frame until `count` have arrived; false when they did not.
+  bool frames_until(std::size_t count) {
+    return shell.backend->run_until([&] {
+      const auto seen = messages();
+      if (!seen.empty() && !seen.back().empty()) ack();
+      return seen.size() >= count;
+    });
+  }
+
+  // Serves the main thread for a while, acknowledging every frame.
+  void keep_acknowledging(std::chrono::milliseconds span) {
+    (void)shell.backend->run_until(
+        [&] {
+          const auto seen = messages();
+          if (!seen.empty() && !seen.back().empty()) ack();
+          return false;
+        },
+        span);
+  }
+
+  // Serves the main thread until `done` holds, looking at it at least every 10 ms, since an X
+  // server's state changes without waking the main thread.
+  bool wait_for(const std::function<bool()>& done) {
+    for (int i = 0; i < 1000; ++i) {
+      if (shell.backend->run_until(done, std::chrono::milliseconds(10))) return true;
+    }
+    return false;
+  }
+
+  static std::size_t ends(const std::vector<std::string>& seen) {
+    return static_cast<std::size_t>(std::count(seen.begin(), seen.end(), std::string()));
+  }
+
   // One connection for the whole suite: a new connection may be given the resource ids of one
   // just closed, and the window manager, still letting go of an earlier test's windows, would
   // then unmap this test's windows of the same ids.
@@ -155,7 +245,8 @@ TEST_F(X11Capture, AMonitorFrameShowsTheScreenWithoutTheSharedMarks) {
   EXPECT_EQ(left->height, 1080u);
   EXPECT_TRUE(near(rgb_at(*left, 120, 110), {255, 0, 0}));
   // Under the shared marks the frame shows the editor beneath them.
-  EXPECT_TRUE(near(rgb_at(*left, 250, 170), {255, 0, 0}));
+  const auto under = rgb_at(*left, 250, 170);
+  EXPECT_TRUE(near(under, {255, 0, 0})) << under[0] << "," << under[1] << "," << under[2];
 
   // The second monitor starts at x = 1920: the window at 2000 shows at 80.
   ASSERT_TRUE(screen_capture_stop(window(), kSession, std::nullopt, captures()));
@@ -183,6 +274,197 @@ TEST_F(X11Capture, AWindowFrameShowsTheWholeWindowAndItsClosingEndsTheStream) {
   ASSERT_TRUE(shell.backend->run_until([&] { return messages().size() >= 2; }));
   EXPECT_EQ(messages().back(), "");
   desktop.close(cover);
+}
+
+// Toolkits put a type of their own before the standard one; the first type known counts.
+TEST_F(X11Capture, TheFirstKnownWindowTypeDecidesWhetherAWindowIsOffered) {
+  struct Case {
+    std::string title;
+    std::vector<std::string> types;
+    bool offered;
+  };
+  const std::vector<Case> cases = {
+      {"Frameless", {"_KDE_NET_WM_WINDOW_TYPE_OVERRIDE", "_NET_WM_WINDOW_TYPE_NORMAL"}, true},
+      {"Own type only", {"_KDE_NET_WM_WINDOW_TYPE_OVERRIDE"}, true},
+      {"Dialog", {"_NET_WM_WINDOW_TYPE_DIALOG"}, true},
+      {"Utility", {"_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_NORMAL"}, false},
+      {"Toolbar", {"_KDE_NET_WM_WINDOW_TYPE_OVERRIDE", "_NET_WM_WINDOW_TYPE_TOOLBAR"}, false},
+  };
+  std::vector<xcb_window_t> opened;
+  for (const auto& c : cases) {
+    const auto window = desktop.open(c.title, 100, 100, 200, 150, kRed, false);
+    desktop.set_types(window, c.types);
+    desktop.map(window);
+    opened.push_back(window);
+  }
+  auto listed = list();
+  ASSERT_TRUE(listed) << listed.error_text();
+  for (const auto& c : cases) {
+    const bool offered = std::any_of(listed->begin(), listed->end(),
+                                     [&](const CaptureSource& s) { return s.name == c.title; });
+    EXPECT_EQ(offered, c.offered) << c.title;
+  }
+  for (auto window : opened) desktop.close(window);
+}
+
+// A window the window manager hides keeps its share: no frame while it cannot be seen, frames
+// again once it shows, and never the end of the stream.
+TEST_F(X11Capture, AWindowOutOfSightKeepsItsShare) {
+  const auto editor = desktop.open("Editor", 100, 100, 320, 240, kRed);
+  auto listed = list();
+  ASSERT_TRUE(listed);
+  ASSERT_TRUE(first_frame(id_of(*listed, "Editor")));
+  const std::vector<std::pair<std::function<void()>, std::function<void()>>> hidings = {
+      {[&] { desktop.minimise(editor); }, [&] { desktop.activate(editor); }},
+      {[&] { desktop.switch_workspace(1); }, [&] { desktop.switch_workspace(0); }},
+  };
+  for (const auto& [hide, show] : hidings) {
+    hide();
+    ASSERT_TRUE(wait_for([&] { return !desktop.viewable(editor); }));
+    const std::size_t before = messages().size();
+    // The frame in flight is acknowledged: the capture would take the next one at once.
+    keep_acknowledging(std::chrono::milliseconds(400));
+    EXPECT_EQ(messages().size(), before) << "a frame of a window out of sight";
+    show();
+    ASSERT_TRUE(frames_until(before + 2)) << "no frame after the window showed again";
+  }
+  EXPECT_EQ(ends(messages()), 0u);
+  auto frame = platform::decode_jpeg(messages().back());
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(near(rgb_at(*frame, 160, 120), {255, 0, 0}));
+  desktop.close(editor);
+}
+
+TEST_F(X11Capture, ResizingTheSharedWindowNeverEndsTheShare) {
+  const auto editor = desktop.open("Editor", 100, 100, 320, 240, kRed);
+  auto listed = list();
+  ASSERT_TRUE(listed);
+  ASSERT_TRUE(first_frame(id_of(*listed, "Editor")));
+  std::atomic<bool> done = false;
+  std::thread resizer([&] {
+    Desktop own;
+    for (std::uint32_t i = 0; !done; ++i) {
+      own.resize(editor, 200 + (i * 37) % 400, 150 + (i * 53) % 300);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  });
+  const bool arrived = frames_until(15);
+  done = true;
+  resizer.join();
+  EXPECT_TRUE(arrived);
+  EXPECT_EQ(ends(messages()), 0u);
+  for (const auto& message : messages()) EXPECT_TRUE(platform::decode_jpeg(message));
+  desktop.close(editor);
+}
+
+// Only the shared marks' own pixels are left out of a monitor's frame: a pop-up above them stays.
+TEST_F(X11Capture, WindowsAboveTheSharedMarksStayInTheMonitorsFrame) {
+  const auto editor = desktop.open("Editor", 100, 100, 300, 200, kRed, true, true);
+  const auto marks = desktop.open("Teamloft shared marks", 0, 0, 1920, 1080, kGreen, true, true);
+  const auto menu = desktop.open("Menu", 600, 400, 200, 150, kBlue, true, true);
+  auto listed = list();
+  ASSERT_TRUE(listed);
+  auto frame = first_frame(id_of(*listed, "Screen 1"));
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(near(rgb_at(*frame, 250, 200), {255, 0, 0})) << "the window beneath the marks";
+  EXPECT_TRUE(near(rgb_at(*frame, 700, 475), {0, 0, 255})) << "the pop-up above the marks";
+  EXPECT_FALSE(near(rgb_at(*frame, 1500, 900), {0, 255, 0})) << "the marks themselves";
+  for (auto window : {editor, marks, menu}) desktop.close(window);
+}
+
+TEST_F(X11Capture, ThePointerIsDrawnWhereItIs) {
+  const auto sheet = desktop.open("Sheet", 400, 300, 600, 400, kWhite, true, true);
+  desktop.move_pointer(700, 500);
+  auto listed = list();
+  ASSERT_TRUE(listed);
+  auto frame = first_frame(id_of(*listed, "Screen 1"));
+  ASSERT_TRUE(frame);
+  auto dark_within = [&](std::int32_t x0, std::int32_t y0, std::int32_t reach) {
+    for (std::int32_t y = y0 - reach; y <= y0 + reach; ++y) {
+      for (std::int32_t x = x0 - reach; x <= x0 + reach; ++x) {
+        const auto rgb =
+            rgb_at(*frame, static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y));
+        if (rgb[0] < 96 && rgb[1] < 96 && rgb[2] < 96) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(dark_within(700, 500, 16)) << "no pointer at its position";
+  EXPECT_FALSE(dark_within(900, 650, 16)) << "the sheet elsewhere";
+  desktop.close(sheet);
+}
+
+// A still screen is sent again as the very same image; anything drawn, and the pointer moving,
+// makes a new one.
+TEST_F(X11Capture, AStillScreenRepeatsItsImageUntilSomethingChanges) {
+  const auto sheet = desktop.open("Sheet", 400, 300, 600, 400, kWhite, true, true);
+  desktop.move_pointer(10, 10);
+  auto listed = list();
+  ASSERT_TRUE(listed);
+  ASSERT_TRUE(first_frame(id_of(*listed, "Screen 1")));
+  ASSERT_TRUE(frames_until(3));
+  EXPECT_EQ(messages()[2], messages()[1]);
+
+  const auto note = desktop.open("Note", 450, 350, 100, 100, kBlue, true, true);
+  ASSERT_TRUE(frames_until(messages().size() + 2));
+  auto drawn = platform::decode_jpeg(messages().back());
+  ASSERT_TRUE(drawn);
+  EXPECT_TRUE(near(rgb_at(*drawn, 500, 400), {0, 0, 255}));
+
+  const std::string before = messages().back();
+  desktop.move_pointer(700, 500);
+  ASSERT_TRUE(frames_until(messages().size() + 2));
+  EXPECT_NE(messages().back(), before);
+  for (auto window : {sheet, note}) desktop.close(window);
+}
+
+// What is left of the shared marks' area once the windows above it are taken out.
+TEST(X11Boxes, SubtractLeavesWhatNoCoverOverlaps) {
+  using platform::x11::Box;
+  auto area = [](const std::vector<Box>& boxes) {
+    std::int64_t sum = 0;
+    for (const Box& b : boxes) sum += std::int64_t{b.right - b.left} * (b.bottom - b.top);
+    return sum;
+  };
+  const Box screen{0, 0, 100, 100};
+  const struct {
+    std::vector<Box> covers;
+    std::int64_t left_over;
+  } cases[] = {
+      {{}, 10000},
+      {{{200, 200, 300, 300}}, 10000},                            // elsewhere
+      {{{40, 40, 60, 60}}, 10000 - 400},                          // inside
+      {{{-10, -10, 50, 110}}, 5000},                              // the left half
+      {{{40, 40, 60, 60}, {50, 50, 70, 70}}, 10000 - 400 - 300},  // overlapping covers
+      {{{-1, -1, 101, 101}}, 0},                                  // all of it
+  };
+  for (const auto& c : cases) {
+    const auto pieces = platform::x11::subtract(screen, c.covers);
+    EXPECT_EQ(area(pieces), c.left_over) << c.covers.size();
+    for (const Box& piece : pieces) {
+      EXPECT_FALSE(piece.empty());
+      for (const Box& cover : c.covers) EXPECT_TRUE(piece.clip(cover).empty());
+    }
+  }
+}
+
+// The cursor image is blended over the pixels and clipped at the frame's edges.
+TEST(X11Pointer, BlendsThePremultipliedImageClippedToTheFrame) {
+  std::vector<std::uint8_t> pixels(4 * 4 * 4, 200);        // 4 x 4, light grey
+  const std::uint32_t image[] = {0xFF000000, 0x80400000,   // opaque black, half-clear red
+                                 0x00000000, 0xFFFFFFFF};  // clear, opaque white
+  platform::x11::blend_cursor(pixels.data(), 4, 4, image, 2, 2, 3, 3);  // only one pixel shows
+  platform::x11::blend_cursor(pixels.data(), 4, 4, image, 2, 2, 0, 0);
+  auto pixel = [&](int x, int y) {
+    const std::uint8_t* p = pixels.data() + (y * 4 + x) * 4;
+    return std::array<int, 3>{p[2], p[1], p[0]};  // BGRX
+  };
+  EXPECT_EQ(pixel(0, 0), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(pixel(1, 0), (std::array<int, 3>{64 + 100, 100, 100}));
+  EXPECT_EQ(pixel(0, 1), (std::array<int, 3>{200, 200, 200}));
+  EXPECT_EQ(pixel(1, 1), (std::array<int, 3>{255, 255, 255}));
+  EXPECT_EQ(pixel(3, 3), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(pixel(2, 2), (std::array<int, 3>{200, 200, 200}));
 }
 
 }  // namespace

@@ -145,6 +145,9 @@ TEST_F(UpdateSettingsCommands, SetWritesThePlainFormOrARecordWhole) {
        "{\"channel\":\"stable\",\"previous\":\"stable\",\"version\":\"caf\xC3\xA9 \\\"q\\\" \\\\ "
        "\\u0001\\n/\"}"},
       {"beta-", std::nullopt, std::nullopt, "Choose a published update channel.", std::nullopt},
+      // A record that could not be read back is not written.
+      {kBeta, std::string(64 * 1024, 'v'), std::nullopt, "Could not save update settings.",
+       std::nullopt},
       {"beta-0123456789ABCDEF", "0.1.229", kBeta, "Choose a published update channel.",
        std::nullopt},
   };

@@ -39,10 +39,13 @@ class FakeFrame final : public CaptureFrame {
   std::uint32_t width() const override { return width_; }
   std::uint32_t height() const override { return height_; }
   Result<FramePixels> read_pixels() override;
+  bool unchanged() const override { return unchanged_; }
 
   // Pixels of `row_pitch` bytes a row; by default the frame is packed and black.
   void set_pixels(std::string bytes, std::size_t row_pitch, PixelOrder order);
   void fail_reads(std::string text) { read_failure_ = std::move(text); }
+  // Marks the frame as showing what the last read frame showed.
+  void set_unchanged(bool unchanged) { unchanged_ = unchanged; }
   int reads() const { return reads_; }
 
  private:
@@ -53,6 +56,7 @@ class FakeFrame final : public CaptureFrame {
   PixelOrder order_ = PixelOrder::Bgrx;
   std::optional<std::string> read_failure_;
   int reads_ = 0;
+  bool unchanged_ = false;
 };
 
 class FakeScreenCapture final : public ScreenCaptureSystem {

@@ -9,12 +9,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "platform/files/small_files.h"
 #include "platform/runtime/clock.h"
 #include "platform/system/loopback_audio.h"
 
@@ -29,12 +29,15 @@ constexpr std::uint32_t kMaxPacketFrames = kLoopbackSampleRate / 5;    // 200 ms
 // Sound a stream may hold before the mix takes it; older sound is dropped.
 constexpr std::size_t kMaxQueuedBytes = kLoopbackSampleRate / 2 * kLoopbackFrameBytes;
 
+// A process's status line is a few hundred bytes; its command name at most 16.
+constexpr std::size_t kProcStatLimitBytes = 4096;
+
 const pa_sample_spec kSpec{PA_SAMPLE_S16LE, kLoopbackSampleRate, kLoopbackChannels};
 
 // The parent of a process, from /proc; 0 when it cannot be read.
 std::uint32_t parent_of(std::uint32_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), {});
+  const auto stat = read_small_file("/proc/" + std::to_string(pid) + "/stat", kProcStatLimitBytes);
+  const std::string& text = stat.bytes;
   // The command name in parentheses may hold spaces: the fields after it start past the last ')'.
   const auto close = text.rfind(')');
   if (close == std::string::npos || close + 4 >= text.size()) return 0;
