@@ -17,6 +17,8 @@ for program in "$build"/bench/*/*_bench; do
 done
 echo "== page calls"
 cmake --build --preset release --target bench_qt_bridge
+echo "== large service answers"
+cmake --build --preset release --target bench_large_answers
 echo "== start-up and memory"
 cmake --build --preset release --target bench_startup_floor
 echo "== screen sharing beside ffmpeg"

@@ -11,6 +11,8 @@
 #include <boost/beast/ssl.hpp>
 
 #include <cctype>
+#include <tuple>
+#include <vector>
 
 #include "platform/net/connection.h"
 #include "platform/net/loopback.h"
@@ -31,6 +33,10 @@ namespace {
 constexpr auto kNoThrow = asio::as_tuple(asio::use_awaitable);
 
 using Parser = http::response_parser<http::string_body>;
+using PartParser = http::response_parser<http::buffer_body>;
+
+// The largest part a streamed body is handed over in.
+constexpr std::size_t kPartSize = 64u << 10;
 
 http::request<http::string_body> make_request(const HttpRequest& request) {
   http::request<http::string_body> message;
@@ -79,8 +85,26 @@ struct HttpAnswer::Exchange {
   detail::Connection connection;
   beast::flat_buffer buffer;
   std::optional<Parser> parser;
+  // Takes over from `parser` when the body is read in parts.
+  std::optional<PartParser> part_parser;
   std::size_t body_limit = 0;
   bool body_read = false;
+
+  // The body is read once, and not at all when its announced size is over the limit.
+  Result<void> begin_body() {
+    if (body_read) return error("the body was already read");
+    body_read = true;
+    const auto announced = parser->content_length();
+    if (announced && *announced > body_limit) {
+      return error("the answer is larger than the body limit");
+    }
+    return success();
+  }
+
+  const http::response_header<>& head() const {
+    if (part_parser) return part_parser->get();
+    return parser->get();
+  }
 };
 
 HttpAnswer::HttpAnswer(std::unique_ptr<Exchange> exchange) : exchange_(std::move(exchange)) {}
@@ -89,11 +113,11 @@ HttpAnswer& HttpAnswer::operator=(HttpAnswer&&) noexcept = default;
 HttpAnswer::~HttpAnswer() = default;
 
 unsigned HttpAnswer::status() const {
-  return exchange_->parser->get().result_int();
+  return exchange_->head().result_int();
 }
 
 std::optional<std::string> HttpAnswer::header(std::string_view name) const {
-  const auto& fields = exchange_->parser->get();
+  const auto& fields = exchange_->head();
   const auto found = fields.find(beast::string_view(name.data(), name.size()));
   if (found == fields.end()) return std::nullopt;
   return std::string(found->value());
@@ -101,12 +125,7 @@ std::optional<std::string> HttpAnswer::header(std::string_view name) const {
 
 Task<Result<std::string>> HttpAnswer::read_body() {
   Exchange& exchange = *exchange_;
-  if (exchange.body_read) co_return error("the body was already read");
-  exchange.body_read = true;
-  const auto announced = exchange.parser->content_length();
-  if (announced && *announced > exchange.body_limit) {
-    co_return error("the answer is larger than the body limit");
-  }
+  if (auto begun = exchange.begin_body(); !begun) co_return begun.error();
   if (!exchange.parser->is_done()) {
     const error_code failure =
         co_await exchange.connection.with_stream([&](auto& stream) -> Task<error_code> {
@@ -121,6 +140,41 @@ Task<Result<std::string>> HttpAnswer::read_body() {
       co_return error("reading the answer failed: " + exchange.connection.describe(failure));
   }
   co_return std::move(exchange.parser->get().body());
+}
+
+Task<Result<void>> HttpAnswer::read_body_parts(BodySink sink, Clock::duration silence) {
+  Exchange& exchange = *exchange_;
+  if (auto begun = exchange.begin_body(); !begun) co_return begun.error();
+  // Only the head has been parsed, so the parser can change its body kind; bytes of the body
+  // that arrived with the head wait in the buffer.
+  PartParser& parser = exchange.part_parser.emplace(std::move(*exchange.parser));
+  exchange.parser.reset();
+  parser.body_limit(exchange.body_limit);
+  std::vector<char> part(kPartSize);
+  // Each read takes as much as the buffer has room for, and it starts with room for a few
+  // hundred bytes only.
+  exchange.buffer.reserve(kPartSize);
+  while (!parser.is_done()) {
+    parser.get().body().data = part.data();
+    parser.get().body().size = part.size();
+    exchange.connection.arm(monotonic_now() + silence);
+    // One read of the stream at a time, so that a trickle is handed on as it comes and every
+    // wait has its own limit.
+    auto [failure, bytes] = co_await exchange.connection.with_stream(
+        [&](auto& stream) -> Task<std::tuple<error_code, std::size_t>> {
+          co_return co_await http::async_read_some(stream, exchange.buffer, parser, kNoThrow);
+        });
+    (void)bytes;
+    if (failure == http::error::need_buffer) failure = {};
+    if (failure) {
+      co_return error("reading the answer failed: " + exchange.connection.describe(failure));
+    }
+    const std::size_t filled = part.size() - parser.get().body().size;
+    if (filled == 0) continue;
+    if (auto taken = sink(std::string_view(part.data(), filled)); !taken) co_return taken;
+  }
+  exchange.connection.disarm();
+  co_return success();
 }
 
 HttpClient::HttpClient(std::shared_ptr<const Shared> shared) : shared_(std::move(shared)) {}

@@ -1,12 +1,14 @@
 // The HTTP client of the program: TLS with the system's certificate authorities, peer and
 // host-name checks, plain HTTP only to this computer, one deadline over name lookup, connection,
-// handshake, request, head and body, limits on the head and the body, and no redirect ever
-// followed. Each operation builds its own client and its own connections; only the TLS context
-// (the trusted authorities and what was looked up of them) is shared by the process.
+// handshake, request, head and body (or, for a body read in parts, a limit on each silence of the
+// body instead), limits on the head and the body, and no redirect ever followed. Each operation
+// builds its own client and its own connections; only the TLS context (the trusted authorities and
+// what was looked up of them) is shared by the process.
 #pragma once
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +65,13 @@ class HttpAnswer {
   std::optional<std::string> header(std::string_view name) const;
   // Reads the whole body once; fails on a transport error, the deadline or the body limit.
   Task<Result<std::string>> read_body();
+  // Instead of `read_body`: hands the body to `sink` part by part as it arrives, never holding
+  // more than one part. The request's deadline no longer applies; each wait for more bytes is
+  // bounded by `silence` instead, so a slow but steady body takes as long as it needs while a
+  // stalled one ends. Fails on a transport error, the silence limit, the body limit, or the
+  // first failure of `sink`, whose error comes back as it is.
+  using BodySink = std::function<Result<void>(std::string_view part)>;
+  Task<Result<void>> read_body_parts(BodySink sink, Clock::duration silence);
 
  private:
   std::unique_ptr<Exchange> exchange_;

@@ -8,6 +8,10 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 #include "platform/net/connection.h"
 
 namespace platform::net {
@@ -36,12 +40,56 @@ bool is_connectable(const Url& url, const Headers& headers) {
   return true;
 }
 
+// The layer under the WebSocket: it passes bytes through unchanged and tells its owner when the
+// WebSocket begins to tear the connection down. The WebSocket does that on its own after a
+// failed read (invalid UTF-8, a masked frame, a reserved opcode, the server's close), once its
+// close is sent: it then waits for the server to end the connection, and that wait gets a short
+// deadline of its own instead of whatever the read had left of its silence limit.
+template <class Next>
+class TeardownWatch {
+ public:
+  using executor_type = typename Next::executor_type;
+  using next_layer_type = Next;
+
+  TeardownWatch(Next& next, std::function<void()> on_teardown)
+      : next_(next), on_teardown_(std::move(on_teardown)) {}
+
+  executor_type get_executor() { return next_.get_executor(); }
+  Next& next_layer() { return next_; }
+  const Next& next_layer() const { return next_; }
+
+  template <class Buffers, class Token>
+  auto async_read_some(const Buffers& buffers, Token&& token) {
+    return next_.async_read_some(buffers, std::forward<Token>(token));
+  }
+  template <class Buffers, class Token>
+  auto async_write_some(const Buffers& buffers, Token&& token) {
+    return next_.async_write_some(buffers, std::forward<Token>(token));
+  }
+
+  void teardown_begins() { on_teardown_(); }
+
+ private:
+  Next& next_;
+  std::function<void()> on_teardown_;
+};
+
+// Found by the WebSocket through argument-dependent lookup; the tear-down itself is the one the
+// WebSocket has for the layer below (a TCP half-close, or TLS's closing alert).
+template <class Next, class Handler>
+void async_teardown(beast::role_type role, TeardownWatch<Next>& stream, Handler&& handler) {
+  stream.teardown_begins();
+  using beast::async_teardown;
+  using websocket::async_teardown;
+  async_teardown(role, stream.next_layer(), std::forward<Handler>(handler));
+}
+
 }  // namespace
 
 struct WebSocketClient::Impl {
   template <class Operation>
-  auto with_socket(Operation operation)
-      -> decltype(operation(std::declval<websocket::stream<detail::Connection::Plain&>&>())) {
+  auto with_socket(Operation operation) -> decltype(operation(
+      std::declval<websocket::stream<TeardownWatch<detail::Connection::Plain>>&>())) {
     if (secure) co_return co_await operation(*secure);
     co_return co_await operation(*plain);
   }
@@ -61,18 +109,39 @@ struct WebSocketClient::Impl {
         }));
     stream.control_callback([this](websocket::frame_type kind, beast::string_view) {
       // A pong is ignored like a ping, and like a ping it is something heard from the server.
-      if (kind != websocket::frame_type::close) connection.arm(monotonic_now() + silence_limit);
+      // Once the client closes, neither extends the closing handshake's deadline.
+      if (kind != websocket::frame_type::close && !over) arm(monotonic_now() + silence_limit);
     });
+  }
+
+  void arm(Clock::time_point deadline) {
+    armed_until = deadline;
+    connection.arm(deadline);
+  }
+  void disarm() {
+    armed_until.reset();
+    connection.disarm();
+  }
+  // The closing handshake may take the close limit, and never longer than the deadline of the
+  // operation it is part of.
+  void closing_begins() {
+    const auto limit = monotonic_now() + close_limit;
+    arm(armed_until ? std::min(*armed_until, limit) : limit);
+  }
+  std::function<void()> closing_watch() {
+    return [this] { closing_begins(); };
   }
 
   std::shared_ptr<ssl::context> tls;
   detail::Connection connection;
   // Declared after the connection, whose streams they use: destroyed first.
-  std::optional<websocket::stream<detail::Connection::Plain&>> plain;
-  std::optional<websocket::stream<detail::Connection::Secure&>> secure;
+  std::optional<websocket::stream<TeardownWatch<detail::Connection::Plain>>> plain;
+  std::optional<websocket::stream<TeardownWatch<detail::Connection::Secure>>> secure;
   beast::flat_buffer buffer;
   std::size_t message_limit = 0;
+  Clock::duration close_limit{};
   Clock::duration silence_limit{};
+  std::optional<Clock::time_point> armed_until;
   bool over = false;
 };
 
@@ -87,14 +156,15 @@ Task<Result<WebSocketClient>> WebSocketClient::connect(Url url, Headers headers,
   if (!is_connectable(url, headers)) co_return error("connection refused before connecting");
   auto impl = std::make_unique<Impl>();
   impl->message_limit = settings.message_limit;
+  impl->close_limit = settings.close_limit;
   impl->tls = detail::shared_client_tls(settings.extra_ca_pem);
   if (!impl->tls) co_return error("TLS set-up failed");
   auto opened = co_await impl->connection.open(url, deadline, *impl->tls);
   if (!opened) co_return opened.error();
   if (impl->connection.secure()) {
-    impl->configure(impl->secure.emplace(impl->connection.tls()), headers);
+    impl->configure(impl->secure.emplace(impl->connection.tls(), impl->closing_watch()), headers);
   } else {
-    impl->configure(impl->plain.emplace(impl->connection.plain()), headers);
+    impl->configure(impl->plain.emplace(impl->connection.plain(), impl->closing_watch()), headers);
   }
   websocket::response_type response;
   const std::string host = url.host_and_port();
@@ -107,7 +177,7 @@ Task<Result<WebSocketClient>> WebSocketClient::connect(Url url, Headers headers,
     co_return error("upgrade refused: HTTP " + std::to_string(response.result_int()));
   }
   if (failure) co_return error("upgrade failed: " + impl->connection.describe(failure));
-  impl->connection.disarm();
+  impl->disarm();
   co_return WebSocketClient(std::move(impl));
 }
 
@@ -115,7 +185,7 @@ Task<Result<WebSocketMessage>> WebSocketClient::read(Clock::duration silence_lim
   Impl& impl = *impl_;
   if (impl.over) co_return error("the connection is over");
   impl.silence_limit = silence_limit;
-  impl.connection.arm(monotonic_now() + silence_limit);
+  impl.arm(monotonic_now() + silence_limit);
   impl.buffer.clear();
   WebSocketMessage message;
   bool too_large = false;
@@ -142,7 +212,7 @@ Task<Result<WebSocketMessage>> WebSocketClient::read(Clock::duration silence_lim
       }
     }
   });
-  impl.connection.disarm();
+  impl.disarm();
   if (!failure) {
     message.data = beast::buffers_to_string(impl.buffer.data());
     co_return message;
@@ -157,14 +227,14 @@ Task<Result<WebSocketMessage>> WebSocketClient::read(Clock::duration silence_lim
 Task<Result<void>> WebSocketClient::send_text(std::string text, Clock::time_point deadline) {
   Impl& impl = *impl_;
   if (impl.over) co_return error("the connection is over");
-  impl.connection.arm(deadline);
+  impl.arm(deadline);
   const error_code failure = co_await impl.with_socket([&](auto& stream) -> Task<error_code> {
     stream.text(true);
     auto [ec, bytes] = co_await stream.async_write(asio::buffer(text), kNoThrow);
     (void)bytes;
     co_return ec;
   });
-  impl.connection.disarm();
+  impl.disarm();
   if (!failure) co_return success();
   impl.over = true;
   impl.connection.close_socket();
@@ -175,12 +245,12 @@ Task<void> WebSocketClient::close(Clock::time_point deadline) {
   Impl& impl = *impl_;
   if (!impl.over) {
     impl.over = true;
-    impl.connection.arm(deadline);
+    impl.arm(deadline);
     co_await impl.with_socket([&](auto& stream) -> Task<error_code> {
       auto [ec] = co_await stream.async_close(websocket::close_code::normal, kNoThrow);
       co_return ec;
     });
-    impl.connection.disarm();
+    impl.disarm();
   }
   impl.connection.close_socket();
 }

@@ -5,6 +5,7 @@
 // larger than the limit are refused. Used from one task at a time.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -19,6 +20,10 @@ namespace platform::net {
 
 struct WebSocketSettings {
   std::size_t message_limit = 1u << 20;
+  // The closing handshake, once begun, ends within this (sooner when the operation's own
+  // deadline comes first), answered or not: the client closes after a protocol error or the
+  // server's close, and a server that never ends the connection must not hold the reader.
+  Clock::duration close_limit = std::chrono::seconds(5);
   // PEM certificates trusted besides the system store (tests run services with their own CA).
   std::string extra_ca_pem;
 };

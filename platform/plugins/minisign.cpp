@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace platform {
@@ -75,8 +76,8 @@ Result<MinisignPublicKey> parse_minisign_public_key(std::string_view base64_file
   return key;
 }
 
-Result<void> verify_minisign(std::string_view data, std::string_view signature_file,
-                             const MinisignPublicKey& key) {
+Result<MinisignSignature> read_minisign_signature(std::string_view signature_file,
+                                                  const MinisignPublicKey& key) {
   if (!sodium_ready()) return error("the signature library did not start");
   const auto lines = lines_of(signature_file);
   if (lines.size() != 4 || !lines[0].starts_with(kUntrustedPrefix) ||
@@ -90,31 +91,62 @@ Result<void> verify_minisign(std::string_view data, std::string_view signature_f
     return error("not a signature file");
   }
   const auto algorithm = std::string_view(*signature_line).substr(0, 2);
-  const bool prehashed = algorithm == kPrehashedAlgorithm;
-  if (!prehashed && algorithm != kLegacyAlgorithm) return error("unknown signature algorithm");
+  if (algorithm == kLegacyAlgorithm) return error("the legacy signature form is not accepted");
+  if (algorithm != kPrehashedAlgorithm) return error("unknown signature algorithm");
   if (!std::equal(key.key_id.begin(), key.key_id.end(), bytes_of(*signature_line) + 2)) {
     return error("signed with another key");
   }
-  const unsigned char* signature = bytes_of(*signature_line) + 2 + kKeyIdBytes;
-
-  std::array<unsigned char, crypto_generichash_BYTES_MAX> digest{};
-  std::string_view message = data;
-  if (prehashed) {
-    crypto_generichash(digest.data(), digest.size(), bytes_of(data), data.size(), nullptr, 0);
-    message = {reinterpret_cast<const char*>(digest.data()), digest.size()};
-  }
-  if (crypto_sign_verify_detached(signature, bytes_of(message), message.size(), key.key.data()) !=
-      0) {
-    return error("the signature does not match the data");
-  }
+  MinisignSignature read;
+  std::copy_n(bytes_of(*signature_line) + 2 + kKeyIdBytes, kSignatureBytes, read.signature.begin());
   // The global signature covers the signature and the trusted comment's text.
-  std::string covered(reinterpret_cast<const char*>(signature), kSignatureBytes);
+  std::string covered(reinterpret_cast<const char*>(read.signature.data()), kSignatureBytes);
   covered += lines[2].substr(kTrustedPrefix.size());
   if (crypto_sign_verify_detached(bytes_of(*global), bytes_of(covered), covered.size(),
                                   key.key.data()) != 0) {
     return error("the trusted comment does not match its signature");
   }
+  return read;
+}
+
+struct MinisignHasher::State {
+  crypto_generichash_state hash;
+};
+
+MinisignHasher::MinisignHasher() : state_(std::make_unique<State>()) {
+  (void)sodium_ready();
+  crypto_generichash_init(&state_->hash, nullptr, 0, std::tuple_size_v<MinisignDigest>);
+}
+MinisignHasher::~MinisignHasher() = default;
+MinisignHasher::MinisignHasher(MinisignHasher&&) noexcept = default;
+MinisignHasher& MinisignHasher::operator=(MinisignHasher&&) noexcept = default;
+
+void MinisignHasher::update(std::string_view part) {
+  crypto_generichash_update(&state_->hash, bytes_of(part), part.size());
+}
+
+MinisignDigest MinisignHasher::finish() {
+  MinisignDigest digest{};
+  crypto_generichash_final(&state_->hash, digest.data(), digest.size());
+  return digest;
+}
+
+Result<void> verify_minisign_digest(const MinisignSignature& signature,
+                                    const MinisignDigest& digest, const MinisignPublicKey& key) {
+  if (!sodium_ready()) return error("the signature library did not start");
+  if (crypto_sign_verify_detached(signature.signature.data(), digest.data(), digest.size(),
+                                  key.key.data()) != 0) {
+    return error("the signature does not match the data");
+  }
   return success();
+}
+
+Result<void> verify_minisign(std::string_view data, std::string_view signature_file,
+                             const MinisignPublicKey& key) {
+  auto signature = read_minisign_signature(signature_file, key);
+  if (!signature) return signature.error();
+  MinisignHasher hasher;
+  hasher.update(data);
+  return verify_minisign_digest(*signature, hasher.finish(), key);
 }
 
 }  // namespace platform

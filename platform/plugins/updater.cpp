@@ -7,7 +7,6 @@
 #include <map>
 #include <mutex>
 
-#include "platform/files/files.h"
 #include "platform/webview/builtin_support.h"
 
 extern char** environ;
@@ -29,8 +28,6 @@ struct UpdaterContext {
 
 namespace {
 
-constexpr std::string_view kCouldNotDownload = "Could not download the update.";
-constexpr std::string_view kBadSignature = "The update's signature is not valid.";
 constexpr std::string_view kCouldNotInstall = "Could not install the update.";
 
 // The pending updates of each window, by resource id.
@@ -52,7 +49,7 @@ std::optional<std::string> text_member(const Json& object, const char* key) {
 }
 
 // The manifest's offer for this platform, when its version counts as an update.
-Result<std::optional<PendingUpdate>> read_manifest(
+Result<std::optional<UpdateOffer>> read_manifest(
     const std::shared_ptr<const UpdaterContext>& shared, std::string_view body) {
   const UpdaterContext& context = *shared;
   auto manifest = parse_json(body);
@@ -63,7 +60,7 @@ Result<std::optional<PendingUpdate>> read_manifest(
   if (!offered || !running) return error("the manifest's version cannot be read");
   const bool update =
       context.rule ? context.rule(*running, *offered) : compare_versions(*offered, *running) > 0;
-  if (!update) return std::optional<PendingUpdate>();
+  if (!update) return std::optional<UpdateOffer>();
 
   const auto platforms = manifest->find("platforms");
   if (platforms == manifest->end() || !platforms->is_object()) return error("no platforms");
@@ -75,15 +72,14 @@ Result<std::optional<PendingUpdate>> read_manifest(
   auto signature = signature_text ? decode_base64(*signature_text) : Result<std::string>(error(""));
   if (!url || url->scheme != "https" || !signature) return error("the package entry is unusable");
 
-  PendingUpdate pending;
-  pending.context = shared;
-  pending.current_version = context.running_version;
-  pending.version = *version_text;
-  pending.notes = text_member(*manifest, "notes");
-  pending.raw_json = std::move(*manifest);
-  pending.download_url = std::move(*url);
-  pending.signature = std::move(*signature);
-  return std::optional<PendingUpdate>(std::move(pending));
+  UpdateOffer offer;
+  offer.current_version = context.running_version;
+  offer.version = *version_text;
+  offer.notes = text_member(*manifest, "notes");
+  offer.pending = std::make_shared<PendingUpdate>(shared, *version_text, std::move(*url),
+                                                  std::move(*signature));
+  offer.raw_json = std::move(*manifest);
+  return std::optional<UpdateOffer>(std::move(offer));
 }
 
 std::vector<std::string> installer_arguments(std::string_view install_mode) {
@@ -108,7 +104,7 @@ Result<void> start_program(const std::string& program, const std::vector<std::st
 
 // --- check --------------------------------------------------------------------------------
 
-Task<Result<std::optional<PendingUpdate>>> Updater::check() const {
+Task<Result<std::optional<UpdateOffer>>> Updater::check() const {
   auto context = context_;
   for (const auto& endpoint : context->endpoints) {
     HttpGetRequest request;
@@ -118,7 +114,7 @@ Task<Result<std::optional<PendingUpdate>>> Updater::check() const {
     request.extra_ca_pem = context->extra_ca_pem;
     auto answer = co_await context->transport(std::move(request));
     if (!answer) co_return answer.error();
-    if (answer->status == 204) co_return std::optional<PendingUpdate>();
+    if (answer->status == 204) co_return std::optional<UpdateOffer>();
     if (!is_success(answer->status)) co_return error("the manifest request failed");
     co_return read_manifest(context, answer->body);
   }
@@ -166,44 +162,51 @@ Result<UpdaterBuilder> updater_for_app(App& app) {
 
 // --- download and install -----------------------------------------------------------------
 
-Task<Result<void>> download_update(PendingUpdate& update,
-                                   std::function<void(std::optional<std::uint64_t>)> on_start,
-                                   std::function<void(std::uint64_t)> on_bytes) {
-  const UpdaterContext& context = *update.context;
-  HttpGetRequest request;
-  request.url = update.download_url;
-  request.timeout = context.timeout;
-  request.body_limit = kPackageLimit;
-  request.extra_ca_pem = context.extra_ca_pem;
-  request.on_start = std::move(on_start);
-  request.on_bytes = std::move(on_bytes);
-  auto answer = co_await context.transport(std::move(request));
-  if (!answer || !is_success(answer->status)) co_return error(kCouldNotDownload);
-  // Checked in memory: a package that fails here never touches the disk.
-  if (!verify_minisign(answer->body, update.signature, context.key)) {
-    co_return error(kBadSignature);
-  }
-  update.verified_package = std::move(answer->body);
+std::optional<PendingUpdate::Claim> PendingUpdate::claim() {
+  std::lock_guard lock(mutex_);
+  if (claimed_) return std::nullopt;
+  claimed_ = true;
+  return std::optional<Claim>(std::in_place, shared_from_this());
+}
+
+PendingUpdate::Claim::~Claim() {
+  if (!update_) return;
+  std::lock_guard lock(update_->mutex_);
+  update_->claimed_ = false;
+}
+
+Task<Result<void>> download_update(const PendingUpdate::Claim& claim,
+                                   std::function<void(std::optional<std::uint64_t>)> on_started,
+                                   std::function<void(std::uint64_t)> on_part) {
+  PendingUpdate& update = claim.update();
+  const UpdaterContext& context = update.context();
+  // A new download replaces the last one, whose folder goes now rather than beside the new one.
+  update.package(claim).reset();
+  PackageDownload download;
+  download.url = update.download_url();
+  download.version = update.version();
+  download.signature_file = update.signature();
+  download.key = context.key;
+  download.transport = context.transport;
+  download.extra_ca_pem = context.extra_ca_pem;
+  download.on_started = std::move(on_started);
+  download.on_part = std::move(on_part);
+  auto package = co_await download_package(std::move(download));
+  if (!package) co_return package.error();
+  update.package(claim) = std::move(*package);
   co_return success();
 }
 
-Result<void> install_update(App& app, const PendingUpdate& update) {
-  const UpdaterContext& context = *update.context;
-  if (!update.verified_package) return error(kCouldNotInstall);
-  // The version is a semantic version (letters, digits, ".", "-", "+"), so it cannot leave the
-  // temporary folder through the names made from it.
-  if (!parse_semantic_version(update.version)) return error(kCouldNotInstall);
-  auto folder =
-      make_unique_folder(system_temp_folder(), "Teamloft-" + update.version + "-updater-");
-  if (!folder) return error(kCouldNotInstall);
-  const std::string installer = *folder + "/Teamloft-" + update.version + "-installer.exe";
-  if (!write_new_file(installer, *update.verified_package, FileMode::PrivateExecutable) ||
-      !write_new_file(installer + ".sig", update.signature, FileMode::Private)) {
+Result<void> install_update(App& app, const PendingUpdate::Claim& claim) {
+  PendingUpdate& update = claim.update();
+  const UpdaterContext& context = update.context();
+  auto& package = update.package(claim);
+  if (!package) return error(kCouldNotInstall);
+  if (!context.start_installer(package->installer(), installer_arguments(context.install_mode))) {
     return error(kCouldNotInstall);
   }
-  if (!context.start_installer(installer, installer_arguments(context.install_mode))) {
-    return error(kCouldNotInstall);
-  }
+  // The installer runs from the folder: it stays when the pending update goes with the process.
+  package->keep();
   app.exit(0);
   return success();
 }
@@ -281,9 +284,33 @@ std::shared_ptr<PendingUpdate> read_pending(App& app, const CommandRequest& requ
   return update;
 }
 
-// Progress on the page's channel as JSON messages: Started (with the announced size or null),
-// Progress (the size of each part received), Finished.
-Task<Result<void>> download_with_progress(App& app, PendingUpdate& update, ByteChannel channel) {
+// The pending update's claim, or the page's refusal while another download or install of it runs.
+std::optional<PendingUpdate::Claim> claim_pending(PendingUpdate& update,
+                                                  const CommandRequest& request) {
+  auto claim = update.claim();
+  if (!claim) request.reply.reject(std::string(kUpdateBusy));
+  return claim;
+}
+
+// A download's claimed update and the page's progress channel, or the page's refusal.
+struct DownloadRequest {
+  std::optional<PendingUpdate::Claim> claim;
+  ByteChannel channel;
+};
+std::optional<DownloadRequest> read_download_request(App& app, const CommandRequest& request) {
+  auto update = read_pending(app, request);
+  if (!update) return std::nullopt;
+  auto channel = read_channel(request, "onEvent");
+  if (refused(request, channel)) return std::nullopt;
+  auto claim = claim_pending(*update, request);
+  if (!claim) return std::nullopt;
+  return DownloadRequest{std::move(claim), *channel};
+}
+
+// Progress on the page's channel as JSON messages: Started once the answer's head has come
+// (with the announced size or null), Progress (the size of each part as it arrives), Finished.
+Task<Result<void>> download_with_progress(App& app, const PendingUpdate::Claim& claim,
+                                          ByteChannel channel) {
   auto send = [&app, channel](const Json& message) {
     (void)app.send_channel_message(channel, write_json(message));
   };
@@ -296,7 +323,7 @@ Task<Result<void>> download_with_progress(App& app, PendingUpdate& update, ByteC
   std::function<void(std::uint64_t)> on_bytes = [send](std::uint64_t bytes) {
     send({{"event", "Progress"}, {"data", {{"chunkLength", bytes}}}});
   };
-  auto result = co_await download_update(update, std::move(on_start), std::move(on_bytes));
+  auto result = co_await download_update(claim, std::move(on_start), std::move(on_bytes));
   if (result) send({{"event", "Finished"}});
   co_return result;
 }
@@ -348,44 +375,49 @@ Result<void> UpdaterPlugin::initialize(App& app) {
         request.reply.resolve(Json(nullptr));
         co_return;
       }
-      auto update = std::make_shared<PendingUpdate>(std::move(**found));
+      auto& offer = **found;
       RecordJson answer;
-      answer["rid"] = keep_window_resource(app, request.webview_label, update);
-      answer["currentVersion"] = update->current_version;
-      answer["version"] = update->version;
-      answer["body"] = update->notes ? RecordJson(*update->notes) : RecordJson(nullptr);
-      answer["rawJson"] = RecordJson(update->raw_json);
+      answer["rid"] = keep_window_resource(app, request.webview_label, std::move(offer.pending));
+      answer["currentVersion"] = offer.current_version;
+      answer["version"] = offer.version;
+      answer["body"] = offer.notes ? RecordJson(*offer.notes) : RecordJson(nullptr);
+      answer["rawJson"] = RecordJson(offer.raw_json);
       request.reply.resolve(answer);
     });
   });
   app.register_builtin("plugin:updater|download", [](App& app, CommandRequest&& request) {
-    auto update = read_pending(app, request);
-    if (!update) return;
-    auto channel = read_channel(request, "onEvent");
-    if (refused(request, channel)) return;
-    spawn_task([&app, update, channel, request = std::move(request)]() -> Task<void> {
-      answer_void(request, co_await download_with_progress(app, *update, *channel));
+    auto download = read_download_request(app, request);
+    if (!download) return;
+    spawn_task([&app, download = std::move(*download),
+                request = std::move(request)]() mutable -> Task<void> {
+      auto downloaded = co_await download_with_progress(app, *download.claim, download.channel);
+      // Free before the page hears the outcome, so that its next call finds the update free.
+      download.claim.reset();
+      answer_void(request, downloaded);
     });
   });
   app.register_builtin("plugin:updater|install", [](App& app, CommandRequest&& request) {
     auto update = read_pending(app, request);
     if (!update) return;
-    answer_void(request, install_update(app, *update));
+    auto claim = claim_pending(*update, request);
+    if (!claim) return;
+    auto installed = install_update(app, *claim);
+    claim.reset();
+    answer_void(request, installed);
   });
   app.register_builtin(
       "plugin:updater|download_and_install", [](App& app, CommandRequest&& request) {
-        auto update = read_pending(app, request);
-        if (!update) return;
-        auto channel = read_channel(request, "onEvent");
-        if (refused(request, channel)) return;
-        spawn_task([&app, update, channel, request = std::move(request)]() -> Task<void> {
-          auto downloaded = co_await download_with_progress(app, *update, *channel);
-          if (!downloaded) {
-            answer_void(request, downloaded);
-            co_return;
-          }
+        // One claim over both steps: nothing comes between the download and its install.
+        auto download = read_download_request(app, request);
+        if (!download) return;
+        spawn_task([&app, download = std::move(*download),
+                    request = std::move(request)]() mutable -> Task<void> {
+          auto& claim = download.claim;
+          auto outcome = co_await download_with_progress(app, *claim, download.channel);
           // Ending the process only asks the event loop to stop, so the answer still goes out.
-          answer_void(request, app.run_on_main([&] { return install_update(app, *update); }));
+          if (outcome) outcome = app.run_on_main([&] { return install_update(app, *claim); });
+          claim.reset();
+          answer_void(request, outcome);
         });
       });
   return success();

@@ -218,6 +218,19 @@ asio::awaitable<void> sleep_for(Clock::duration duration) {
   return sleep_until(monotonic_now() + duration);
 }
 
+void sleep_thread(Clock::duration duration) {
+  const auto deadline = monotonic_now() + duration;
+  if (!installed()) {
+    std::this_thread::sleep_until(deadline);
+    return;
+  }
+  // Shared with the waker, which runs on a runtime thread and may still hold it after the wait.
+  auto woken = std::make_shared<std::promise<void>>();
+  auto done = woken->get_future();
+  arm(deadline, WaitHandler([woken](error_code) { woken->set_value(); }));
+  done.wait();
+}
+
 struct Alarm::State {
   std::mutex mutex;
   std::function<void()> ring;  // emptied when the alarm is dropped

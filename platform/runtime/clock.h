@@ -21,6 +21,11 @@ Clock::time_point monotonic_now();
 boost::asio::awaitable<void> sleep_until(Clock::time_point deadline);
 boost::asio::awaitable<void> sleep_for(Clock::duration duration);
 
+// Blocks the calling thread, which must not be one of the runtime's, until `duration` has passed
+// on the runtime's clock: a plain sleep on the steady clock; under the virtual clock a wait in its
+// queue, so that a thread of its own keeps the pace of the tests' time without a task per pause.
+void sleep_thread(Clock::duration duration);
+
 // Calls `ring` once on `executor` when `deadline` passes, unless the alarm is dropped first: after
 // the destructor returns, `ring` never runs. Used to end an operation that has no deadline of its
 // own, such as a socket read (ring closes the socket).

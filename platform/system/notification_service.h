@@ -13,7 +13,7 @@ class NotificationService {
  public:
   virtual ~NotificationService() = default;
   // Shows one notification; the texts are plain text, never markup. Blocks until the service
-  // has answered (or a short deadline has passed).
+  // has answered (or a short deadline has passed), so it is never called on the event loop.
   virtual Result<void> show(const std::string& title, const std::string& body) = 0;
 };
 

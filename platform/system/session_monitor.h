@@ -11,14 +11,25 @@ namespace platform {
 
 enum class SessionLock { Locked, Unlocked };
 
-enum class SessionEvent { Locked, Unlocked, Suspending, Resumed };
+enum class SessionEvent {
+  Locked,
+  Unlocked,
+  Suspending,
+  Resumed,
+  // The watch now follows lock and unlock of this process's session (it found the session, or
+  // found it again after losing the bus); the session's lock state follows.
+  WatchFollows,
+  // The watch lost the bus and no longer follows the session; it tries again by itself.
+  WatchLost,
+};
 
 // A running watch; destroying it stops the notifications (none arrives after the destructor).
 class SessionWatch {
  public:
   virtual ~SessionWatch() = default;
-  // Whether lock and unlock of this process's own session are followed. When they are not
-  // (the session could not be found), suspend and resume may still be.
+  // Whether lock and unlock of this process's own session are followed now. When they are not
+  // (the bus or the session has not been found yet, or the bus was lost), suspend and resume
+  // may still be. Changes are told as WatchFollows and WatchLost.
   virtual bool follows_session() const = 0;
 };
 
@@ -32,8 +43,9 @@ class SessionMonitor {
   // a short, bounded time.
   virtual std::optional<SessionLock> read_lock() = 0;
   // Starts delivering events on a thread of the back end: lock changes of this process's session
-  // only (other sessions are ignored), and the machine's suspend and resume. Nothing when no
-  // notification at all could be arranged.
+  // only (other sessions are ignored), the machine's suspend and resume, and whether the session
+  // is followed. Returns at once, without waiting for the system; nothing when no watch at all
+  // can be made.
   virtual std::unique_ptr<SessionWatch> watch(Listener listener) = 0;
 };
 

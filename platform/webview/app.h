@@ -64,6 +64,9 @@ class Window {
   Result<void> set_focus() const;
   Result<void> minimize() const;
   Result<void> unminimize() const;
+  // Brings the window back to sight without giving it the keyboard focus.
+  Result<void> show_without_focus() const;
+  Result<void> unminimize_without_focus() const;
   Result<void> toggle_maximize() const;
   Result<void> set_fullscreen(bool fullscreen) const;
   Result<void> close() const;

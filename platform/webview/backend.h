@@ -38,6 +38,10 @@ class WindowBackend {
   virtual Result<void> set_focus() = 0;
   virtual Result<void> minimize() = 0;
   virtual Result<void> unminimize() = 0;
+  // Show and unminimize that leave the keyboard focus where it is, whatever the window's own
+  // focus setting: for bringing a window back to the user's sight without taking their input.
+  virtual Result<void> show_without_focus() = 0;
+  virtual Result<void> unminimize_without_focus() = 0;
   virtual Result<void> toggle_maximize() = 0;
   virtual Result<void> set_fullscreen(bool fullscreen) = 0;
   // Asks the window to close: the shell's close-request handling runs as for a user's close.

@@ -52,6 +52,8 @@ struct WindowOptions {
   bool always_on_top = false;
   bool skip_taskbar = false;
   bool shadow = true;
+  // On X11 a transparent window is on screen only while a compositing manager runs: without
+  // one, its transparent pixels would be drawn opaque.
   bool transparent = false;
   bool content_protected = false;
   bool ignore_cursor_events = false;  // click-through

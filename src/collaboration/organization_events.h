@@ -23,8 +23,19 @@ inline constexpr std::chrono::seconds kEventConnectLimit{15};
 inline constexpr std::chrono::seconds kEventSilenceLimit{45};
 inline constexpr std::chrono::seconds kFirstReconnectDelay{1};
 inline constexpr std::chrono::seconds kLongestReconnectDelay{15};
-// The service's messages are JSON events, far below this.
-inline constexpr std::size_t kEventMessageLimit = 16u << 20;
+// The service's messages are single JSON events of a few hundred bytes to a few kilobytes; a
+// megabyte leaves room for any real one. A larger message ends the connection like a broken one,
+// so no message can make the windows receive (and their main thread copy and hand over) tens of
+// megabytes at once.
+inline constexpr std::size_t kEventMessageLimit = 1u << 20;
+
+// The socket's settings in the product: the message limit above and the client's own
+// closing-handshake limit.
+inline platform::net::WebSocketSettings event_socket_settings() {
+  platform::net::WebSocketSettings settings;
+  settings.message_limit = kEventMessageLimit;
+  return settings;
+}
 
 // The base with its scheme turned into the socket's ("https://" to "wss://", then "http://" to
 // "ws://", each first occurrence only), followed by "/organizations/{id}/events".

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,13 @@ inline constexpr std::string_view kServiceCouldNotComplete =
 
 inline constexpr std::chrono::seconds kServiceTimeout{20};
 
+// The most memory a parsed answer may take, by the JSON reader's estimate. The body limit alone
+// does not bound it: a body of empty objects ("[{},{},...]") takes some 27 times its size once
+// parsed, so a 60 MiB body would take over 1.5 GB. With this cap an answer's tree takes no more
+// than the largest body, while an answer of long texts (a receipt or a media item) can still use
+// the whole body limit. A larger answer counts as an invalid one.
+inline constexpr std::size_t kServiceAnswerSizeLimit = 64u << 20;
+
 // The client's settings: the service's deadline, a 64 MiB body limit (its JSON answers are far
 // smaller) and a 64 KiB head limit; tests add their CA.
 using ServiceClientSettings = platform::net::HttpClientSettings;
@@ -44,9 +52,9 @@ bool is_sendable_service_request(const ServiceRequest& request);
 // The service's client with its fixed settings, or "Could not initialize service connection.".
 platform::Result<ServiceClient> build_service_client(const ServiceClientSettings& settings = {});
 
-// 204 gives null without reading; otherwise the body must be one JSON value ("The service returned
-// an invalid response."); 2xx gives that value; any other status gives the body's "error" string
-// as sent, or "The service could not complete this request.".
+// 204 gives null without reading; otherwise the body must be one JSON value within the size limit
+// ("The service returned an invalid response."); 2xx gives that value; any other status gives the
+// body's "error" string as sent, or "The service could not complete this request.".
 platform::Task<platform::Result<platform::Json>> read_service_response(ServiceAnswer answer);
 
 // The rule of read_service_response for a body already read.

@@ -4,7 +4,7 @@ namespace teamloft::collaboration {
 
 platform::Result<platform::Json> interpret_service_answer(unsigned status, std::string_view body) {
   if (status == 204) return platform::Json(nullptr);
-  auto value = platform::parse_json(body);
+  auto value = platform::parse_json(body, kServiceAnswerSizeLimit);
   if (!value) return platform::error(kInvalidServiceResponse);
   if (status >= 200 && status <= 299) return std::move(*value);
   if (value->is_object()) {

@@ -20,7 +20,7 @@ struct CollaborationServices {
   platform::Browser* browser = nullptr;
   ServiceRequestOptions requests;
   // The organization event stream's socket: its message limit (tests add their CA).
-  platform::net::WebSocketSettings event_socket{kEventMessageLimit, {}};
+  platform::net::WebSocketSettings event_socket = event_socket_settings();
 };
 
 // Asks the browser to open `url`; an exception of the back end counts as a failure to start.

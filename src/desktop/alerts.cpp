@@ -67,11 +67,14 @@ Result<Json> desktop_attention(App& app, std::string kind) {
   if (!main) return platform::error("Window unavailable.");
   // A failed focus query counts as "not focused": the alert is then shown.
   if (auto focused = main->is_focused(); focused && *focused) return Json(nullptr);
-  (void)platform::show_notification(app, kAppTitle, alert->body);
+  // Shown whenever the desktop gets to it: the answer is not waited for.
+  platform::post_notification(app, kAppTitle, alert->body);
   set_tray_alert(app, alert->tooltip);
   if (alert->restore_main) {
-    (void)main->show();
-    (void)main->unminimize();
+    // In sight, but the user's input stays where it is; focusing `main` would also end the
+    // tray alert just set.
+    (void)main->show_without_focus();
+    (void)main->unminimize_without_focus();
   }
   // The notification and the tray stay as they are when this fails.
   if (auto requested = main->request_user_attention(alert->attention); !requested) {
@@ -80,12 +83,12 @@ Result<Json> desktop_attention(App& app, std::string kind) {
   return Json(nullptr);
 }
 
-Result<Json> direct_call_alert_on(platform::SoundPlayer& sounds, App& app,
-                                  const platform::Window& window, bool ringing,
-                                  const std::string& caller) {
-  if (window.label() != "main") return platform::error("Only the workspace can ring.");
+platform::Task<Result<Json>> direct_call_alert_on(platform::SoundPlayer& sounds, App& app,
+                                                  platform::Window window, bool ringing,
+                                                  std::string caller) {
+  if (window.label() != "main") co_return platform::error("Only the workspace can ring.");
   if (platform::count_scalar_values(caller) > kMaxCallerCharacters) {
-    return platform::error("Invalid caller name.");
+    co_return platform::error("Invalid caller name.");
   }
   bool sound_started = false;
   bool notification_shown = false;
@@ -93,9 +96,9 @@ Result<Json> direct_call_alert_on(platform::SoundPlayer& sounds, App& app,
     // A new ring replaces the one playing.
     sound_started = sounds.play_looping(ringtone_wave()).ok();
     set_tray_tooltip(app, "Teamloft \u2014 Incoming call");
-    notification_shown =
-        platform::show_notification(app, "Incoming Teamloft call", caller + " is calling you.")
-            .ok();
+    notification_shown = (co_await platform::show_notification(app, "Incoming Teamloft call",
+                                                               caller + " is calling you."))
+                             .ok();
     if (auto main = app.find_window("main")) {
       (void)main->request_user_attention(AttentionType::Critical);
     }
@@ -108,12 +111,13 @@ Result<Json> direct_call_alert_on(platform::SoundPlayer& sounds, App& app,
   answer["ringing"] = ringing;
   answer["soundStarted"] = sound_started;
   answer["notificationShown"] = notification_shown;
-  return answer;
+  co_return answer;
 }
 
-Result<Json> direct_call_alert(App& app, platform::Window window, bool ringing,
-                               std::string caller) {
-  return direct_call_alert_on(platform::system_sound_player(), app, window, ringing, caller);
+platform::Task<Result<Json>> direct_call_alert(App& app, platform::Window window, bool ringing,
+                                               std::string caller) {
+  return direct_call_alert_on(platform::system_sound_player(), app, std::move(window), ringing,
+                              std::move(caller));
 }
 
 Result<bool> play_reply_ding_on(platform::SoundPlayer& sounds, const platform::Window& window) {

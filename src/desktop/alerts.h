@@ -7,6 +7,7 @@
 
 #include "platform/base/json.h"
 #include "platform/base/result.h"
+#include "platform/runtime/runtime.h"
 #include "platform/system/sound_player.h"
 #include "platform/webview/app.h"
 
@@ -16,14 +17,18 @@ namespace teamloft {
 // asks for attention (a call also shows and restores `main`, without focusing it).
 platform::Result<platform::Json> desktop_attention(platform::App& app, std::string kind);
 
-// Starts or stops the ringtone; answers {notificationShown, ringing, soundStarted}.
-platform::Result<platform::Json> direct_call_alert(platform::App& app, platform::Window window,
-                                                   bool ringing, std::string caller);
+// Starts or stops the ringtone; answers {notificationShown, ringing, soundStarted}. A task: the
+// answer waits for the notification server's, which must not hold up the event loop.
+platform::Task<platform::Result<platform::Json>> direct_call_alert(platform::App& app,
+                                                                   platform::Window window,
+                                                                   bool ringing,
+                                                                   std::string caller);
 // The same with the sound output given, for tests.
-platform::Result<platform::Json> direct_call_alert_on(platform::SoundPlayer& sounds,
-                                                      platform::App& app,
-                                                      const platform::Window& window, bool ringing,
-                                                      const std::string& caller);
+platform::Task<platform::Result<platform::Json>> direct_call_alert_on(platform::SoundPlayer& sounds,
+                                                                      platform::App& app,
+                                                                      platform::Window window,
+                                                                      bool ringing,
+                                                                      std::string caller);
 
 // Plays the desktop's information sound; answers whether it played.
 platform::Result<bool> play_reply_ding(platform::Window window);

@@ -51,7 +51,7 @@ constexpr std::array kCommands{
     sync_command<screen_audio_stop, WindowArg, Text<"session">, StateArg<Captures>>(
         "screen_audio_stop"),
     sync_command<desktop_attention, AppArg, Text<"kind">>("desktop_attention"),
-    sync_command<direct_call_alert, AppArg, WindowArg, Flag<"ringing">, Text<"caller">>(
+    async_command<direct_call_alert, AppArg, WindowArg, Flag<"ringing">, Text<"caller">>(
         "direct_call_alert"),
     async_command<collaboration::shared_disconnect, StateArg<collaboration::CollaborationState>>(
         "shared_disconnect"),

@@ -51,13 +51,24 @@ platform::Result<std::uint64_t> remove_download(const platform::DirectoryHandle&
   // Examined again through the held handle: what was seen in the scan may have changed.
   auto files = check_updater_download(*folder, candidate.version_text);
   if (!files) return files.error();
-  auto entries = folder->list();
-  if (!entries) return entries.error();
+  // Each file held: one that another process has open, an installer still running from it
+  // among them, keeps its folder.
+  std::vector<platform::HeldFile> held;
   std::uint64_t bytes = 0;
-  for (const auto& entry : *entries) bytes += entry.size;
+  for (const auto& name : *files) {
+    auto file = folder->hold_file(name);
+    if (!file) return file.error();
+    bytes += file->size();
+    held.push_back(std::move(*file));
+  }
+  // Nothing may have come in while the files were being taken.
+  if (auto again = check_updater_download(*folder, candidate.version_text); !again) {
+    return again.error();
+  }
   for (const auto& name : *files) {
     if (auto removed = folder->remove_file(name); !removed) return removed.error();
   }
+  held.clear();
   if (auto removed = temp.remove_empty_folder(candidate.name); !removed) return removed.error();
   return bytes;
 }

@@ -3,7 +3,9 @@
 // the newest version below it; older ones go. Only what is recognised exactly is deleted: a folder
 // named "Teamloft-{version}-updater-{suffix}" that belongs to the user and holds the installer
 // "Teamloft-{version}-installer.exe" and at most its ".sig" file, reached through real folders
-// only and held open while it is examined and emptied.
+// only and held open while it is examined and emptied. A folder whose files another process has
+// open, an installer still running from it among them, stays; an entry that vanishes while the
+// temporary folder is read is passed over.
 #pragma once
 
 #include <compare>

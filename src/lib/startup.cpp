@@ -94,8 +94,10 @@ platform::Result<Assembled> assemble(platform::App& app, const std::vector<std::
   auto updater = std::make_unique<platform::UpdaterPlugin>(plugin_settings_of(app, "updater"),
                                                            updates::update_transport());
   if (auto added = app.add_plugin(std::move(updater)); !added) return added.error();
-  if (auto added = app.add_plugin(
-          std::make_unique<platform::NotificationPlugin>(platform::system_notification_service()));
+  if (auto added = app.add_plugin(std::make_unique<platform::NotificationPlugin>(
+          // The desktop's service lives for the process: shared without an owner.
+          std::shared_ptr<platform::NotificationService>(
+              std::shared_ptr<void>(), &platform::system_notification_service())));
       !added) {
     return added.error();
   }

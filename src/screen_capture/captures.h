@@ -32,8 +32,6 @@ struct CaptureSession {
   std::unique_ptr<platform::CaptureControl> control;
   std::optional<AudioShare> audio;
   bool audio_starting = false;
-  // A stop came while the start was under way: the start releases what it began.
-  bool audio_start_cancelled = false;
   // The acknowledgement watchdog of a running capture; it is stopped with the session.
   platform::OwnedTask watchdog;
 };

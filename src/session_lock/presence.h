@@ -61,6 +61,9 @@ struct Presence {
   platform::Notifier wake;
   std::atomic<bool> locked{false};
   std::atomic<bool> sleeping{false};
+  // The session watch follows this session's lock and unlock; while it does not (never
+  // installed, the bus lost), the heartbeat polls the lock state instead.
+  std::atomic<bool> watch_follows_session{false};
   // The last member: it is destroyed first, so the watch and the heartbeat have stopped before
   // any field above goes.
   PresenceWork work;

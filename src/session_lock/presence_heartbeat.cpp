@@ -98,15 +98,14 @@ platform::Task<bool> post_session_lock(collaboration::Session session, std::stri
   co_return value.ok();
 }
 
-platform::Task<void> run_presence_heartbeat(platform::App& app, bool watch_installed,
-                                            PresenceEnvironment environment) {
+platform::Task<void> run_presence_heartbeat(platform::App& app, PresenceEnvironment environment) {
   auto& presence = platform::managed_state<Presence>(app);
   auto signals = std::make_shared<WaitSignals>();
   presence.work.keep_task(platform::spawn_task(forward_wakeups(presence.wake, signals)));
   std::uint64_t last_sent = 0;
   for (;;) {
     co_await wait_for_wake(presence.work, signals, kHeartbeatPeriod);
-    if (!watch_installed) {
+    if (!presence.watch_follows_session.load()) {
       // Without the watch, this poll is the only way a lock is seen; suspend and resume are not.
       auto* monitor = environment.monitor;
       const auto lock = co_await platform::run_blocking([monitor] { return monitor->read_lock(); });

@@ -26,9 +26,9 @@ void start_session_presence(platform::App& app, PresenceEnvironment environment)
   if (const auto lock = environment.monitor->read_lock()) {
     presence.locked.store(*lock == platform::SessionLock::Locked);
   }
-  const bool watch_installed = install_session_watch(app, *environment.monitor);
+  install_session_watch(app, *environment.monitor);
   presence.work.keep_task(
-      platform::spawn_task(run_presence_heartbeat(app, watch_installed, std::move(environment))));
+      platform::spawn_task(run_presence_heartbeat(app, std::move(environment))));
 }
 
 bool install_session_watch(platform::App& app, platform::SessionMonitor& monitor) {
@@ -42,6 +42,7 @@ bool install_session_watch(platform::App& app, platform::SessionMonitor& monitor
   });
   if (!watch) return false;
   const bool follows_session = watch->follows_session();
+  presence.watch_follows_session.store(follows_session);
   presence.work.keep_watch(std::move(watch));
   // The watch belongs to the workspace window and ends with it.
   app.add_window_listener("main",
@@ -68,6 +69,13 @@ void handle_session_event(platform::App& app, platform::SessionEvent event) {
       // Every resume is told, also one that finds the machine awake already.
       presence.sleeping.store(false);
       publish_presence_change(app, presence);
+      break;
+    case platform::SessionEvent::WatchFollows:
+      presence.watch_follows_session.store(true);
+      break;
+    case platform::SessionEvent::WatchLost:
+      // Until the watch finds the bus again, the heartbeat's poll is what sees a lock.
+      presence.watch_follows_session.store(false);
       break;
   }
 }

@@ -71,7 +71,8 @@ void start_session_presence(platform::App& app);
 void start_session_presence(platform::App& app, PresenceEnvironment environment);
 
 // Follows the session through `monitor` for as long as `main` lives. True only when the watch
-// follows this session's lock and unlock; a watch that sees only suspend and resume is kept too.
+// follows this session's lock and unlock already; a watch that does not yet, or sees only
+// suspend and resume, is kept too, and tells when it starts or stops following.
 bool install_session_watch(platform::App& app, platform::SessionMonitor& monitor);
 
 // What the session watch does with one notification, on the main thread.
@@ -83,9 +84,9 @@ void publish_presence_change(platform::App& app, Presence& presence);
 // Whether the session became active (neither locked nor asleep) less than 5 whole seconds ago.
 bool became_active_recently(Presence& presence);
 
-// The task that reports presence to the service, for the life of the process.
-platform::Task<void> run_presence_heartbeat(platform::App& app, bool watch_installed,
-                                            PresenceEnvironment environment);
+// The task that reports presence to the service, for the life of the process. While the session
+// watch does not follow the session, it polls the lock state at each cycle.
+platform::Task<void> run_presence_heartbeat(platform::App& app, PresenceEnvironment environment);
 
 // Page commands, for `main` only.
 platform::Result<std::uint64_t> idle_seconds(platform::Window caller, Presence& presence);

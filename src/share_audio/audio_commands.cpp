@@ -26,7 +26,6 @@ Result<void> begin_start(Captures& captures, const std::string& label, const std
   if (!running) return platform::error(kStartSharingFirst);
   if (running->audio || running->audio_starting) return platform::error(kAlreadyStarting);
   running->audio_starting = true;
-  running->audio_start_cancelled = false;
   return platform::success();
 }
 
@@ -39,7 +38,6 @@ Result<std::uint64_t> finish_start(Captures& captures, const std::string& label,
   CaptureSession* running = running_session(*windows, label, session);
   if (!running) return platform::error(kSharingEnded);
   running->audio_starting = false;
-  if (std::exchange(running->audio_start_cancelled, false)) return platform::error(kAudioEnded);
   if (!started) return started.error();
   running->audio = std::move(*started);
   return kComputerAudioRate;
@@ -113,10 +111,10 @@ Result<Nothing> screen_audio_stop(platform::Window window, std::string session,
   auto windows = captures.windows.lock();
   if (windows.broken()) return platform::error(kCaptureBusy);
   if (CaptureSession* running = running_session(*windows, window.label(), session)) {
-    // Dropping the share sets its stop flag; a start still under way is called off, so that the
-    // computer's sound does not begin after the page asked for it to end.
+    // Dropping the share sets its stop flag. A start still under way is not called off: it
+    // stores its share when it ends, and that audio runs until the next stop, the end of the
+    // capture session or the heartbeat limit, whichever comes first.
     running->audio.reset();
-    if (running->audio_starting) running->audio_start_cancelled = true;
   }
   return Nothing{};
 }

@@ -1,16 +1,7 @@
 #include "src/share_audio/audio_thread.h"
 
-#include "platform/runtime/owned.h"
-
 namespace teamloft {
 namespace {
-
-// The audio thread is no task of the runtime, but its pauses run on the runtime's clock, so
-// that tests can move them with the virtual clock. Once the runtime has stopped a pause ends at
-// once; the thread is being stopped then anyway.
-void pause_on_runtime_clock(platform::Clock::duration duration) {
-  platform::spawn_owned(platform::sleep_for(duration)).join();
-}
 
 // The page has acknowledged nothing for the limit, or the heartbeat lock is broken.
 bool heartbeat_expired(AudioHeartbeat& heartbeat) {
@@ -57,7 +48,8 @@ platform::Result<void> run_capture_loop(platform::LoopbackCapture& capture,
     auto drained = drain_packets(capture, inputs);
     if (!drained) return drained.error();
     if (*drained == DrainEnd::PageGone) return platform::success();
-    pause_on_runtime_clock(inputs.poll_interval);
+    // On the runtime's clock, so that tests move the pauses with the virtual clock.
+    platform::sleep_thread(inputs.poll_interval);
   }
   return platform::success();
 }

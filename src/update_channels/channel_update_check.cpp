@@ -94,14 +94,15 @@ platform::Task<platform::Result<std::optional<ChannelUpdate>>> check_channel_upd
   auto found = co_await updater->check();
   if (!found) co_return platform::error(kCouldNotCheck);
   if (!*found) co_return std::optional<ChannelUpdate>();
-  auto pending = std::make_shared<platform::PendingUpdate>(std::move(**found));
+  auto& offer = **found;
   ChannelUpdate update;
-  update.current_version = pending->current_version;
-  update.version = pending->version;
-  update.body = pending->notes;
-  update.raw_json = pending->raw_json;
+  update.current_version = std::move(offer.current_version);
+  update.version = std::move(offer.version);
+  update.body = std::move(offer.notes);
+  update.raw_json = std::move(offer.raw_json);
   update.channel = std::move(channel);
-  update.rid = platform::keep_window_resource(app, caller.label(), std::move(pending));
+  // The window keeps only what the download and install need, not the manifest.
+  update.rid = platform::keep_window_resource(app, caller.label(), std::move(offer.pending));
   co_return update;
 }
 

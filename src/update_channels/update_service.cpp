@@ -16,6 +16,16 @@ UpdateServiceSettings product_update_service() {
 
 namespace {
 
+std::optional<std::uint64_t> announced_length(const platform::net::HttpAnswer& answer) {
+  const auto length = answer.header("Content-Length");
+  if (!length) return std::nullopt;
+  std::uint64_t value = 0;
+  const auto [end, problem] =
+      std::from_chars(length->data(), length->data() + length->size(), value);
+  if (problem != std::errc() || end != length->data() + length->size()) return std::nullopt;
+  return value;
+}
+
 // A free function rather than a coroutine lambda: g++ 12 destroys a coroutine lambda's by-value
 // argument twice.
 platform::Task<platform::Result<platform::HttpGetAnswer>> get_over_tls(
@@ -33,21 +43,19 @@ platform::Task<platform::Result<platform::HttpGetAnswer>> get_over_tls(
   get.url = std::move(request.url);
   auto answer = co_await client->send(std::move(get));
   if (!answer) co_return answer.error();
-  if (request.on_start) {
-    std::optional<std::uint64_t> total;
-    if (auto length = answer->header("Content-Length")) {
-      std::uint64_t value = 0;
-      const auto [end, problem] =
-          std::from_chars(length->data(), length->data() + length->size(), value);
-      if (problem == std::errc() && end == length->data() + length->size()) total = value;
-    }
-    request.on_start(total);
-  }
   const unsigned status = answer->status();
-  auto body = co_await answer->read_body();
-  if (!body) co_return body.error();
-  if (request.on_bytes && !body->empty()) request.on_bytes(body->size());
-  co_return platform::HttpGetAnswer{status, std::move(*body)};
+  if (!request.streamed) {
+    auto body = co_await answer->read_body();
+    if (!body) co_return body.error();
+    co_return platform::HttpGetAnswer{status, std::move(*body)};
+  }
+  auto& streamed = *request.streamed;
+  if (auto taken = streamed.on_head(status, announced_length(*answer)); !taken) {
+    co_return taken.error();
+  }
+  auto read = co_await answer->read_body_parts(streamed.on_part, streamed.silence);
+  if (!read) co_return read.error();
+  co_return platform::HttpGetAnswer{status, {}};
 }
 
 }  // namespace

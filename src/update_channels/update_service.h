@@ -35,7 +35,8 @@ UpdateServiceSettings product_update_service();
 platform::Task<platform::Result<std::vector<ReleaseChannel>>> fetch_update_channels(
     UpdateServiceSettings service);
 
-// The updater's transport: the same verified-TLS client, no redirect, one deadline, a body cap.
+// The updater's transport: the same verified-TLS client and no redirect; a manifest under one
+// deadline and a body cap, a package streamed with a limit on each silence instead.
 platform::HttpGet update_transport();
 
 }  // namespace teamloft::updates

@@ -95,7 +95,7 @@ class EventStream : public ::testing::Test {
   }
 
   void start(std::string org = std::string(kOrg)) {
-    platform::net::WebSocketSettings socket;
+    const auto socket = event_socket_settings();
     const std::string base = "http://127.0.0.1:" + std::to_string(server_.port());
     task_ = platform::spawn_task([this, base, org, socket]() -> platform::Task<void> {
       co_await run_collaboration_events(*shell_.app, base, "tok-1", org, socket);
@@ -256,6 +256,52 @@ TEST_F(EventStream, FortyFiveSilentSecondsEndTheConnectionAndPingsRefreshTheDead
   EXPECT_EQ(server_.pongs(), (std::vector<std::string>{"a", "b"}));
   // The new connection begins again with the token message.
   EXPECT_EQ(server_.received_texts(), (std::vector<std::string>{kTokenMessage, kTokenMessage}));
+}
+
+// The product's limit: a message of exactly 1 MiB is an event; one byte more ends the connection.
+TEST_F(EventStream, AMessageOverTheLimitEndsTheConnection) {
+  const auto message_of = [](std::size_t size) {
+    const std::string head = R"({"pad":")";
+    const std::string tail = R"(","type":"big"})";
+    return head + std::string(size - head.size() - tail.size(), 'x') + tail;
+  };
+  ASSERT_EQ(kEventMessageLimit, 1u << 20);
+  const std::string largest = message_of(kEventMessageLimit);
+  server_.set_scripts(
+      {accepted({Step::text(largest), Step::text(message_of(kEventMessageLimit + 1)),
+                 Step::text(R"({"type":"after"})")}),
+       refused()});
+  start();
+  ASSERT_TRUE(attempts_reach(2));
+  stop();
+  const auto seen = events_when(3);
+  auto tagged = Json::parse(largest);
+  tagged["organizationId"] = std::string(kOrg);
+  EXPECT_EQ(std::vector(seen.begin(), seen.begin() + 3),
+            (std::vector<Json>{status("reconnecting"), tagged, status("disconnected")}));
+  EXPECT_EQ(gaps().at(0), 1s);
+}
+
+// A frame that breaks the protocol makes the client close; a server that never answers that close
+// holds the connection only for the closing handshake's own limit, not the 45 s of silence.
+TEST_F(EventStream, AnUnansweredCloseAfterAProtocolErrorWaitsOnlyTheCloseLimit) {
+  auto scripts = teamloft::testing::unanswered_protocol_errors();
+  scripts.push_back(refused());
+  server_.set_scripts(scripts);
+  start();
+  ASSERT_TRUE(attempts_reach(4));
+  stop();
+  const auto limit = platform::net::WebSocketSettings{}.close_limit;
+  ASSERT_LT(limit, 10s);
+  // Each ended connection then waits the back-off: 1 s, 2 s, 4 s.
+  const auto gaps = this->gaps();
+  ASSERT_GE(gaps.size(), 3u);
+  EXPECT_EQ(std::vector(gaps.begin(), gaps.begin() + 3),
+            (std::vector<platform::Clock::duration>{limit + 1s, limit + 2s, limit + 4s}));
+  const auto seen = events_when(6);
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(seen[i], status(i % 2 == 0 ? "reconnecting" : "disconnected")) << i;
+  }
 }
 
 // The clock is held still while the test acts, so the stream is stopped in the state it was

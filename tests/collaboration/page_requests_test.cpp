@@ -1,6 +1,7 @@
 // The page's service requests through the real client (TLS included) against the fake service.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "platform/runtime/clock.h"
 #include "src/collaboration/page_requests.h"
+#include "src/collaboration/request_slots.h"
 #include "tests/fixtures/fake_service.h"
 #include "tests/fixtures/run_task.h"
 #include "tests/fixtures/test_certificates.h"
@@ -34,6 +36,18 @@ const std::string kUnavailable =
 FakeRoute json_route(unsigned status, std::string body) {
   return FakeRoute{status, {{"Content-Type", "application/json"}}, std::move(body), 0ms, 0ms};
 }
+
+// "[{},{},...]" with `count` empty objects: text of three bytes a value, a parsed tree of many
+// times that.
+std::string empty_objects(std::size_t count) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < count; ++i) text += i ? ",{}" : "{}";
+  return text + "]";
+}
+
+// The most empty objects whose array stays within the parsed-size limit.
+constexpr std::size_t kObjectsWithinLimit =
+    kServiceAnswerSizeLimit / platform::kJsonNodeFootprint - 1;
 
 class PageRequests : public ::testing::Test {
  protected:
@@ -108,6 +122,29 @@ INSTANTIATE_TEST_SUITE_P(
                    "error HTTP:200:The service returned an invalid response."},
         AnswerCase{json_route(200, "\xEF\xBB\xBF{\"a\":1}"),
                    "error HTTP:200:The service returned an invalid response."}));
+
+// Some 2.5 MB of empty objects parse to more than the answer size limit; the same bytes as one
+// text do not. (The limit's exact edge is the JSON reader's own test.) The product's 20 s
+// time-out, so that a slow reading cannot pass for a refusal.
+TEST_F(PageRequests, AnAnswerThatWouldParseTooLargeIsInvalid) {
+  const std::string text = "[\"" + std::string(3 * kObjectsWithinLimit, 'x') + "\"]";
+  const std::vector<AnswerCase> cases = {
+      {json_route(200, empty_objects(kObjectsWithinLimit + 1)),
+       "error HTTP:200:The service returned an invalid response."},
+      {json_route(200, text), "value " + text},
+  };
+  FakeService service;
+  sign_in(service.base_url());
+  auto opts = options(service);
+  opts.timeouts.standard = kServiceTimeout;
+  for (const auto& c : cases) {
+    service.set_route("GET", kWorkspace, c.route);
+    auto result = run_task([this, opts] {
+      return send_service_request(state_, "GET", kWorkspace, std::nullopt, opts);
+    });
+    EXPECT_EQ(text_of(result), c.expected) << c.route.body.size();
+  }
+}
 
 TEST_F(PageRequests, RedirectsAreNeverFollowed) {
   FakeService service;
@@ -340,6 +377,60 @@ TEST_F(PageRequests, AbortStopsARequestThatWaitsForItsAnswer) {
   auto joined = std::async(std::launch::async, [task] { platform::join_task_blocking(task); });
   // Long before the service would answer or the deadline would pass.
   ASSERT_EQ(joined.wait_for(10s), std::future_status::ready);
+}
+
+// Eight requests at once to a service that takes 1 s for each head: six run at once, two wait in
+// line. With a 3 s time-out the two are answered at 2 s; with 1.5 s, their time-out runs out at
+// 1.5 s while they wait or are under way, and the page gets the unavailable service's sentence.
+TEST_F(PageRequests, AtMostSixRunAtOnceAndTheRestWaitInLineWithinTheirTimeOut) {
+  struct Case {
+    std::chrono::milliseconds timeout;
+    std::vector<std::string> outcomes;  // of the eight, in order of time
+  };
+  const std::string ok = "value {}";
+  const std::string late = "error " + kUnavailable;
+  const std::vector<Case> cases = {
+      {3000ms,
+       {"1000 " + ok, "1000 " + ok, "1000 " + ok, "1000 " + ok, "1000 " + ok, "1000 " + ok,
+        "2000 " + ok, "2000 " + ok}},
+      {1500ms,
+       {"1000 " + ok, "1000 " + ok, "1000 " + ok, "1000 " + ok, "1000 " + ok, "1000 " + ok,
+        "1500 " + late, "1500 " + late}},
+  };
+  FakeService service(FakeScheme::http);
+  sign_in(service.base_url());
+  auto route = json_route(200, "{}");
+  route.head_delay = 1s;
+  service.set_route("GET", kWorkspace, route);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.timeout.count());
+    RequestSlots slots(kPageRequestSlots);
+    auto opts = options(service);
+    opts.timeouts.standard = c.timeout;
+    opts.slots = &slots;
+    platform::VirtualClockScope clock;
+    const auto outcomes = run_task([&]() -> platform::Task<std::vector<std::string>> {
+      std::vector<std::string> outcomes(8);
+      std::vector<platform::TaskHandle> tasks;
+      const auto begin = platform::monotonic_now();
+      for (std::size_t i = 0; i < 8; ++i) {
+        tasks.push_back(platform::spawn_task([&, i]() -> platform::Task<void> {
+          auto result =
+              co_await send_service_request(state_, "GET", kWorkspace, std::nullopt, opts);
+          const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+              platform::monotonic_now() - begin);
+          outcomes[i] = std::to_string(took.count()) + " " + text_of(result);
+        }));
+      }
+      for (const auto& task : tasks) co_await platform::await_task(task);
+      co_return outcomes;
+    });
+    // The tasks start on several workers, so which two wait is not fixed; how many is.
+    auto sorted = outcomes;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, c.outcomes);
+    EXPECT_EQ(slots.free(), kPageRequestSlots);
+  }
 }
 
 TEST(ServiceRequestUrl, IsTheParsedSerialisationOfTheBaseOrigin) {

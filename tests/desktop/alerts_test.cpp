@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
+
 #include "platform/plugins/notification.h"
 #include "platform/system/fake/recording_notification_service.h"
 #include "platform/system/fake/recording_sound_player.h"
@@ -58,7 +63,33 @@ class Alerts : public ::testing::Test {
     return reply.value_or(platform::headless::PageReply{});
   }
 
-  RecordingNotifications notifications;
+  // Runs the ring command on the runtime while this (main) thread serves the window work.
+  platform::Result<Json> ring(const std::string& label, bool ringing, const std::string& caller) {
+    std::optional<platform::Result<Json>> result;
+    std::atomic<bool> done = false;
+    platform::spawn_task([&]() -> platform::Task<void> {
+      result.emplace(co_await direct_call_alert_on(sounds, app(), window(label), ringing, caller));
+      done = true;
+      app().post([] {});  // wakes the main thread's wait
+    });
+    EXPECT_TRUE(shell->backend->run_until([&] { return done.load(); }));
+    return result.value_or(platform::error("no answer"));
+  }
+
+  // What the notification server has been asked to show, once `count` notifications are in:
+  // desktop alerts hand theirs over without waiting.
+  std::vector<Shown> shown(std::size_t count) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (notifications->shown().size() < count && std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    auto all = notifications->shown();
+    EXPECT_GE(all.size(), count);
+    return all;
+  }
+
+  std::shared_ptr<RecordingNotifications> notifications =
+      std::make_shared<RecordingNotifications>();
   platform::RecordingSoundPlayer sounds;
   std::unique_ptr<platform::headless::HeadlessApp> shell;
 };
@@ -75,7 +106,7 @@ TEST_F(Alerts, AttentionRefusalsInCheckOrder) {
   reply = attention("call", "mention-notice");
   EXPECT_FALSE(reply.ok);
   EXPECT_EQ(reply.value(), "Window unavailable.");
-  EXPECT_TRUE(notifications.shown().empty());
+  EXPECT_TRUE(notifications->shown().empty());
 }
 
 TEST_F(Alerts, AttentionDoesNothingWhileMainHasTheFocus) {
@@ -84,7 +115,7 @@ TEST_F(Alerts, AttentionDoesNothingWhileMainHasTheFocus) {
   auto reply = attention("message");
   EXPECT_TRUE(reply.ok);
   EXPECT_EQ(reply.json_text, "null");
-  EXPECT_TRUE(notifications.shown().empty());
+  EXPECT_TRUE(notifications->shown().empty());
   EXPECT_EQ(tray().options.tooltip, kRunning);
   EXPECT_TRUE(tray().operations.empty());
   EXPECT_EQ(main().operations.size(), before);
@@ -104,6 +135,7 @@ TEST_F(Alerts, AttentionByKind) {
        AttentionType::Informational},
       {"call", "You have an incoming call.", kIncomingCall, true, AttentionType::Critical},
   };
+  std::size_t notified = 0;
   for (const auto& c : cases) {
     main().visible = false;
     main().minimized = true;
@@ -112,7 +144,7 @@ TEST_F(Alerts, AttentionByKind) {
     tray().operations.clear();
     auto reply = attention(c.kind);
     EXPECT_TRUE(reply.ok) << c.kind;
-    EXPECT_EQ(notifications.shown().back(), (Shown{"Teamloft", c.body})) << c.kind;
+    EXPECT_EQ(shown(++notified).back(), (Shown{"Teamloft", c.body})) << c.kind;
     EXPECT_EQ(tray().options.tooltip, c.tooltip);
     EXPECT_EQ(tray().operations,
               (std::vector<std::string>{std::string("set_tooltip:") + c.tooltip, "set_icon"}));
@@ -121,16 +153,17 @@ TEST_F(Alerts, AttentionByKind) {
     EXPECT_EQ(main().minimized, !c.restores_main);
     EXPECT_FALSE(main().focused);
     EXPECT_EQ(main().attention, c.attention);
-    const std::vector<std::string> restoring{"show", "unminimize", "request_user_attention"};
+    const std::vector<std::string> restoring{"show_without_focus", "unminimize_without_focus",
+                                             "request_user_attention"};
     EXPECT_EQ(main().operations,
               c.restores_main ? restoring : std::vector<std::string>{"request_user_attention"});
   }
 }
 
 TEST_F(Alerts, AttentionFailuresAreIgnoredButTheAttentionRequest) {
-  notifications.fail_with("no notification server");
+  notifications->fail_with("no notification server");
   main().failing_operations["is_focused"] = "focus unknown";
-  main().failing_operations["show"] = "cannot show";
+  main().failing_operations["show_without_focus"] = "cannot show";
   main().failing_operations["request_user_attention"] = "window manager said no";
   auto reply = attention("call");
   EXPECT_FALSE(reply.ok);
@@ -142,23 +175,23 @@ TEST_F(Alerts, AttentionFailuresAreIgnoredButTheAttentionRequest) {
 }
 
 TEST_F(Alerts, RingingAndStopping) {
-  const auto ring = direct_call_alert_on(sounds, app(), window("main"), true, "<b>Ann</b> & Bo");
-  ASSERT_TRUE(ring);
+  const auto rang = ring("main", true, "<b>Ann</b> & Bo");
+  ASSERT_TRUE(rang);
   // A generic object: keys in ascending order.
-  EXPECT_EQ(platform::write_json(*ring),
+  EXPECT_EQ(platform::write_json(*rang),
             R"({"notificationShown":true,"ringing":true,"soundStarted":true})");
   EXPECT_EQ(sounds.looping(), ringtone_wave());
-  EXPECT_EQ(notifications.shown().back(),
+  EXPECT_EQ(notifications->shown().back(),
             (Shown{"Incoming Teamloft call", "<b>Ann</b> & Bo is calling you."}));
   EXPECT_EQ(tray().options.tooltip, kIncomingCall);
   EXPECT_EQ(tray().options.icon.rgba, app_icon().rgba) << "the image is not changed";
   EXPECT_EQ(main().attention, AttentionType::Critical);
 
   // Ringing twice, then one stop: silence.
-  ASSERT_TRUE(direct_call_alert_on(sounds, app(), window("main"), true, ""));
-  EXPECT_EQ(notifications.shown().back().body, " is calling you.");
+  ASSERT_TRUE(ring("main", true, ""));
+  EXPECT_EQ(notifications->shown().back().body, " is calling you.");
   EXPECT_EQ(sounds.looping_starts(), 2);
-  const auto stop = direct_call_alert_on(sounds, app(), window("main"), false, "");
+  const auto stop = ring("main", false, "");
   ASSERT_TRUE(stop);
   EXPECT_EQ(platform::write_json(*stop),
             R"({"notificationShown":false,"ringing":false,"soundStarted":false})");
@@ -168,7 +201,7 @@ TEST_F(Alerts, RingingAndStopping) {
 
 TEST_F(Alerts, StoppingKeepsTheBadgeOfAnEarlierAlert) {
   ASSERT_TRUE(attention("message").ok);
-  ASSERT_TRUE(direct_call_alert_on(sounds, app(), window("main"), false, "Ann"));
+  ASSERT_TRUE(ring("main", false, "Ann"));
   EXPECT_EQ(tray().options.tooltip, kRunning);
   EXPECT_EQ(tray().options.icon.rgba, draw_badge(app_icon()).rgba);
   EXPECT_EQ(sounds.stops(), 1) << "a stop without a ring is a stop like any other";
@@ -176,10 +209,10 @@ TEST_F(Alerts, StoppingKeepsTheBadgeOfAnEarlierAlert) {
 
 TEST_F(Alerts, RingFailuresShowInTheAnswer) {
   sounds.fail_looping(true);
-  notifications.fail_with("no notification server");
-  const auto ring = direct_call_alert_on(sounds, app(), window("main"), true, "Ann");
-  ASSERT_TRUE(ring);
-  EXPECT_EQ(platform::write_json(*ring),
+  notifications->fail_with("no notification server");
+  const auto rang = ring("main", true, "Ann");
+  ASSERT_TRUE(rang);
+  EXPECT_EQ(platform::write_json(*rang),
             R"({"notificationShown":false,"ringing":true,"soundStarted":false})");
   EXPECT_EQ(tray().options.tooltip, kIncomingCall) << "everything else still happens";
   EXPECT_EQ(main().attention, AttentionType::Critical);
@@ -197,7 +230,7 @@ TEST_F(Alerts, CallerNamesAreCountedInCharacters) {
                         {two_byte_200, true},
                         {two_byte_200 + "x", false}};
   for (const auto& c : cases) {
-    const auto answer = direct_call_alert_on(sounds, app(), window("main"), true, c.caller);
+    const auto answer = ring("main", true, c.caller);
     EXPECT_EQ(answer.ok(), c.rings) << c.caller.size();
     if (!c.rings) {
       EXPECT_EQ(answer.error_text(), "Invalid caller name.");
@@ -220,13 +253,13 @@ TEST_F(Alerts, RejectedCallsChangeNothing) {
       {"main", false, std::string(201, 'a'), "Invalid caller name."},
   };
   for (const auto& c : cases) {
-    const auto answer = direct_call_alert_on(sounds, app(), window(c.label), c.ringing, c.caller);
+    const auto answer = ring(c.label, c.ringing, c.caller);
     ASSERT_FALSE(answer);
     EXPECT_EQ(answer.error_text(), c.refusal);
   }
   EXPECT_EQ(sounds.looping_starts() + sounds.stops(), 0);
   EXPECT_TRUE(tray().operations.empty());
-  EXPECT_TRUE(notifications.shown().empty());
+  EXPECT_TRUE(notifications->shown().empty());
 }
 
 TEST_F(Alerts, ReplyDing) {

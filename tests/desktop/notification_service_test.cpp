@@ -7,15 +7,22 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/plugins/notification.h"
+#include "platform/system/fake/recording_sound_player.h"
 #include "platform/system/notification_service.h"
+#include "platform/webview/headless/headless_app.h"
+#include "src/desktop/alerts.h"
+#include "src/lib/dispatcher.h"
 #include "tests/desktop/run_command.h"
 
 extern char** environ;
@@ -85,9 +92,108 @@ class NotificationServer : public ::testing::Test {
                        "-m org.freedesktop.DBus.Mock.GetMethodCalls Notify");
   }
 
+  // Starts a server that holds every call unanswered until `release_held_calls`.
+  void start_held_server() {
+    server_ = spawn({"/usr/bin/python3", TEST_SOURCE_DIR "/held_notification_server.py"});
+    ASSERT_GT(server_, 0) << kHowToRun;
+    // Asked of the bus, not of the name: a call to a name nobody owns yet would have the bus
+    // start whatever notification server the machine has installed.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (std::chrono::steady_clock::now() < until) {
+      const auto owned = run_command(
+          "gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus "
+          "-m org.freedesktop.DBus.NameHasOwner org.freedesktop.Notifications");
+      if (owned.find("true") != std::string::npos) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    FAIL() << "the held notification server did not start; " << kHowToRun;
+  }
+  static std::optional<std::string> held_server_calls() {
+    int status = -1;
+    auto calls = run_command(
+        std::string(kGdbusNotifications) + "-m org.teamloft.test.HeldServer.Calls", &status);
+    if (status != 0) return std::nullopt;
+    return calls;
+  }
+  static void release_held_calls() {
+    run_command(std::string(kGdbusNotifications) + "-m org.teamloft.test.HeldServer.Release");
+  }
+  // The server's calls once `method` is among them; fails after a catch-all deadline.
+  static std::string held_server_calls_once(const std::string& method) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::string calls;
+    while (std::chrono::steady_clock::now() < until) {
+      calls = held_server_calls().value_or("");
+      if (calls.find(method) != std::string::npos) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return calls;
+  }
+
   static inline pid_t bus_pid_ = 0;
   pid_t server_ = 0;
 };
+
+// The workspace window and the notification plugin on the in-memory shell, with the desktop's
+// notification server behind them.
+struct AlertingShell {
+  AlertingShell() {
+    shell.app->set_command_handler(teamloft::dispatch_command);
+    EXPECT_TRUE(shell.app->add_plugin(std::make_unique<platform::NotificationPlugin>(
+        std::shared_ptr<platform::NotificationService>(std::shared_ptr<void>(),
+                                                       &platform::system_notification_service()))));
+    EXPECT_TRUE(shell.open("main"));
+    shell.backend->window("main")->focused = false;
+  }
+  platform::headless::HeadlessApp shell;
+};
+
+TEST_F(NotificationServer, AnAlertDoesNotWaitForTheServersAnswer) {
+  start_held_server();
+  AlertingShell alerting;
+  // The server answers nothing yet: an alert that waited for it would still be waiting, and
+  // would have given up on the notification by the time the server answers.
+  const auto reply =
+      alerting.shell.backend->invoke_and_wait("main", "desktop_attention", {{"kind", "message"}});
+  ASSERT_TRUE(reply);
+  EXPECT_TRUE(reply->ok) << reply->json_text;
+  release_held_calls();
+  const std::string calls = held_server_calls_once("Notify");
+  EXPECT_NE(calls.find("'GetCapabilities', 'Notify'"), std::string::npos) << calls;
+}
+
+TEST_F(NotificationServer, ARingWaitsForTheServerWithoutHoldingUpTheWindows) {
+  start_held_server();
+  AlertingShell alerting;
+  auto& backend = *alerting.shell.backend;
+  std::atomic<bool> done = false;
+  std::optional<platform::Result<platform::Json>> rang;
+  platform::RecordingSoundPlayer sounds;
+  platform::spawn_task([&]() -> platform::Task<void> {
+    rang.emplace(co_await teamloft::direct_call_alert_on(
+        sounds, *alerting.shell.app, platform::Window(*alerting.shell.app, "main"), true, "Ann"));
+    done = true;
+    alerting.shell.app->post([] {});
+  });
+  // The ring's tray change runs on this (main) thread; it is served until the ring has reached
+  // the server.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (held_server_calls().value_or("").find("GetCapabilities") == std::string::npos &&
+         std::chrono::steady_clock::now() < until) {
+    backend.pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  // While the ring waits for the server, the windows' commands are still answered.
+  const auto reply = backend.invoke_and_wait("main", "desktop_attention", {{"kind", "message"}});
+  ASSERT_TRUE(reply);
+  EXPECT_TRUE(reply->ok);
+  EXPECT_FALSE(done);
+  release_held_calls();
+  ASSERT_TRUE(backend.run_until([&] { return done.load(); }));
+  ASSERT_TRUE(rang && *rang);
+  EXPECT_EQ(platform::write_json(**rang),
+            R"({"notificationShown":true,"ringing":true,"soundStarted":true})");
+}
 
 TEST_F(NotificationServer, WithoutAServerShowingFails) {
   auto shown = platform::system_notification_service().show("Teamloft", "body");

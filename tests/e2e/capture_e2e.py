@@ -20,7 +20,8 @@ import uuid
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
 from client_e2e import (APP_PAGE, OVERLAY_PAGE, OVERLAY_PAGE_START, OVERLAY_TITLE,  # noqa: E402
-                        SHARE_ID, TITLE, Folders, invoke, run_group, shown_main_window)
+                        SHARE_ID, TITLE, Folders, compositing_manager, invoke, run_group,
+                        shown_main_window)
 from support import (expect, process_windows, with_deadline, x_map_state,  # noqa: E402
                      x_window_geometry, x_window_origin)
 
@@ -289,9 +290,10 @@ def start_monitor_capture(page, picker, session, name):
 
 def the_monitor_frame_keeps_pop_ups_and_shows_the_pointer(setup):
     """The shared marks cover the second display; a pop-up above them and the pointer stay in
-    that display's frames, and the marks' own pixels do not."""
+    that display's frames, and the marks' own pixels do not. A compositing manager runs, as the
+    overlay stays off the screen without one."""
     capture = str(uuid.uuid4())
-    with Folders(setup) as folders:
+    with Folders(setup) as folders, compositing_manager():
         session = folders.start()
         page = open_call_page(session)
         expect(call_command(page, "show_annotation_overlay", {"shareId": SHARE_ID, "display": 1}),

@@ -20,6 +20,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
@@ -512,6 +513,11 @@ SHARE_ID = "7c9e6679-7425-40de-944b-e07fc1f90ae7"
 OVERLAY_CALL_ID = "0f8fad5b-d9cb-469f-a165-70867728950e"
 MARKS = [{"id": "m1", "author": "ann", "tool": "pen", "color": "#46bc83",
           "points": [[0, 0], [0.5, 1]]}]
+# The marks events that the overlay's page has heard, once there is one.
+HEARD_MARKS = with_deadline("""within(new Promise((resolve) => {
+  const poll = () => heard.length ? resolve(heard) : setTimeout(poll, 20);
+  poll();
+}), 10000, "marks event")""")
 # The overlay's page, as the real one does: hear the marks, then read them (which shows it).
 OVERLAY_PAGE_START = """
 (async () => {
@@ -557,38 +563,124 @@ def stacking_order():
     return {window: top_level - index for window, index in order.items()}
 
 
+@contextlib.contextmanager
+def compositing_manager():
+    """A stand-in compositing manager for the length of the block: it owns the selection that
+    says one runs (it composites nothing)."""
+    owner = subprocess.Popen([os.environ["TEAMLOFT_FAKE_COMPOSITOR"]], stdin=subprocess.PIPE,
+                             stdout=subprocess.PIPE, text=True)
+    try:
+        expect(owner.stdout.readline().strip(), "owned", "the compositing manager's selection")
+        yield
+    finally:
+        owner.stdin.close()
+        owner.wait(10)
+
+
+@contextlib.contextmanager
+def red_window_at(x, y):
+    """A plain red X window at (x, y) for the length of the block; answers its X window id."""
+    shown = subprocess.Popen(
+        ["xmessage", "-title", "red-below-the-overlay", "-geometry", f"240x160+{x}+{y}",
+         "-buttons", "", "-xrm", "*background: red", "-xrm", "*foreground: red",
+         "-xrm", "*borderColor: red", " "], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        yield cdp.wait_for("the red window", lambda: next(iter(subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^red-below-the-overlay$"],
+            capture_output=True, text=True, timeout=10).stdout.split()), None), 15)
+    finally:
+        shown.terminate()
+        shown.wait(10)
+
+
+def screen_pixel(x, y):
+    """The colour of the display at (x, y), as the X server shows it (a screenshot of the root),
+    in hexadecimal RGB."""
+    text = subprocess.run(["import", "-window", "root", "-crop", f"1x1+{x}+{y}", "-depth", "8",
+                           "txt:-"], capture_output=True, text=True, timeout=30,
+                          check=True).stdout
+    return re.search(r"#([0-9A-F]{6})", text).group(1)
+
+
+def open_overlay_from_a_call(session, display):
+    """Opens a call window and, from it, the overlay on `display` with its page started as the
+    real one starts; answers the call page, a caller of its commands and the overlay's page."""
+    call = {"org": ORG, "id": OVERLAY_CALL_ID, "target": TARGET, "theme": "light",
+            "focus": True}
+    expect(invoke(session, "open_call_window", json.dumps(call)), None, "call reply")
+    call_page = session.open_page(f"{APP_PAGE}?directCall=")
+    cdp.wait_for("window.desktop in the call page", lambda: call_page.evaluate(
+        "document.readyState === 'complete' && typeof window.desktop === 'object'", 5), 15)
+
+    def from_call(command, args="{}"):
+        return call_page.evaluate(
+            f'window.desktop.invoke("{command}", {args}).then(v => v, e => ({{rejected: e}}))')
+
+    expect(from_call("show_annotation_overlay", f'{{shareId: "{SHARE_ID}", display: {display}}}'),
+           None, "show")
+    overlay = session.open_page(OVERLAY_PAGE)
+    cdp.wait_for("the overlay's desktop object", lambda: overlay.evaluate(
+        "document.readyState === 'complete' && typeof window.desktop === 'object'", 5), 15)
+    expect(overlay.evaluate(OVERLAY_PAGE_START), [], "marks read by the overlay")
+    return call_page, from_call, overlay
+
+
+def viewable_overlays(session):
+    return [w for w in process_windows(session.process.pid, OVERLAY_TITLE)
+            if x_map_state(w) == "IsViewable"]
+
+
+def overlay_never_covers_a_desktop_without_a_compositor(setup):
+    # The test display runs no compositing manager: a transparent window would be drawn opaque.
+    with Folders(setup) as folders, red_window_at(2200, 300) as red:
+        x, y = x_window_origin(red)
+        centre = (x + 120, y + 80)
+        expect(screen_pixel(*centre), "FF0000", "the red window on screen")
+        session = folders.start(extra_env={"QUARRYLIGHT_CREDENTIAL_TARGET": TEST_TARGET})
+        call_page, from_call, overlay = open_overlay_from_a_call(session, 1)
+
+        # The marks are stored, answered and sent, but the overlay stays off the screen.
+        expect(from_call("update_annotation_overlay",
+                      f'{{shareId: "{SHARE_ID}", marks: {json.dumps(MARKS)}}}'), None, "update")
+        expect(overlay.evaluate(HEARD_MARKS), [MARKS], "marks heard by the overlay")
+        expect(overlay.evaluate('window.desktop.invoke("get_annotation_overlay")'), MARKS,
+               "marks answered to the overlay")
+        time.sleep(0.5)
+        expect(viewable_overlays(session), [], "overlay windows on screen")
+        expect(screen_pixel(*centre), "FF0000", "the red window below the overlay's display")
+
+        # A compositing manager comes: the overlay goes on screen (this stand-in draws nothing,
+        # so the overlay's pixels cover the window); when it goes, the overlay leaves again.
+        with compositing_manager():
+            window = cdp.wait_for("the overlay on screen",
+                                  lambda: next(iter(viewable_overlays(session)), None), 15)
+            cdp.wait_for("the overlay over display 2",
+                         lambda: x_window_origin(window) == (1920, 0), 10)
+            cdp.wait_for("the overlay drawn over the red window",
+                         lambda: screen_pixel(*centre) != "FF0000", 10)
+        cdp.wait_for("the overlay off the screen", lambda: not viewable_overlays(session), 10)
+        cdp.wait_for("the red window seen again", lambda: screen_pixel(*centre) == "FF0000", 10)
+
+        expect(from_call("hide_annotation_overlay", f'{{shareId: "{SHARE_ID}"}}'), None, "hide")
+        call_page.close()
+
+
 def overlay_covers_the_second_display_and_lets_clicks_through(setup):
-    # A window on the second display first, so that the overlay opens over it.
-    with Folders(setup) as folders, event_window(2200, 300) as below:
+    # A window on the second display first, so that the overlay opens over it; a compositing
+    # manager, without which the overlay stays off the screen.
+    with Folders(setup) as folders, event_window(2200, 300) as below, compositing_manager():
         below_window = cdp.wait_for("the window below", lambda: next(
             iter(subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
                                  "below-the-overlay"], capture_output=True, text=True,
                                 timeout=10).stdout.split()), None), 10)
         session = folders.start(extra_env={"QUARRYLIGHT_CREDENTIAL_TARGET": TEST_TARGET})
-        call = {"org": ORG, "id": OVERLAY_CALL_ID, "target": TARGET, "theme": "light",
-                "focus": True}
-        expect(invoke(session, "open_call_window", json.dumps(call)), None, "call reply")
-        call_page = session.open_page(f"{APP_PAGE}?directCall=")
-        cdp.wait_for("window.desktop in the call page", lambda: call_page.evaluate(
-            "document.readyState === 'complete' && typeof window.desktop === 'object'", 5), 15)
-
-        def from_call(command, args="{}"):
-            return call_page.evaluate(
-                f'window.desktop.invoke("{command}", {args}).then(v => v, e => ({{rejected: e}}))')
-
+        call_page, from_call, overlay = open_overlay_from_a_call(session, 1)
         expect(from_call("annotation_displays"),
                [{"height": 1080, "index": 0, "name": "Display 1", "width": 1920},
                 {"height": 1080, "index": 1, "name": "Display 2", "width": 1920}], "displays")
-        expect(from_call("show_annotation_overlay", f'{{shareId: "{SHARE_ID}", display: 1}}'),
-               None, "show")
-        overlay = session.open_page(OVERLAY_PAGE)
-        cdp.wait_for("the overlay's desktop object", lambda: overlay.evaluate(
-            "document.readyState === 'complete' && typeof window.desktop === 'object'", 5), 15)
-        expect(overlay.evaluate(OVERLAY_PAGE_START), [], "marks read by the overlay")
 
-        window = cdp.wait_for("the overlay on screen", lambda: next(
-            (w for w in process_windows(session.process.pid, OVERLAY_TITLE)
-             if x_map_state(w) == "IsViewable"), None), 15)
+        window = cdp.wait_for("the overlay on screen",
+                              lambda: next(iter(viewable_overlays(session)), None), 15)
         cdp.wait_for("the overlay over display 2",
                      lambda: x_window_origin(window) == (1920, 0), 10)
         expect(x_window_geometry(window), (1920, 1080), "overlay size")
@@ -606,10 +698,7 @@ def overlay_covers_the_second_display_and_lets_clicks_through(setup):
 
         expect(from_call("update_annotation_overlay",
                       f'{{shareId: "{SHARE_ID}", marks: {json.dumps(MARKS)}}}'), None, "update")
-        expect(overlay.evaluate(with_deadline("""within(new Promise((resolve) => {
-          const poll = () => heard.length ? resolve(heard) : setTimeout(poll, 20);
-          poll();
-        }), 10000, "marks event")""")), [MARKS], "marks heard by the overlay")
+        expect(overlay.evaluate(HEARD_MARKS), [MARKS], "marks heard by the overlay")
 
         expect(from_call("hide_annotation_overlay", f'{{shareId: "{SHARE_ID}"}}'), None,
                "hide")
@@ -629,7 +718,8 @@ GROUPS = {
     "single_instance": [second_start_hands_over_its_link, test_instance_runs_beside_a_normal_one],
     "tray": [start_in_tray_keeps_main_hidden, tray_quit_ends_the_process_with_0],
     "windows": [main_opens_meeting_and_call_windows, main_shows_a_mention_notice_and_opens_it],
-    "overlay": [overlay_covers_the_second_display_and_lets_clicks_through],
+    "overlay": [overlay_covers_the_second_display_and_lets_clicks_through,
+                overlay_never_covers_a_desktop_without_a_compositor],
 }
 
 

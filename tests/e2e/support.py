@@ -190,3 +190,10 @@ def tray_icon_centre(classname, title):
         return None
     width, height, x, y = map(int, match.groups())
     return x + width // 2, y + height // 2
+
+
+def event_window_id(name):
+    """The id of the mapped X window named exactly `name`, or None while there is none."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(name)}$"],
+                           capture_output=True, text=True, timeout=10).stdout.split()
+    return int(found[0]) if found else None

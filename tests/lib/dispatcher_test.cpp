@@ -273,9 +273,11 @@ TEST(CommandTable, NamesMatchExactlyByLength) {
   std::size_t sync = 0;
   for (const auto& entry : command_table()) sync += entry.mode == CommandMode::Sync;
   // Twenty-three once; the saved device names left the main thread, where a file at their size
-  // cap could stall it for a few hundred milliseconds.
-  EXPECT_EQ(sync, 22u);
+  // cap could stall it for a few hundred milliseconds, and direct_call_alert waits for the
+  // notification server, so it runs as a task.
+  EXPECT_EQ(sync, 21u);
   EXPECT_EQ(find_command("desktop_device_names")->mode, CommandMode::Async);
+  EXPECT_EQ(find_command("direct_call_alert")->mode, CommandMode::Async);
 }
 
 TEST(Dispatcher, UnknownNamesReachTheShellsNotFoundAnswer) {

@@ -1,15 +1,39 @@
 #include "src/lib/download_cleanup.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <utility>
 
 #include "platform/webview/headless/headless_app.h"
 #include "tests/collaboration/run_task.h"
+
+// The system's fstatat, except that an entry can be made to vanish just before it is looked at:
+// the moment between a listing and the inspection of what it named.
+namespace {
+std::string vanishing_name;
+std::string vanishing_path;
+}  // namespace
+
+extern "C" int fstatat(int folder, const char* path, struct stat* info, int flags) {
+  using Real = int (*)(int, const char*, struct stat*, int);
+  static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "fstatat"));
+  if (!vanishing_name.empty() && vanishing_name == path) {
+    const std::string doomed = std::exchange(vanishing_path, {});
+    vanishing_name.clear();
+    std::filesystem::remove_all(doomed);
+  }
+  return real(folder, path, info, flags);
+}
 
 namespace teamloft {
 namespace {
@@ -157,6 +181,70 @@ TEST_F(DownloadCleanup, ATemporaryFolderReachedThroughALinkIsLeftAlone) {
   }
   EXPECT_FALSE(cleanup_updater_downloads_blocking("relative/tmp", {0, 1, 228}));
   EXPECT_EQ(remaining().size(), 2u);
+}
+
+TEST_F(DownloadCleanup, AnEntryThatVanishesAfterTheListingIsSkipped) {
+  lay_out({download("0.1.100", "a"), download("0.1.101", "gone"), download("0.1.200", "a")});
+  vanishing_name = "Teamloft-0.1.101-updater-gone";
+  vanishing_path = (temp / vanishing_name).string();
+  auto summary = cleanup_updater_downloads_blocking(temp.string(), {0, 1, 228});
+  EXPECT_TRUE(vanishing_name.empty()) << "the entry was never looked at";
+  ASSERT_TRUE(summary) << summary.error_text();
+  EXPECT_EQ(summary->folders_removed, 1u);
+  EXPECT_EQ(remaining(), (std::set<std::string>{"Teamloft-0.1.200-updater-a"}));
+}
+
+// A child process of the test, ended and reaped when the test ends.
+class Child {
+ public:
+  explicit Child(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    EXPECT_EQ(::posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+  }
+  ~Child() { end(); }
+  void end() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = 0;
+  }
+
+ private:
+  pid_t pid_ = 0;
+};
+
+// A program that runs for a while, as the installer of a download that is being installed.
+fs::path copy_running_program(const fs::path& to) {
+  fs::copy_file("/bin/sleep", to, fs::copy_options::overwrite_existing);
+  return to;
+}
+
+TEST_F(DownloadCleanup, AFolderInUseStaysAndTheRestGoOn) {
+  lay_out({download("0.1.100", "run"), download("0.1.101", "read"), download("0.1.102", "a"),
+           download("0.1.200", "a")});
+  // An installer still running from its folder, and one another program has open for reading.
+  const auto running =
+      copy_running_program(temp / "Teamloft-0.1.100-updater-run" / installer("0.1.100"));
+  // posix_spawn returns once the child has started the program.
+  Child installation({running.string(), "60"});
+  std::ifstream reader(temp / "Teamloft-0.1.101-updater-read" / installer("0.1.101"));
+  ASSERT_TRUE(reader);
+
+  auto summary = cleanup_updater_downloads_blocking(temp.string(), {0, 1, 228});
+  ASSERT_TRUE(summary) << summary.error_text();
+  EXPECT_EQ(summary->folders_removed, 1u);
+  EXPECT_EQ(remaining(),
+            (std::set<std::string>{"Teamloft-0.1.100-updater-run", "Teamloft-0.1.101-updater-read",
+                                   "Teamloft-0.1.200-updater-a"}));
+  EXPECT_TRUE(fs::exists(running));
+
+  // Once the installation has ended and the reader let go, they are old downloads like any other.
+  installation.end();
+  reader.close();
+  ASSERT_TRUE(cleanup_updater_downloads_blocking(temp.string(), {0, 1, 228}));
+  EXPECT_EQ(remaining(), (std::set<std::string>{"Teamloft-0.1.200-updater-a"}));
 }
 
 TEST_F(DownloadCleanup, FoldersOfOtherUsersAreLeftAlone) {

@@ -1,5 +1,6 @@
 // The HTTP client against the fake service over loopback TLS: peer checks, no redirects, the one
-// deadline (on the virtual clock), the limits, and the request target as written.
+// deadline and the silence limit of a body in parts (on the virtual clock), the limits, and the
+// request target as written.
 #include "platform/net/http_client.h"
 
 #include <gtest/gtest.h>
@@ -31,13 +32,18 @@ struct Outcome {
   std::string text;
 };
 
-Task<Outcome> exchange(HttpClientSettings settings, std::string url) {
+// A GET of `url` with a client of its own, up to the answer's head.
+Task<Result<HttpAnswer>> send_get(const HttpClientSettings& settings, const std::string& url) {
   auto client = build_http_client(settings);
-  if (!client) co_return Outcome{"error " + client.error_text()};
+  if (!client) co_return client.error();
   HttpRequest request;
   request.method = "GET";
   request.url = *parse_url(url);
-  auto answer = co_await client->send(std::move(request));
+  co_return co_await client->send(std::move(request));
+}
+
+Task<Outcome> exchange(HttpClientSettings settings, std::string url) {
+  auto answer = co_await send_get(settings, url);
   if (!answer) co_return Outcome{"error " + answer.error_text()};
   const unsigned status = answer->status();
   auto body = co_await answer->read_body();
@@ -107,6 +113,49 @@ TEST(HttpClient, AStalledBodyEndsAtTheSameDeadline) {
   EXPECT_EQ(fetch(settings, service.base_url() + "/me"),
             "200 error reading the answer failed: timed out");
   EXPECT_EQ(clock.elapsed(), 45s);
+}
+
+// The body in parts: "<status> <part>|<part>|..." and the sink's or the read's error, if any.
+Task<Outcome> exchange_in_parts(HttpClientSettings settings, std::string url,
+                                Clock::duration silence) {
+  auto answer = co_await send_get(settings, url);
+  if (!answer) co_return Outcome{"error " + answer.error_text()};
+  std::string text = std::to_string(answer->status()) + " ";
+  auto read = co_await answer->read_body_parts(
+      [&text](std::string_view part) -> Result<void> {
+        if (part == "stop") return error("the sink stopped");
+        text += std::string(part) + "|";
+        return success();
+      },
+      silence);
+  if (!read) text += "error " + read.error_text();
+  co_return Outcome{text};
+}
+
+TEST(HttpClient, ABodyInPartsTakesAsLongAsItKeepsComing) {
+  struct Case {
+    std::chrono::milliseconds pause;
+    std::string body;
+    std::string outcome;
+    Clock::duration elapsed;
+  } const cases[] = {
+      // Nine seconds between parts, 45 s in all: past the request's 20 s, never silent for 10 s.
+      {9s, "aaaabbbbccccddddeeee", "200 aaaa|bbbb|cccc|dddd|eeee|", 45s},
+      {11s, "aaaabbbb", "200 error reading the answer failed: timed out", 10s},
+      {1s, "aaaastop", "200 aaaa|error the sink stopped", 2s},
+  };
+  for (const auto& c : cases) {
+    FakeService service(FakeScheme::http);
+    auto route = text_route(200, c.body);
+    route.body_trickle = c.pause;
+    route.trickle_bytes = 4;
+    service.set_route("GET", "/package", route);
+    VirtualClockScope clock;
+    const auto url = service.base_url() + "/package";
+    EXPECT_EQ(run_task([&] { return exchange_in_parts(trusting(service), url, 10s); }).text,
+              c.outcome);
+    EXPECT_EQ(clock.elapsed(), c.elapsed) << c.body;
+  }
 }
 
 TEST(HttpClient, RefusesABodyOrAHeadOverItsLimit) {

@@ -22,11 +22,46 @@ class Minisign : public ::testing::Test {
   ReleaseSigner signer;
 };
 
-TEST_F(Minisign, GoodSignaturesOfBothKindsPass) {
-  for (auto kind : {SignatureKind::Legacy, SignatureKind::Prehashed}) {
-    auto checked = verify_minisign(kPackage, signer.sign(kPackage, kind), key());
-    EXPECT_TRUE(checked) << checked.error_text();
-  }
+// The line of a signature file that carries the algorithm, its first two bytes replaced.
+std::string relabelled(const std::string& signature_file, std::string_view algorithm) {
+  const auto line_start = signature_file.find('\n') + 1;
+  const auto line_end = signature_file.find('\n', line_start);
+  auto line = *decode_base64(signature_file.substr(line_start, line_end - line_start));
+  line.replace(0, 2, algorithm);
+  std::string changed = signature_file;
+  changed.replace(line_start, line_end - line_start, teamloft::testing::base64(line));
+  return changed;
+}
+
+TEST_F(Minisign, OnlyThePrehashedFormPasses) {
+  auto checked = verify_minisign(kPackage, signer.sign(kPackage, SignatureKind::Prehashed), key());
+  EXPECT_TRUE(checked) << checked.error_text();
+  // Genuine, but over the whole data: it cannot be checked as a package streams past.
+  EXPECT_FALSE(verify_minisign(kPackage, signer.sign(kPackage, SignatureKind::Legacy), key()));
+}
+
+TEST_F(Minisign, APrehashedSignatureRelabelledAsLegacyVouchesForNothing) {
+  // Taken as a signature over the data itself, the genuine signature of the digest would prove
+  // the 64 bytes of the digest to be a signed package.
+  MinisignHasher hasher;
+  hasher.update(kPackage);
+  const auto digest = hasher.finish();
+  const std::string digest_file(reinterpret_cast<const char*>(digest.data()), digest.size());
+  const std::string forged = relabelled(signer.sign(kPackage, SignatureKind::Prehashed), "Ed");
+  EXPECT_FALSE(verify_minisign(digest_file, forged, key()));
+  EXPECT_FALSE(verify_minisign(kPackage, forged, key()));
+}
+
+TEST_F(Minisign, TheDigestTakenInPartsEqualsTheWholeDigest) {
+  const auto signature =
+      read_minisign_signature(signer.sign(kPackage, SignatureKind::Prehashed), key());
+  ASSERT_TRUE(signature) << signature.error_text();
+  MinisignHasher hasher;
+  for (std::size_t at = 0; at < kPackage.size(); at += 5) hasher.update(kPackage.substr(at, 5));
+  EXPECT_TRUE(verify_minisign_digest(*signature, hasher.finish(), key()));
+  MinisignHasher short_one;
+  short_one.update(kPackage.substr(1));
+  EXPECT_FALSE(verify_minisign_digest(*signature, short_one.finish(), key()));
 }
 
 TEST_F(Minisign, ForgeriesAreRefused) {
@@ -44,13 +79,7 @@ TEST_F(Minisign, ForgeriesAreRefused) {
     std::string edited_comment = good;
     edited_comment.replace(edited_comment.find("timestamp:1"), 11, "timestamp:2");
     // The signature line claims the other form, all else unchanged.
-    const auto line_start = good.find('\n') + 1;
-    const auto line_end = good.find('\n', line_start);
-    auto signature_line = *decode_base64(good.substr(line_start, line_end - line_start));
-    signature_line[1] = signature_line[1] == 'd' ? 'D' : 'd';
-    std::string swapped_kind = good;
-    swapped_kind.replace(line_start, line_end - line_start,
-                         teamloft::testing::base64(signature_line));
+    const std::string swapped_kind = relabelled(good, kind == SignatureKind::Legacy ? "ED" : "Ed");
 
     struct Case {
       const char* name;

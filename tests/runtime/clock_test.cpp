@@ -9,6 +9,7 @@
 #include <chrono>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/runtime/runtime.h"
@@ -121,6 +122,25 @@ TEST(VirtualClock, AnAbortedSleepEndsAtOnceAndADroppedAlarmNeverRings) {
   EXPECT_EQ(clock.elapsed(), 10s);
 }
 
+TEST(VirtualClock, AThreadOfItsOwnSleepsOnItBesideTheTasks) {
+  const auto real_start = std::chrono::steady_clock::now();
+  VirtualClockScope clock;
+  Timeline timeline(clock);
+  std::thread paced([&] {
+    for (int i = 0; i < 3; ++i) sleep_thread(1h);
+    timeline.note("thread");
+  });
+  auto task = spawn_task([&]() -> Task<void> {
+    co_await sleep_for(90min);
+    timeline.note("task");
+  });
+  paced.join();
+  join_task_blocking(task);
+  EXPECT_EQ(timeline.entries(),
+            (std::vector<std::string>{"task at 5400000 ms", "thread at 10800000 ms"}));
+  EXPECT_LT(std::chrono::steady_clock::now() - real_start, 5s);
+}
+
 TEST(VirtualClock, APassedDeadlineCompletesWithoutMovingTheClock) {
   VirtualClockScope clock;
   run_task([]() -> Task<int> {
@@ -142,6 +162,9 @@ TEST(SteadyClock, SleepsAndAlarmsUseTheRealClockWithoutAScope) {
   });
   EXPECT_TRUE(rang);
   EXPECT_GE(monotonic_now() - start, 30ms);
+  const auto before_sleep = monotonic_now();
+  sleep_thread(20ms);
+  EXPECT_GE(monotonic_now() - before_sleep, 20ms);
 }
 
 }  // namespace

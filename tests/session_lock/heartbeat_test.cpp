@@ -243,6 +243,27 @@ TEST_F(Heartbeat, WithoutTheWatchTheLockStateIsPolledEachCycle) {
   EXPECT_EQ(heard, (std::vector<std::string>{"true", "false"}));
 }
 
+TEST_F(Heartbeat, AWatchThatLostTheBusIsReplacedByThePollUntilItIsBack) {
+  start();
+  const auto sent = run_task([&]() -> Task<std::vector<Report>> {
+    co_await until(1s);
+    // The system bus goes away: the watch says so, and a lock meanwhile is seen by the poll.
+    session(SessionEvent::WatchLost);
+    co_await until(2s);
+    monitor_.set_lock(SessionLock::Locked);
+    co_await until(20s);
+    // The watch is back: the poll stops, so the lock state it would read changes nothing.
+    session(SessionEvent::WatchFollows);
+    monitor_.set_lock(SessionLock::Unlocked);
+    co_await until(50s);
+    co_return reports();
+  });
+  // As without a watch, the poll's change wakes the heartbeat for a second report at once.
+  EXPECT_EQ(sent, (std::vector<Report>{{15s, true}, {15s, true}, {30s, true}, {45s, true}}));
+  EXPECT_TRUE(presence().locked);
+  EXPECT_EQ(monitor_.read_count(), 3) << "the start, and the two cycles at 15 s";
+}
+
 TEST_F(Heartbeat, IdleSecondsAreZeroForFiveSecondsAfterBecomingActive) {
   platform::FakeIdleTime idle;
   idle.set(std::chrono::milliseconds(42'000));

@@ -234,25 +234,33 @@ TEST_F(AudioCommands, TheStartReportIsAwaitedEightSeconds) {
   EXPECT_TRUE(page_messages().size() == 1);
 }
 
-TEST_F(AudioCommands, AStopOrAnEndedShareDuringTheStartCallsItOff) {
+TEST_F(AudioCommands, AStopDuringTheStartLeavesItToStoreItsShare) {
   share_screen();
   audio_.hold_starts(true);
   auto answer = begin_start();
   ASSERT_TRUE(shell_.backend->run_until([&] { return audio_.held_starts() == 1; }));
+  // No share is there yet to stop: the stop answers null and the start goes on.
   EXPECT_EQ(text_of(screen_audio_stop(window(), kSession, captures())), "null");
   audio_.hold_starts(false);
-  EXPECT_EQ(finish(answer), "error Computer audio has ended.");
-  EXPECT_FALSE(running()->audio.has_value());
+  EXPECT_EQ(finish(answer), "48000");
+  ASSERT_TRUE(running()->audio.has_value());
   EXPECT_FALSE(running()->audio_starting);
+  for (int i = 0; i < 400 && page_messages().empty(); ++i) std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(page_messages(), std::vector<std::string>{"abcdefgh"});
+  // The audio runs until the next stop.
+  EXPECT_EQ(text_of(screen_audio_ack(window(), kSession, captures())), "null");
+  EXPECT_EQ(text_of(screen_audio_stop(window(), kSession, captures())), "null");
   EXPECT_TRUE(page_heard_end());
+}
 
+TEST_F(AudioCommands, AnEndedShareDuringTheStartCallsItOff) {
   // The screen share itself ends while the audio starts, whether the audio then starts or not.
   for (const bool start_fails : {false, true}) {
     if (start_fails) audio_.fail_start("no sound server");
     share_screen();
     shell_.backend->window(kCall)->channel_messages.clear();
     audio_.hold_starts(true);
-    answer = begin_start();
+    auto answer = begin_start();
     ASSERT_TRUE(shell_.backend->run_until([&] { return audio_.held_starts() == 1; }));
     captures().windows.lock()->erase(kCall);
     audio_.hold_starts(false);

@@ -1,12 +1,15 @@
 // The loopback capture against the real PulseAudio server of scripts/with-test-services.sh: a
-// tone that another process plays is captured, one that this process's own tree plays is not.
+// tone that another process plays is captured, also after it moves to another output; one that
+// this process's own tree plays is not.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -28,10 +31,10 @@ constexpr char kHowToRun[] =
     "needs the PulseAudio server of the test services: run it as "
     "scripts/with-test-services.sh ctest --preset debug -R pulse_loopback";
 
-// Two seconds of a 440 Hz tone, 48 kHz stereo 16-bit, in a file for pacat.
-std::string write_tone(const std::string& folder) {
+// `seconds` of a 440 Hz tone, 48 kHz stereo 16-bit, in a file for pacat.
+std::string write_tone(const std::string& folder, int seconds = 2) {
   std::string samples;
-  for (int frame = 0; frame < 96000; ++frame) {
+  for (int frame = 0; frame < 48000 * seconds; ++frame) {
     const auto value = static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * 440 * frame / 48000));
     for (int channel = 0; channel < 2; ++channel)
       samples.append(reinterpret_cast<const char*>(&value), 2);
@@ -50,9 +53,43 @@ pid_t spawn(std::vector<std::string> words) {
   return child;
 }
 
-std::vector<std::string> pacat(const std::string& tone) {
-  return {"pacat",        "--playback",       "--raw", "--format=s16le", "--rate=48000",
-          "--channels=2", "--device=ci_sink", tone};
+std::vector<std::string> pacat(const std::string& tone, const std::string& name = "tone") {
+  return {"pacat",
+          "--playback",
+          "--raw",
+          "--format=s16le",
+          "--rate=48000",
+          "--channels=2",
+          "--device=ci_sink",
+          "--stream-name=" + name,
+          tone};
+}
+
+// What a shell command prints, without the last line break.
+std::string output_of(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+    pclose(pipe);
+  }
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+// A property of the playback stream named `name`, once the server lists it; empty otherwise.
+std::string stream_property(const std::string& name, const std::string& property) {
+  for (int i = 0; i < 200; ++i) {
+    const auto found = output_of(
+        "pactl -f json list sink-inputs | /usr/bin/python3 -c 'import json,sys; "
+        "print(next((str(s[\"index\"]) if sys.argv[2] == \"index\" else "
+        "s[\"properties\"][sys.argv[2]] for s in json.load(sys.stdin) "
+        "if s[\"properties\"].get(\"media.name\") == sys.argv[1]), \"\"))' " +
+        name + " " + property);
+    if (!found.empty()) return found;
+    std::this_thread::sleep_for(10ms);
+  }
+  return {};
 }
 
 // The loudest sample captured within `duration`.
@@ -105,6 +142,46 @@ TEST(PulseLoopback, CapturesOtherProcessesButNotItsOwnTree) {
   ASSERT_GT(starter, 0);
   waitpid(starter, &status, 0);
   EXPECT_GT(loudest_within(**capture, 2500ms), 4000);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(PulseLoopback, FollowsAStreamThatMovesToAnotherOutput) {
+  ASSERT_NE(std::getenv("PULSE_SERVER"), nullptr) << kHowToRun;
+  char folder_template[] = "/tmp/teamloft-loopback.XXXXXX";
+  const std::string folder = mkdtemp(folder_template);
+  const std::string tone = write_tone(folder, 12);
+  auto capture =
+      system_loopback_audio().capture_excluding_tree(static_cast<std::uint32_t>(getpid()));
+  ASSERT_TRUE(capture) << capture.error_text() << "; " << kHowToRun;
+  const std::string name = "teamloft-moving-" + std::to_string(getpid());
+  auto words = pacat(tone, name);
+  words.insert(words.begin(), {"setsid", "-f"});
+  int status = 0;
+  waitpid(spawn(words), &status, 0);
+  const std::string index = stream_property(name, "index");
+  ASSERT_FALSE(index.empty()) << "the tone's stream never showed up";
+
+  const std::string other = "teamloft_moved_" + std::to_string(getpid());
+  const std::string module =
+      output_of("pactl load-module module-null-sink sink_name=" + other + " rate=48000");
+  ASSERT_FALSE(module.empty()) << "a second output could not be made";
+  // The server holds a monitor stream's sound back by its output's rewind window (up to about
+  // two seconds on these null outputs), so the tone may not be heard yet; what the test asks is
+  // that it is heard from its new output.
+  ASSERT_EQ(output_of("pactl move-sink-input " + index + " " + other + " && echo moved"), "moved");
+  // What was queued before the move may still come out; after it, only a followed stream can.
+  (void)loudest_within(**capture, 700ms);
+  // Heard within a few seconds: the new output's monitor holds the sound back as the old one
+  // did.
+  int loudest = 0;
+  for (int slice = 0; slice < 8 && loudest <= 4000; ++slice) {
+    loudest = loudest_within(**capture, 500ms);
+  }
+  EXPECT_GT(loudest, 4000);
+
+  const auto player = std::atoi(stream_property(name, "application.process.id").c_str());
+  if (player > 0) kill(player, SIGTERM);
+  output_of("pactl unload-module " + module);
   std::filesystem::remove_all(folder);
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/net/websocket_client.h"
 #include "platform/webview/headless/headless_app.h"
 #include "src/lib/dispatcher.h"
 #include "tests/fixtures/fake_update_service.h"
@@ -217,6 +218,23 @@ TEST_F(ReleaseAnnouncements, PingsAndPongsKeepAQuietConnectionAndASilentOneIsDro
   EXPECT_EQ(heard("main"), std::vector<std::string>{kAnnouncement});
   EXPECT_EQ(service_.announcements().pongs(), (std::vector<std::string>{"one", "two"}));
   EXPECT_EQ(attempt_seconds(), (std::vector<long>{0, 306}));
+}
+
+// The client closes after a frame that breaks the protocol; a service that never answers the close
+// holds the connection for the closing handshake's own limit, not the 65 s of silence.
+TEST_F(ReleaseAnnouncements, AnUnansweredCloseAfterAProtocolErrorWaitsOnlyTheCloseLimit) {
+  auto scripts = teamloft::testing::unanswered_protocol_errors();
+  scripts.push_back(accept({WebSocketStep::text(kAnnouncement)}));
+  set_scripts(scripts);
+  ASSERT_TRUE(subscribe());
+  run_until(30s);
+  const long limit = std::chrono::duration_cast<std::chrono::seconds>(
+                         platform::net::WebSocketSettings{}.close_limit)
+                         .count();
+  ASSERT_LT(limit, 10);
+  // Each of the three connections was open, so the next attempt follows 1 s after it ended.
+  EXPECT_EQ(attempt_seconds(), (std::vector<long>{0, limit + 1, 2 * (limit + 1), 3 * (limit + 1)}));
+  EXPECT_EQ(heard("main"), std::vector<std::string>{kAnnouncement});
 }
 
 TEST_F(ReleaseAnnouncements, ASecondSubscriptionStartsNothingNew) {

@@ -92,5 +92,38 @@ TEST(Json, ReaderBoundsNestingAndRefusesAByteOrderMark) {
   }
 }
 
+TEST(Json, ReaderBoundsTheEstimatedSizeOfTheValue) {
+  const std::size_t node = kJsonNodeFootprint;
+  struct Case {
+    std::string text;
+    std::size_t limit;
+    bool accepted;
+  };
+  const std::vector<Case> cases{
+      {"[{},{}]", 3 * node, true},
+      {"[{},{}]", 3 * node - 1, false},
+      {"[null,true,1,-1,1.5]", 6 * node, true},
+      {"[null,true,1,-1,1.5]", 6 * node - 1, false},
+      // Strings and member names count their bytes as well.
+      {R"(["abc"])", 2 * node + 3, true},
+      {R"(["abc"])", 2 * node + 2, false},
+      {R"({"ab":"c"})", 3 * node + 3, true},
+      {R"({"ab":"c"})", 3 * node + 2, false},
+      {"0", node - 1, false},
+      {"", 10 * node, false},
+  };
+  for (const auto& c : cases) {
+    auto value = parse_json(c.text, c.limit);
+    EXPECT_EQ(value.has_value(), c.accepted) << c.text << " within " << c.limit;
+    if (value) EXPECT_EQ(write_json(*value), c.text);
+  }
+  // A long text of empty values: refused under a small limit, read whole under one that fits.
+  std::string many = "[{}";
+  for (int i = 0; i < 100000; ++i) many += ",{}";
+  many += "]";
+  EXPECT_FALSE(parse_json(many, 1000 * node));
+  EXPECT_TRUE(parse_json(many, 100002 * node));
+}
+
 }  // namespace
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,8 +89,8 @@ Result<std::vector<DirectoryEntry>> DirectoryHandle::list() const {
     if (name == "." || name == "..") continue;
     struct stat info {};
     if (::fstatat(descriptor_, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
-      outcome = error(std::strerror(errno));
-      break;
+      entries.push_back({std::string(name), EntryKind::Unreadable, 0});
+      continue;
     }
     entries.push_back(
         {std::string(name), kind_of(info.st_mode), static_cast<std::uint64_t>(info.st_size)});
@@ -101,6 +102,45 @@ Result<std::vector<DirectoryEntry>> DirectoryHandle::list() const {
 bool DirectoryHandle::owned_by_user() const {
   struct stat info {};
   return ::fstat(descriptor_, &info) == 0 && info.st_uid == ::geteuid();
+}
+
+Result<HeldFile> DirectoryHandle::hold_file(std::string_view name) const {
+  if (!is_plain_name(name)) return error("not a plain name");
+  // Opening a running program for writing fails with ETXTBSY. O_NONBLOCK: a file under another
+  // process's lease fails at once instead of waiting for that lease to break.
+  const int descriptor = ::openat(descriptor_, std::string(name).c_str(),
+                                  O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (descriptor < 0) return error(std::strerror(errno));
+  HeldFile held(descriptor, 0);
+  struct stat info {};
+  if (::fstat(descriptor, &info) != 0) return error(std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) return error("Unexpected updater contents");
+  held.size_ = static_cast<std::uint64_t>(info.st_size);
+  // A write lease is refused while any other descriptor of the file is open, in this process or
+  // another: an installer reading its own file, a script being interpreted. Should someone open
+  // it while the lease is held, the kernel tells the holder with a signal, by default SIGIO, whose
+  // default action would end this process; SIGURG is ignored by default and unused here.
+  if (::fcntl(descriptor, F_SETSIG, SIGURG) != 0 || ::fcntl(descriptor, F_SETLEASE, F_WRLCK) != 0) {
+    return error(std::strerror(errno));
+  }
+  return held;
+}
+
+HeldFile::HeldFile(HeldFile&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), size_(other.size_) {}
+
+HeldFile& HeldFile::operator=(HeldFile&& other) noexcept {
+  if (this != &other) {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = std::exchange(other.descriptor_, -1);
+    size_ = other.size_;
+  }
+  return *this;
+}
+
+// Closing the last descriptor gives the lease up.
+HeldFile::~HeldFile() {
+  if (descriptor_ >= 0) ::close(descriptor_);
 }
 
 Result<void> DirectoryHandle::remove_file(std::string_view name) const {

@@ -64,6 +64,9 @@ bool FakeSessionMonitor::send(SessionEvent event) {
   if (!shared_->listener) return false;
   const bool session_event = event == SessionEvent::Locked || event == SessionEvent::Unlocked;
   if (session_event && !shared_->follows_session) return false;
+  // As the real watch does when it loses the bus and when it finds the session again.
+  if (event == SessionEvent::WatchLost) shared_->follows_session = false;
+  if (event == SessionEvent::WatchFollows) shared_->follows_session = true;
   (*shared_->listener)(event);
   return true;
 }

@@ -21,7 +21,8 @@ class FakeSessionMonitor final : public SessionMonitor {
   void set_lock(std::optional<SessionLock> lock);
   void set_watch_reach(WatchReach reach);
   // Delivers `event` to the running watch, if there is one and it follows that kind of event;
-  // false when nothing received it.
+  // false when nothing received it. WatchLost and WatchFollows also stop and start the watch's
+  // following of the session, as the bus going and coming back does.
   bool send(SessionEvent event);
 
   int read_count() const;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/system/browser.h"
+#include "platform/system/linux/session_bus.h"
 
 namespace platform {
 namespace {
@@ -15,6 +16,8 @@ class DesktopBrowser final : public Browser {
  public:
   Result<void> open(std::string_view url) override {
     const std::string text(url);
+    // The launch may go through the session bus (activation, the desktop's portal).
+    if (GDBusConnection* bus = take_session_bus(nullptr)) g_object_unref(bus);
     GError* failure = nullptr;
     if (g_app_info_launch_default_for_uri(text.c_str(), nullptr, &failure)) return success();
     std::string diagnostic = "no browser could be started";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/linux/session_bus.h"
 #include "platform/system/notification_service.h"
 
 namespace platform {
@@ -15,7 +16,8 @@ namespace {
 constexpr char kService[] = "org.freedesktop.Notifications";
 constexpr char kPath[] = "/org/freedesktop/Notifications";
 constexpr char kInterface[] = "org.freedesktop.Notifications";
-// The main thread waits for the answer: a server that hangs must not freeze the windows.
+// Callers ask off the event loop (see the notification plugin); a server that hangs still must
+// not keep a notification pending for long.
 constexpr int kCallTimeoutMs = 3000;
 // The server decides how long a notification stays.
 constexpr gint32 kServerDefaultExpiry = -1;
@@ -41,11 +43,8 @@ class FreedesktopNotifications final : public NotificationService {
  public:
   Result<void> show(const std::string& title, const std::string& body) override {
     GError* failure = nullptr;
-    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &failure);
+    GDBusConnection* bus = take_session_bus(&failure);
     if (bus == nullptr) return error(describe(failure, "session bus"));
-    // GIO ends a process whose session bus goes away; this program is not the bus's client
-    // for anything but notifications, so it keeps running.
-    g_dbus_connection_set_exit_on_close(bus, FALSE);
     auto capabilities = server_capabilities(bus);
     if (!capabilities) {
       g_object_unref(bus);

@@ -1,8 +1,8 @@
 // Computer audio through PulseAudio (which PipeWire serves too). A sink's monitor carries every
 // stream that plays into it, this program's own included, so the capture records each other
 // process's playback stream (sink input) on its own, as the server allows with monitor streams,
-// follows streams as they come and go, and mixes them into one 48 kHz stereo stream paced by
-// the clock.
+// follows streams as they come, go and move to another output, and mixes them into one 48 kHz
+// stereo stream paced by the clock.
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -74,8 +75,9 @@ class PulseCapture final : public LoopbackCapture {
 
  private:
   struct Recording {
-    pa_stream* stream = nullptr;
-    std::string queued;  // guarded by queue_mutex_
+    std::uint32_t sink = PA_INVALID_INDEX;  // the output the stream plays into
+    pa_stream* stream = nullptr;            // on that output's monitor; none while asked for
+    std::string queued;
   };
 
   // Callbacks, on the PulseAudio thread.
@@ -88,19 +90,29 @@ class PulseCapture final : public LoopbackCapture {
   struct SinkQuestion {
     PulseCapture* capture;
     std::uint32_t sink_input;
+    std::uint32_t sink;
   };
   static void on_sink(pa_context* context, const pa_sink_info* info, int eol, void* question);
 
   void consider(const pa_sink_input_info& info);
-  void record(std::uint32_t sink_input, const char* monitor_source);
+  bool excluded(const pa_sink_input_info& info) const;
+  void ask_for_monitor(std::uint32_t sink_input, std::uint32_t sink);
+  void record(std::uint32_t sink_input, std::uint32_t sink, const char* monitor_source);
   void forget(std::uint32_t sink_input);
+  void erase_unrecorded(std::uint32_t sink_input, std::uint32_t sink);
   std::uint32_t frames_due();
 
   std::uint32_t excluded_root_;
   pa_threaded_mainloop* loop_ = nullptr;
   pa_context* context_ = nullptr;
-  std::map<std::uint32_t, Recording> recordings_;  // by sink input; PulseAudio thread
+  // By sink input. Only the PulseAudio thread changes the map or a recording's stream, and only
+  // under `queue_mutex_`; it may read them without the mutex. The capture's own thread reads
+  // and drains the queues under the mutex.
+  std::map<std::uint32_t, Recording> recordings_;
   std::mutex queue_mutex_;
+  // Sink inputs of the left-out tree, so that their changes are not looked at again. PulseAudio
+  // thread only.
+  std::set<std::uint32_t> left_out_;
   Clock::time_point started_at_;
   std::uint64_t frames_sent_ = 0;
   std::uint32_t due_ = 0;
@@ -116,7 +128,10 @@ PulseCapture::~PulseCapture() {
       pa_stream_disconnect(recording.stream);
       pa_stream_unref(recording.stream);
     }
-    recordings_.clear();
+    {
+      std::lock_guard lock(queue_mutex_);
+      recordings_.clear();
+    }
     if (context_) {
       pa_context_set_subscribe_callback(context_, nullptr, nullptr);
       pa_context_set_state_callback(context_, nullptr, nullptr);
@@ -157,6 +172,7 @@ Result<void> PulseCapture::start() {
   }
   pa_threaded_mainloop_lock(loop_);
   pa_context_set_subscribe_callback(context_, &on_event, this);
+  // New streams are recorded; a stream that changes may have moved to another output.
   pa_operation_unref(
       pa_context_subscribe(context_, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr));
   pa_operation_unref(pa_context_get_sink_input_info_list(context_, &on_sink_input, this));
@@ -170,7 +186,7 @@ void PulseCapture::on_event(pa_context* context, pa_subscription_event_type_t ty
   auto* capture = static_cast<PulseCapture*>(self);
   if ((type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) != PA_SUBSCRIPTION_EVENT_SINK_INPUT) return;
   const auto kind = type & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
-  if (kind == PA_SUBSCRIPTION_EVENT_NEW) {
+  if (kind == PA_SUBSCRIPTION_EVENT_NEW || kind == PA_SUBSCRIPTION_EVENT_CHANGE) {
     pa_operation_unref(pa_context_get_sink_input_info(context, index, &on_sink_input, capture));
   } else if (kind == PA_SUBSCRIPTION_EVENT_REMOVE) {
     capture->forget(index);
@@ -182,18 +198,48 @@ void PulseCapture::on_sink_input(pa_context*, const pa_sink_input_info* info, in
   static_cast<PulseCapture*>(self)->consider(*info);
 }
 
-void PulseCapture::consider(const pa_sink_input_info& info) {
-  if (recordings_.count(info.index)) return;
+bool PulseCapture::excluded(const pa_sink_input_info& info) const {
   const char* pid_text = pa_proplist_gets(info.proplist, PA_PROP_APPLICATION_PROCESS_ID);
   const auto pid = pid_text ? static_cast<std::uint32_t>(std::strtoul(pid_text, nullptr, 10)) : 0;
-  if (pid != 0 && in_tree(pid, excluded_root_)) return;
-  // Held until the sink's answer names its monitor source.
-  recordings_[info.index];
-  auto* ask = new SinkQuestion{this, info.index};
-  pa_operation* operation = pa_context_get_sink_info_by_index(context_, info.sink, &on_sink, ask);
+  return pid != 0 && in_tree(pid, excluded_root_);
+}
+
+void PulseCapture::consider(const pa_sink_input_info& info) {
+  if (left_out_.count(info.index)) return;
+  auto found = recordings_.find(info.index);
+  if (found == recordings_.end()) {
+    if (excluded(info)) {
+      left_out_.insert(info.index);
+      return;
+    }
+    std::lock_guard lock(queue_mutex_);
+    found = recordings_.emplace(info.index, Recording{}).first;
+  } else if (found->second.sink == info.sink) {
+    return;  // a change of volume, properties or the like: it plays where it did
+  }
+  // New, or moved to another output: the monitor stream of the old output no longer hears it
+  // (the server ends a stream tied to a sink input that moves). Its queued sound is kept.
+  pa_stream* old_stream = found->second.stream;
+  {
+    std::lock_guard lock(queue_mutex_);
+    found->second.sink = info.sink;
+    found->second.stream = nullptr;
+  }
+  if (old_stream) {
+    pa_stream_set_read_callback(old_stream, nullptr, nullptr);
+    pa_stream_disconnect(old_stream);
+    pa_stream_unref(old_stream);
+  }
+  ask_for_monitor(info.index, info.sink);
+}
+
+// Asks for the output's monitor source; the recording waits without a stream until it comes.
+void PulseCapture::ask_for_monitor(std::uint32_t sink_input, std::uint32_t sink) {
+  auto* ask = new SinkQuestion{this, sink_input, sink};
+  pa_operation* operation = pa_context_get_sink_info_by_index(context_, sink, &on_sink, ask);
   if (!operation) {
     delete ask;
-    recordings_.erase(info.index);
+    erase_unrecorded(sink_input, sink);
     return;
   }
   pa_operation_unref(operation);
@@ -202,22 +248,33 @@ void PulseCapture::consider(const pa_sink_input_info& info) {
 void PulseCapture::on_sink(pa_context*, const pa_sink_info* info, int eol, void* question) {
   auto* ask = static_cast<SinkQuestion*>(question);
   if (info) {
-    ask->capture->record(ask->sink_input, info->monitor_source_name);
+    ask->capture->record(ask->sink_input, ask->sink, info->monitor_source_name);
     return;
   }
   // The end of the answer (it comes once, after the sink or without one).
   if (eol) {
-    auto found = ask->capture->recordings_.find(ask->sink_input);
-    if (found != ask->capture->recordings_.end() && !found->second.stream) {
-      ask->capture->recordings_.erase(found);
-    }
+    ask->capture->erase_unrecorded(ask->sink_input, ask->sink);
     delete ask;
   }
 }
 
-void PulseCapture::record(std::uint32_t sink_input, const char* monitor_source) {
+// A recording that still waits for the monitor of `sink` gets none: it is dropped, and a later
+// change of the stream asks again.
+void PulseCapture::erase_unrecorded(std::uint32_t sink_input, std::uint32_t sink) {
   auto found = recordings_.find(sink_input);
-  if (found == recordings_.end() || found->second.stream || !monitor_source) return;
+  if (found == recordings_.end() || found->second.stream || found->second.sink != sink) return;
+  std::lock_guard lock(queue_mutex_);
+  recordings_.erase(found);
+}
+
+void PulseCapture::record(std::uint32_t sink_input, std::uint32_t sink,
+                          const char* monitor_source) {
+  auto found = recordings_.find(sink_input);
+  // An answer about an output the stream has left since is stale.
+  if (found == recordings_.end() || found->second.stream || found->second.sink != sink ||
+      !monitor_source) {
+    return;
+  }
   pa_stream* stream = pa_stream_new(context_, "Teamloft computer audio", &kSpec, nullptr);
   if (!stream) return;
   pa_stream_set_monitor_stream(stream, sink_input);
@@ -225,6 +282,8 @@ void PulseCapture::record(std::uint32_t sink_input, const char* monitor_source) 
   pa_buffer_attr attributes;
   std::memset(&attributes, 0xff, sizeof(attributes));
   attributes.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(10000, &kSpec));
+  // Never moved by the server: recording another source would capture every stream, this
+  // program's own included. A move of the played stream is followed by its change event.
   if (pa_stream_connect_record(
           stream, monitor_source, &attributes,
           static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE)) < 0) {
@@ -236,6 +295,7 @@ void PulseCapture::record(std::uint32_t sink_input, const char* monitor_source) 
 }
 
 void PulseCapture::forget(std::uint32_t sink_input) {
+  left_out_.erase(sink_input);
   auto found = recordings_.find(sink_input);
   if (found == recordings_.end()) return;
   if (pa_stream* stream = found->second.stream) {

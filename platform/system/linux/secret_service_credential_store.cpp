@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/system/credential_store.h"
+#include "platform/system/linux/session_bus.h"
 
 namespace platform {
 namespace {
@@ -41,8 +42,16 @@ std::string describe(GError* failure, const char* operation) {
   return text;
 }
 
+// libsecret reaches the Secret Service through GIO's shared session-bus connection: taken
+// here first, so that exit-on-close is off before libsecret ever uses it.
+void prepare_session_bus() {
+  if (GDBusConnection* bus = take_session_bus(nullptr)) g_object_unref(bus);
+}
+
 class SecretServiceCredentialStore final : public CredentialStore {
  public:
+  SecretServiceCredentialStore() { prepare_session_bus(); }
+
   Result<std::optional<std::string>> read(std::string_view target) override {
     const std::string key(target);
     GError* failure = nullptr;

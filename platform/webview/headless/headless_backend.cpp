@@ -33,8 +33,18 @@ class HeadlessWindowBackend final : public WindowBackend {
   Result<void> minimize() override {
     return op("minimize", [&] { record_->minimized = true; });
   }
+  // A window manager gives the focus to a window it brings back from the taskbar.
   Result<void> unminimize() override {
-    return op("unminimize", [&] { record_->minimized = false; });
+    return op("unminimize", [&] {
+      if (record_->minimized && record_->visible) record_->focused = true;
+      record_->minimized = false;
+    });
+  }
+  Result<void> show_without_focus() override {
+    return op("show_without_focus", [&] { record_->visible = true; });
+  }
+  Result<void> unminimize_without_focus() override {
+    return op("unminimize_without_focus", [&] { record_->minimized = false; });
   }
   Result<void> toggle_maximize() override {
     return op("toggle_maximize", [&] { record_->maximized = !record_->maximized; });

@@ -29,12 +29,14 @@ ReplyHandle PageBridge::reply_handle(int call_id) {
     // No application object: the loop and the page are gone, and so is anyone to tell.
     QCoreApplication* application = QCoreApplication::instance();
     if (!application) return;
+    // The text is converted here, on the thread that answers (a task's worker for the commands
+    // that run as tasks), so that a large answer costs the main thread only its hand-over.
+    QString text = QString::fromStdString(json_text);
+    json_text = std::string();
     QMetaObject::invokeMethod(
         application,
-        [route, call_id, ok, text = std::move(json_text)] {
-          if (auto bridge = route.lock()) {
-            emit(*bridge)->replied(call_id, ok, QString::fromStdString(text));
-          }
+        [route, call_id, ok, text = std::move(text)] {
+          if (auto bridge = route.lock()) emit(*bridge)->replied(call_id, ok, text);
         },
         Qt::QueuedConnection);
   });

@@ -12,6 +12,7 @@
 #include "platform/base/large_buffers.h"
 #include "platform/webview/qt/browser_flags.h"
 #include "platform/webview/qt/channel_store.h"
+#include "platform/webview/qt/compositing_watch.h"
 #include "platform/webview/qt/qt_monitors.h"
 #include "platform/webview/qt/qt_tray.h"
 #include "platform/webview/qt/qt_window.h"
@@ -48,6 +49,7 @@ class QtBackend final : public Backend {
     profile_ = std::make_unique<QWebEngineProfile>();
     scheme_handler_ = std::make_unique<AppSchemeHandler>(channels_, nullptr);
     profile_->installUrlSchemeHandler(kAppScheme, scheme_handler_.get());
+    compositing_ = std::make_unique<CompositingWatch>();
   }
 
   ~QtBackend() override {
@@ -81,7 +83,7 @@ class QtBackend final : public Backend {
                                                        BackendEvents& events) override {
     scheme_handler_->set_events(&events);
     return std::unique_ptr<WindowBackend>(
-        std::make_unique<QtWindowBackend>(options, events, *profile_, channels_));
+        std::make_unique<QtWindowBackend>(options, events, *profile_, channels_, *compositing_));
   }
 
   std::vector<Monitor> monitors() const override { return all_monitors(); }
@@ -99,6 +101,9 @@ class QtBackend final : public Backend {
   ChannelStore channels_;
   std::unique_ptr<QWebEngineProfile> profile_;
   std::unique_ptr<AppSchemeHandler> scheme_handler_;
+  // Dropped before the application object, after every window (the core drops its windows
+  // before the back end).
+  std::unique_ptr<CompositingWatch> compositing_;
   std::optional<int> exit_code_;
 };
 

@@ -1,13 +1,19 @@
 #include "platform/webview/qt/qt_monitors.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
 #include <QCursor>
 #include <QGuiApplication>
+
+#include "platform/webview/qt/x11_window_state.h"
 
 namespace platform::qt {
 namespace {
@@ -51,8 +57,37 @@ const QScreen* screen_showing(const PhysicalPosition& at, const PhysicalSize& si
   return QGuiApplication::primaryScreen();
 }
 
+// The 32-bit CARDINAL values of a property of `window`.
+std::vector<std::uint32_t> cardinals(xcb_connection_t* connection, xcb_window_t window,
+                                     const char* property) {
+  const xcb_atom_t atom = intern_atom(connection, property);
+  if (atom == XCB_ATOM_NONE) return {};
+  XcbReply<xcb_get_property_reply_t> reply(
+      xcb_get_property_reply(
+          connection, xcb_get_property(connection, 0, window, atom, XCB_ATOM_CARDINAL, 0, 4096),
+          nullptr),
+      &std::free);
+  if (!reply || reply->format != 32 || reply->type != XCB_ATOM_CARDINAL) return {};
+  const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+  return std::vector<std::uint32_t>(values,
+                                    values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+// The window manager's work area of the current desktop, in physical pixels (_NET_WORKAREA).
+// Qt keeps it in logical pixels only, rounded, which at a fractional scale can be a pixel off.
+std::optional<QRect> x11_work_area(xcb_connection_t* connection, xcb_window_t root) {
+  const auto areas = cardinals(connection, root, "_NET_WORKAREA");
+  const auto desktop = cardinals(connection, root, "_NET_CURRENT_DESKTOP");
+  const std::size_t index = desktop.empty() ? 0 : desktop.front();
+  if (areas.size() < 4 * (index + 1)) return std::nullopt;
+  const auto* area = &areas[4 * index];
+  return QRect(static_cast<std::int32_t>(area[0]), static_cast<std::int32_t>(area[1]),
+               static_cast<int>(area[2]), static_cast<int>(area[3]));
+}
+
 // One RandR monitor: its own rectangle, and the part of it inside its screen's work area.
-Monitor monitor_from_randr(xcb_connection_t* connection, const xcb_randr_monitor_info_t& info) {
+Monitor monitor_from_randr(xcb_connection_t* connection, const xcb_randr_monitor_info_t& info,
+                           const std::optional<QRect>& x11_work) {
   Monitor monitor;
   monitor.name = atom_name(connection, info.name);
   monitor.position = {info.x, info.y};
@@ -62,6 +97,15 @@ Monitor monitor_from_randr(xcb_connection_t* connection, const xcb_randr_monitor
   if (const QScreen* screen = screen_showing(monitor.position, monitor.size)) {
     const double scale = screen->devicePixelRatio();
     monitor.scale_factor = scale;
+    if (x11_work) {
+      const QRect inside = QRect(info.x, info.y, info.width, info.height).intersected(*x11_work);
+      if (!inside.isEmpty()) {
+        monitor.work_area_position = {inside.x(), inside.y()};
+        monitor.work_area_size = {static_cast<std::uint32_t>(inside.width()),
+                                  static_cast<std::uint32_t>(inside.height())};
+      }
+      return monitor;
+    }
     const QRect work = screen->availableGeometry();
     const QRect whole(static_cast<int>(std::lround(info.x / scale)),
                       static_cast<int>(std::lround(info.y / scale)),
@@ -96,10 +140,11 @@ std::optional<RandrMonitors> randr_monitors() {
       &std::free);
   if (!reply || reply->nMonitors == 0) return std::nullopt;
   RandrMonitors found;
+  const auto work = x11_work_area(connection, screens.data->root);
   for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem;
        xcb_randr_monitor_info_next(&it)) {
     if (it.data->primary && !found.primary) found.primary = found.monitors.size();
-    found.monitors.push_back(monitor_from_randr(connection, *it.data));
+    found.monitors.push_back(monitor_from_randr(connection, *it.data, work));
   }
   return found;
 }

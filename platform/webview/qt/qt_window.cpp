@@ -106,14 +106,16 @@ bool BrowserWindow::nativeEvent(const QByteArray& type, void* message, qintptr* 
 // --- QtWindowBackend -------------------------------------------------------------------------
 
 QtWindowBackend::QtWindowBackend(const WindowOptions& options, BackendEvents& events,
-                                 QWebEngineProfile& profile, ChannelStore& channels)
+                                 QWebEngineProfile& profile, ChannelStore& channels,
+                                 CompositingWatch& compositing)
     : label_(options.label),
       events_(events),
       channels_(channels),
       channel_token_(random_token()),
       view_(std::make_unique<BrowserWindow>()),
       theme_(options.theme),
-      skip_taskbar_(options.skip_taskbar) {
+      skip_taskbar_(options.skip_taskbar),
+      compositing_(compositing) {
   auto* page = new QWebEnginePage(&profile, view_.get());
   page->scripts().insert(desktop_page_script());
   auto* channel = new QWebChannel(page);
@@ -157,6 +159,9 @@ void QtWindowBackend::apply_options(const WindowOptions& options) {
   if (options.transparent) {
     view_->setAttribute(Qt::WA_TranslucentBackground);
     view_->page()->setBackgroundColor(Qt::transparent);
+    needs_compositor_ = true;
+    compositing_subscription_ =
+        compositing_.subscribe([this](bool running) { follow_compositor(running); });
   } else if (options.background_color) {
     view_->page()->setBackgroundColor(qt_color(*options.background_color));
   }
@@ -196,10 +201,23 @@ void QtWindowBackend::set_window_flag(Qt::WindowType flag, bool on) {
 }
 
 void QtWindowBackend::show_view() {
+  shown_ = true;
+  // Without a compositing manager X draws the transparent pixels opaque: the window would hide
+  // the screen below it. It stays unmapped (its page still runs) until a compositor comes.
+  if (needs_compositor_ && !compositing_.running()) return;
   // A tool window is left out of the taskbar by some window managers only; the state says it
   // to all of them. It must be in place before the window is mapped.
   if (skip_taskbar_ && !view_->isVisible()) keep_out_of_taskbar(*view_);
   view_->show();
+}
+
+void QtWindowBackend::follow_compositor(bool running) {
+  if (gone_ || !shown_) return;
+  if (running) {
+    show_view();
+  } else {
+    view_->hide();
+  }
 }
 
 void QtWindowBackend::report_gone() {
@@ -225,6 +243,7 @@ Result<void> QtWindowBackend::show() {
 }
 
 Result<void> QtWindowBackend::hide() {
+  shown_ = false;
   view_->hide();
   return success();
 }
@@ -234,6 +253,37 @@ Result<void> QtWindowBackend::set_focus() {
   view_->raise();
   view_->activateWindow();
   view_->setFocus();
+  return success();
+}
+
+template <class F>
+void QtWindowBackend::without_activation(F show) {
+  // Qt gives a window shown with this mark the user time 0, which window managers read as "do
+  // not focus". The widget attribute sets the mark only when the native window is made, so the
+  // mark is set on the window itself; the window's own setting comes back for every later show.
+  const bool own = view_->testAttribute(Qt::WA_ShowWithoutActivating);
+  view_->setAttribute(Qt::WA_ShowWithoutActivating, true);
+  QWindow* window = view_->windowHandle();
+  if (window) window->setProperty("_q_showWithoutActivating", true);
+  show();
+  view_->setAttribute(Qt::WA_ShowWithoutActivating, own);
+  if (window) window->setProperty("_q_showWithoutActivating", own);
+}
+
+Result<void> QtWindowBackend::show_without_focus() {
+  if (view_->isVisible()) return success();
+  without_activation([this] { show_view(); });
+  return success();
+}
+
+Result<void> QtWindowBackend::unminimize_without_focus() {
+  if (!view_->isMinimized()) return success();
+  // Qt would map the iconified window again, which window managers answer with the focus.
+  if (unminimize_through_window_manager(*view_)) return success();
+  without_activation([this] {
+    view_->setWindowState(view_->windowState() & ~Qt::WindowMinimized);
+    show_view();
+  });
   return success();
 }
 
@@ -312,7 +362,10 @@ Result<Theme> QtWindowBackend::theme() const {
 }
 
 Result<void> QtWindowBackend::set_position(PhysicalPosition position) {
+  // Qt keeps the nearest logical position; the native window then goes to the exact pixel,
+  // which Qt takes over from the window system's answer.
   view_->move(logical(position.x, scale()), logical(position.y, scale()));
+  move_native_window(*view_, position.x, position.y);
   return success();
 }
 
@@ -371,6 +424,8 @@ Result<bool> QtWindowBackend::is_fullscreen() const {
   return view_->isFullScreen();
 }
 Result<bool> QtWindowBackend::is_focused() const {
+  // The X server's answer is current; Qt's own follows only once the focus event arrives.
+  if (auto focused = holds_x11_focus(*view_)) return *focused;
   return view_->isActiveWindow();
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/webview/backend.h"
 #include "platform/webview/qt/channel_store.h"
+#include "platform/webview/qt/compositing_watch.h"
 #include "platform/webview/qt/page_bridge.h"
 
 class QWebEngineProfile;
@@ -42,7 +43,7 @@ class BrowserWindow final : public QWebEngineView {
 class QtWindowBackend final : public WindowBackend {
  public:
   QtWindowBackend(const WindowOptions& options, BackendEvents& events, QWebEngineProfile& profile,
-                  ChannelStore& channels);
+                  ChannelStore& channels, CompositingWatch& compositing);
   ~QtWindowBackend() override;
 
   Result<std::string> url() const override;
@@ -51,6 +52,8 @@ class QtWindowBackend final : public WindowBackend {
   Result<void> set_focus() override;
   Result<void> minimize() override;
   Result<void> unminimize() override;
+  Result<void> show_without_focus() override;
+  Result<void> unminimize_without_focus() override;
   Result<void> toggle_maximize() override;
   Result<void> set_fullscreen(bool fullscreen) override;
   Result<void> close() override;
@@ -85,8 +88,13 @@ class QtWindowBackend final : public WindowBackend {
  private:
   void apply_options(const WindowOptions& options);
   void set_window_flag(Qt::WindowType flag, bool on);
-  // Shows the widget, first marking a window kept out of the taskbar as such.
+  // Shows the widget, first marking a window kept out of the taskbar as such. A transparent
+  // window is only put on screen while a compositing manager runs.
   void show_view();
+  // Runs `show` (which maps the window) so that the window manager is told not to focus it.
+  template <class F>
+  void without_activation(F show);
+  void follow_compositor(bool running);
   // The window left the screen for good: tell the core once, after the hide has happened.
   void report_gone();
   double scale() const;
@@ -103,6 +111,12 @@ class QtWindowBackend final : public WindowBackend {
   std::optional<Theme> theme_;
   bool skip_taskbar_ = false;
   bool gone_ = false;
+  CompositingWatch& compositing_;
+  CompositingWatch::Subscription compositing_subscription_;
+  // Transparent: without a compositing manager it would be drawn opaque over what is below.
+  bool needs_compositor_ = false;
+  // Asked to be on screen (shown and not hidden since), whether or not it can be now.
+  bool shown_ = false;
 };
 
 }  // namespace platform::qt
