@@ -99,8 +99,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        sys.exit(main())
-    except cdp.DriverError as error:
-        print(f"benchmark failed: {error}")
-        sys.exit(1)
+    cdp.run_benchmark(main)

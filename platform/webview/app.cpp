@@ -130,7 +130,11 @@ Result<int> App::run() {
       if (auto setup = setup_hook_(*this); !setup) fail(setup.error());
     }
   });
+  main_calls_.open();
   const int code = backend_->run_loop();
+  // Nothing answers a call for the main thread from here on: the threads that wait for one
+  // are let go now, before anything they wait in is taken down.
+  main_calls_.close();
   if (start_failure_) return *start_failure_;
   return code;
 }
@@ -261,6 +265,8 @@ Result<void> App::send_channel_message(const ByteChannel& channel, std::string b
     deliver();
     return success();
   }
+  // Off the main thread the window is looked up there; once the loop has ended that fails at
+  // once, as for a window that is gone.
   const bool exists =
       run_on_main([this, &channel] { return window_backend(channel.webview_label) != nullptr; });
   if (!exists) return window_gone(channel.webview_label);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,6 +19,7 @@
 #include "platform/webview/asset_provider.h"
 #include "platform/webview/backend.h"
 #include "platform/webview/command.h"
+#include "platform/webview/main_calls.h"
 #include "platform/webview/window_options.h"
 
 namespace platform {
@@ -157,7 +157,9 @@ class App final : private BackendEvents {
   void exit(int code);
   void post(std::function<void()> work) { backend_->post(std::move(work)); }
   bool on_main_thread() const { return backend_->on_main_thread(); }
-  // Runs `work` on the main thread and waits for its result.
+  // Runs `work` on the main thread and waits for its result. Once the event loop has ended it
+  // waits no more: the call gives "the event loop has ended" as its error (an empty value for
+  // a result without one), and so does a call that was still waiting then.
   template <class F>
   auto run_on_main(F work) -> decltype(work());
 
@@ -246,6 +248,7 @@ class App final : private BackendEvents {
   PermissionCallback permission_callback_;
   SetupHook setup_hook_;
   std::optional<Error> start_failure_;
+  MainCalls main_calls_;
   std::map<std::string, BuiltinCommand, std::less<>> builtins_;
   // label -> event -> page handler ids (main thread)
   std::map<std::string, std::map<std::string, std::set<std::uint32_t>>, std::less<>> listeners_;
@@ -267,21 +270,31 @@ Result<std::string> read_webview_url(const Window& window);
 
 // --- template definitions -----------------------------------------------------------------
 
+namespace detail {
+// What a main-thread call answers once the event loop has ended.
+template <class R>
+R loop_ended_answer() {
+  if constexpr (std::is_void_v<R>) {
+    return;
+  } else if constexpr (std::is_constructible_v<R, Error>) {
+    return R(error("the event loop has ended"));
+  } else {
+    return R{};
+  }
+}
+}  // namespace detail
+
 template <class F>
 auto App::run_on_main(F work) -> decltype(work()) {
   using R = decltype(work());
   if (on_main_thread()) return work();
-  auto promise = std::make_shared<std::promise<R>>();
-  auto future = promise->get_future();
-  backend_->post([promise, work = std::move(work)]() mutable {
-    if constexpr (std::is_void_v<R>) {
-      work();
-      promise->set_value();
-    } else {
-      promise->set_value(work());
-    }
-  });
-  return future.get();
+  auto call = std::make_shared<MainCallOf<R>>();
+  if (!main_calls_.add(call)) return detail::loop_ended_answer<R>();
+  backend_->post([call, work = std::move(work)]() mutable { call->run(work); });
+  auto value = call->take();
+  main_calls_.remove(call);
+  if (!value) return detail::loop_ended_answer<R>();
+  if constexpr (!std::is_void_v<R>) return std::move(*value);
 }
 
 template <class T>

@@ -3,8 +3,6 @@
 namespace teamloft::collaboration {
 
 void stop_events_stream(Collaboration& collaboration) {
-  if (!collaboration.events_task) return;
-  platform::abort_task(*collaboration.events_task);
   collaboration.events_task.reset();
 }
 

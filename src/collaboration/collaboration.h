@@ -10,7 +10,7 @@
 
 #include "platform/base/guard.h"
 #include "platform/base/result.h"
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/owned.h"
 
 namespace teamloft::collaboration {
 
@@ -27,12 +27,14 @@ struct Session {
 struct Collaboration {
   std::optional<Session> current_session;
   std::optional<std::shared_ptr<std::atomic<bool>>> google_cancel;
-  std::optional<platform::TaskHandle> events_task;
+  // The organization's event stream; it ends with the state.
+  std::optional<platform::OwnedTask> events_task;
 };
 
 using CollaborationState = platform::BreakableMutex<Collaboration>;
 
-// Ends the organization's event stream, if one runs; called with the state's lock held.
+// Ends the organization's event stream, if one runs; called with the state's lock held, which
+// the stream never takes.
 void stop_events_stream(Collaboration& collaboration);
 
 inline constexpr std::string_view kConnectionBusy = "Connection is busy.";

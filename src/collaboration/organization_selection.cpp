@@ -16,10 +16,9 @@ using platform::Result;
 using platform::Task;
 
 // Starts the organization's stream with the base and token the workspace check used.
-platform::TaskHandle start_stream(platform::App& app, const Session& checked,
-                                  const std::string& org,
-                                  const platform::net::WebSocketSettings& socket) {
-  return platform::spawn_task(
+platform::OwnedTask start_stream(platform::App& app, const Session& checked, const std::string& org,
+                                 const platform::net::WebSocketSettings& socket) {
+  return platform::spawn_owned(
       run_collaboration_events(app, checked.base, checked.token, org, socket));
 }
 
@@ -44,9 +43,8 @@ Result<Json> record_and_swap_stream(platform::App& app, CollaborationState& stat
       return saved.error();
     }
   }
-  auto previous =
-      std::exchange(guard->events_task, start_stream(app, checked, org, services.event_socket));
-  if (previous) platform::abort_task(*previous);
+  // Replacing the handle ends the previous stream.
+  guard->events_task = start_stream(app, checked, org, services.event_socket);
   return Json();
 }
 

@@ -18,6 +18,7 @@
 #include "src/lib/command_line.h"
 #include "src/lib/dispatcher.h"
 #include "src/lib/launch_at_startup.h"
+#include "src/lib/quit.h"
 #include "src/lib/shared_states.h"
 #include "src/lib/trust.h"
 #include "src/lib/window_events.h"
@@ -137,7 +138,13 @@ int run(StartOptions options) {
     return kStartFailure;
   }
   if (*assembled == Assembled::HandedOff) return 0;
-  return stop_tasks_before_teardown(exit_code_of(app.run()));
+  auto signals = quit_on_termination_signal(app);
+  const int exit_code = exit_code_of(app.run());
+  // The end, in order: the work that reaches the pages, then the runtime, then (as `app` goes)
+  // the states.
+  end_page_facing_work(app);
+  signals.end();
+  return stop_tasks_before_teardown(exit_code);
 }
 
 int exit_code_of(const platform::Result<int>& ran) {
@@ -148,8 +155,8 @@ int exit_code_of(const platform::Result<int>& ran) {
 
 int stop_tasks_before_teardown(int exit_code) {
   if (platform::stop_runtime(kTaskStopGrace)) return exit_code;
-  // A task step did not end (one waiting for the ended event loop): it still holds the App, so
-  // the process ends here, without the destructors that would pull the App from under it.
+  // A task step did not end in time: it still holds the App, so the process ends here, without
+  // the destructors that would pull the App from under it.
   std::fflush(nullptr);
   std::_Exit(exit_code);
 }

@@ -110,7 +110,7 @@ platform::Task<Result<Json>> show_mention_notice_on(platform::SoundPlayer& sound
   (void)app.emit_to(kMentionNoticeLabel, "teamloft-mention-notice", notice_record(notice));
   if (auto shown = notice_window->show(); !shown) co_return shown.error();
   const bool sound_started = sounds.play_system_sound(platform::SystemSound::Information).ok();
-  platform::spawn_task(hide_mention_notice_later(app, state, notice.message));
+  state.timers.spawn(hide_mention_notice_later(app, state, notice.message));
   Json answer = Json::object();
   answer["notificationShown"] = true;
   answer["soundStarted"] = sound_started;

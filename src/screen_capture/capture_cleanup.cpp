@@ -16,7 +16,7 @@ void stop_capture_for_closed_window(const platform::Window& window) {
     ended = std::move(found->second.capture);
     windows->erase(found);
   }
-  stop_capture_in_background(std::move(ended));
+  stop_capture_in_background(captures, std::move(ended));
 }
 
 }  // namespace teamloft

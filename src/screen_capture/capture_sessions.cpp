@@ -1,7 +1,6 @@
 #include "src/screen_capture/capture_sessions.h"
 
-#include <system_error>
-#include <thread>
+#include <vector>
 
 #include "platform/base/uuid.h"
 #include "src/lib/trust.h"
@@ -10,16 +9,14 @@
 namespace teamloft {
 namespace {
 
-// The library's stop joins the capture thread, so it always runs on a detached thread; the
-// caller never waits. Without a thread to spare the stop runs here, which only costs the
-// caller the capture thread's last frame.
-void run_capture_stop_detached(std::unique_ptr<platform::CaptureControl> control) {
+// The library's stop joins the capture thread, which may itself wait for the main thread (a
+// frame on its way to the page): it runs on the blocking pool, whose threads exist already, and
+// its task is kept in the state so that quit can wait for it. The caller never waits.
+void stop_capture_later(Captures& captures, std::unique_ptr<platform::CaptureControl> control) {
   auto shared = std::shared_ptr<platform::CaptureControl>(std::move(control));
-  try {
-    std::thread([shared] { (void)shared->stop_capture(); }).detach();
-  } catch (const std::system_error&) {
-    (void)shared->stop_capture();
-  }
+  captures.work.spawn([shared]() -> platform::Task<void> {
+    co_await platform::run_blocking([shared] { (void)shared->stop_capture(); });
+  });
 }
 
 WindowCapture* find_entry(std::map<std::string, WindowCapture>& windows, const std::string& label) {
@@ -57,12 +54,32 @@ bool acks_expired(platform::Clock::time_point last_ack, platform::Clock::time_po
   return now - last_ack > kAckTimeout;
 }
 
-void stop_capture_in_background(std::optional<CaptureSession> session) {
+void stop_capture_in_background(Captures& captures, std::optional<CaptureSession> session) {
   if (!session) return;
   session->audio.reset();
   // The watchdog would find its session gone at its next check; ending it now spares the wait.
-  if (session->watchdog.valid()) platform::abort_task(session->watchdog);
-  if (session->control) run_capture_stop_detached(std::move(session->control));
+  // It may wait for the lock held here: it is asked to stop, and waited for only by quit.
+  if (session->watchdog.valid()) {
+    session->watchdog.abort();
+    captures.work.keep(std::move(session->watchdog));
+  }
+  if (session->control) stop_capture_later(captures, std::move(session->control));
+}
+
+void end_all_captures(Captures& captures) {
+  std::vector<CaptureSession> ended;
+  {
+    // A broken lock still holds the sessions, and they must end all the same.
+    auto windows = captures.windows.lock();
+    for (auto& [label, entry] : *windows) {
+      if (entry.capture) ended.push_back(*std::exchange(entry.capture, std::nullopt));
+    }
+  }
+  for (auto& session : ended) stop_capture_in_background(captures, std::move(session));
+  // The stops run to their end (a stop cut short would leave its capture thread running); the
+  // audio threads are then told to stop, if their released share has not ended them already.
+  captures.work.join_tasks();
+  captures.work.end_all();
 }
 
 Result<std::unique_ptr<platform::CaptureControl>> start_capture_session(
@@ -100,7 +117,7 @@ platform::Task<Result<Nothing>> screen_capture_start(platform::Window window, pl
     auto found = entry->sources.find(source);
     if (found == entry->sources.end()) co_return platform::error(kSourceGone);
     target = found->second;
-    stop_capture_in_background(std::exchange(entry->capture, std::nullopt));
+    stop_capture_in_background(captures, std::exchange(entry->capture, std::nullopt));
     CaptureSession fresh;
     fresh.session = session;
     fresh.last_ack = platform::monotonic_now();
@@ -129,18 +146,18 @@ platform::Task<Result<Nothing>> screen_capture_start(platform::Window window, pl
     auto windows = captures.windows.lock();
     if (windows.broken()) {
       windows.unlock();
-      run_capture_stop_detached(std::move(control));
+      stop_capture_later(captures, std::move(control));
       co_return platform::error(kCaptureBusy);
     }
     CaptureSession* current = running_session(*windows, window.label(), session);
     if (current) {
-      if (current->control) run_capture_stop_detached(std::move(current->control));
+      if (current->control) stop_capture_later(captures, std::move(current->control));
       current->control = std::move(control);
-      current->watchdog = platform::spawn_task(watch_capture_acks(app, window.label(), session));
+      current->watchdog = platform::spawn_owned(watch_capture_acks(app, window.label(), session));
       co_return Nothing{};
     }
   }
-  run_capture_stop_detached(std::move(control));
+  stop_capture_later(captures, std::move(control));
   co_return platform::error(kSelectionCancelled);
 }
 
@@ -166,9 +183,9 @@ Result<Nothing> screen_capture_stop(platform::Window window, std::optional<std::
   if (picker && *picker == found->second.picker) {
     auto ended = std::move(found->second.capture);
     windows->erase(found);
-    stop_capture_in_background(std::move(ended));
+    stop_capture_in_background(captures, std::move(ended));
   } else if (session && matching_session(&found->second, *session)) {
-    stop_capture_in_background(std::exchange(found->second.capture, std::nullopt));
+    stop_capture_in_background(captures, std::exchange(found->second.capture, std::nullopt));
   }
   return Nothing{};
 }
@@ -184,7 +201,7 @@ platform::Task<void> watch_capture_acks(platform::App& app, std::string label,
     CaptureSession* current = matching_session(entry, session);
     if (!current) co_return;
     if (acks_expired(current->last_ack, platform::monotonic_now())) {
-      stop_capture_in_background(std::exchange(entry->capture, std::nullopt));
+      stop_capture_in_background(captures, std::exchange(entry->capture, std::nullopt));
       co_return;
     }
   }

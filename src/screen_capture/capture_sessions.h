@@ -46,9 +46,14 @@ bool listing_expired(platform::Clock::time_point listed_at, platform::Clock::tim
 // A session times out when more than 20 s have passed since its last acknowledgement.
 bool acks_expired(platform::Clock::time_point last_ack, platform::Clock::time_point now);
 
-// Ends a session without waiting: releases its computer audio and stops its capture on a
-// detached thread of its own. Safe to call with the `Captures` lock held.
-void stop_capture_in_background(std::optional<CaptureSession> session);
+// Ends a session without waiting: releases its computer audio, aborts its watchdog and stops its
+// capture on the runtime's blocking pool, kept in `captures.work` until that is done. Safe to
+// call with the `Captures` lock held and on the main thread: nothing here joins.
+void stop_capture_in_background(Captures& captures, std::optional<CaptureSession> session);
+
+// Quit: ends every session, then waits until their captures have stopped and every
+// computer-audio thread has ended. Once the event loop has ended, none of them waits for it.
+void end_all_captures(Captures& captures);
 
 // Starts the capture of `target` and blocks until it runs or has failed. For the blocking pool.
 Result<std::unique_ptr<platform::CaptureControl>> start_capture_session(

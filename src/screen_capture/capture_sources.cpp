@@ -118,7 +118,7 @@ Result<std::vector<CaptureSource>> screen_capture_sources(platform::Window windo
     entry = std::move(fresh);
   }
   // A new listing ends the window's running share, its computer audio included.
-  stop_capture_in_background(std::move(previous));
+  stop_capture_in_background(captures, std::move(previous));
   return listed;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/base/guard.h"
 #include "platform/capture/screen_capture.h"
+#include "platform/runtime/owned.h"
 #include "platform/runtime/runtime.h"
 #include "src/share_audio/audio_share.h"
 
@@ -20,7 +21,7 @@ inline constexpr std::string_view kCaptureBusy = "Capture is busy.";
 using CaptureTarget = platform::CaptureItem;
 
 // One capture session of a window. Ending it always means taking it out of its entry and
-// handing it to `stop_capture_in_background`.
+// handing it to `stop_capture_in_background`, which hands what still runs to `Captures::work`.
 struct CaptureSession {
   std::string session;  // exactly as the page sent it
   platform::Clock::time_point last_ack;
@@ -32,7 +33,7 @@ struct CaptureSession {
   std::optional<AudioShare> audio;
   bool audio_starting = false;
   // The acknowledgement watchdog of a running capture; it is stopped with the session.
-  platform::TaskHandle watchdog;
+  platform::OwnedTask watchdog;
 };
 
 // One window's entry: its latest source listing and its capture session, if any.
@@ -45,6 +46,10 @@ struct WindowCapture {
 
 struct Captures {
   platform::BreakableMutex<std::map<std::string, WindowCapture>> windows;
+  // What ended sessions leave running until it is over (their capture stops, their watchdogs)
+  // and the computer-audio threads. Kept apart from the sessions so that ending a session never
+  // waits, and ended with the state or at quit (`end_all_captures`).
+  platform::BackgroundWork work;
 };
 
 }  // namespace teamloft

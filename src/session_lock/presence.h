@@ -2,46 +2,28 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "platform/base/guard.h"
+#include "platform/runtime/owned.h"
 #include "platform/runtime/runtime.h"
 #include "platform/system/session_monitor.h"
 
 namespace teamloft {
 
-// The background work of presence: the session watch and the heartbeat's tasks. They stop when
-// this ends, so none of them outlives the state whose fields they use.
+// The background work of presence: the session watch and the heartbeat's tasks. They end when
+// this does, or at quit through `end`, so none of them outlives the state whose fields they use.
 class PresenceWork {
  public:
   PresenceWork() = default;
   PresenceWork(const PresenceWork&) = delete;
   PresenceWork& operator=(const PresenceWork&) = delete;
-  ~PresenceWork() {
-    stop_watch();
-    std::vector<platform::TaskHandle> tasks;
-    {
-      std::lock_guard lock(mutex_);
-      tasks.swap(tasks_);
-    }
-    for (const auto& task : tasks) platform::abort_task(task);
-    // Waited for, but not for ever: the runtime may already have stopped when the application
-    // ends, and then no task runs again anyway.
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    for (const auto& task : tasks) {
-      while (!task.finished() && std::chrono::steady_clock::now() < give_up) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-    }
-  }
+  ~PresenceWork() { end(); }
 
   void keep_watch(std::unique_ptr<platform::SessionWatch> watch) {
     std::lock_guard lock(mutex_);
@@ -54,16 +36,18 @@ class PresenceWork {
       watch = std::move(watch_);
     }
   }
-  // A task that runs for the life of the state.
-  void keep_task(platform::TaskHandle task) {
-    std::lock_guard lock(mutex_);
-    tasks_.push_back(std::move(task));
+  // A task that runs for the life of the state, or until it ends by itself.
+  void keep_task(platform::TaskHandle task) { tasks_.keep(platform::OwnedTask(std::move(task))); }
+  // Stops the watch and ends every task, waiting for them.
+  void end() {
+    stop_watch();
+    tasks_.end_all();
   }
 
  private:
   std::mutex mutex_;
   std::unique_ptr<platform::SessionWatch> watch_;
-  std::vector<platform::TaskHandle> tasks_;
+  platform::BackgroundWork tasks_;
 };
 
 struct Presence {

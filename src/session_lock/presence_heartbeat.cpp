@@ -48,7 +48,8 @@ platform::Task<void> end_period(std::shared_ptr<WaitSignals> signals, std::uint6
 }
 
 // Waits until a wake-up arrives (or one is pending) or `period` has passed since the wait began.
-platform::Task<void> wait_for_wake(std::shared_ptr<WaitSignals> signals,
+// The period's end is a task of presence's own, so it ends with presence.
+platform::Task<void> wait_for_wake(PresenceWork& work, std::shared_ptr<WaitSignals> signals,
                                    platform::Clock::duration period) {
   const auto deadline = platform::monotonic_now() + period;
   std::uint64_t wait_number = 0;
@@ -58,7 +59,7 @@ platform::Task<void> wait_for_wake(std::shared_ptr<WaitSignals> signals,
     signals->period_over = false;
     if (std::exchange(signals->woken, false)) co_return;
   }
-  platform::spawn_task(end_period(signals, wait_number, deadline));
+  work.keep_task(platform::spawn_task(end_period(signals, wait_number, deadline)));
   for (;;) {
     co_await signals->changed.notified();
     std::lock_guard lock(signals->mutex);
@@ -103,7 +104,7 @@ platform::Task<void> run_presence_heartbeat(platform::App& app, PresenceEnvironm
   presence.work.keep_task(platform::spawn_task(forward_wakeups(presence.wake, signals)));
   std::uint64_t last_sent = 0;
   for (;;) {
-    co_await wait_for_wake(signals, kHeartbeatPeriod);
+    co_await wait_for_wake(presence.work, signals, kHeartbeatPeriod);
     if (!presence.watch_follows_session.load()) {
       // Without the watch, this poll is the only way a lock is seen; suspend and resume are not.
       auto* monitor = environment.monitor;

@@ -79,8 +79,8 @@ platform::Task<Result<std::uint64_t>> start_screen_audio(platform::Window window
   AudioChannelSend send = [&app, frames](std::string bytes) {
     return app.send_channel_message(frames, std::move(bytes));
   };
-  auto started =
-      co_await start_computer_audio(std::move(send), *browser, *system.audio, system.poll_interval);
+  auto started = co_await start_computer_audio(std::move(send), *browser, *system.audio,
+                                               system.poll_interval, captures.work);
   co_return finish_start(captures, window.label(), session, std::move(started));
 }
 

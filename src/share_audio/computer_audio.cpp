@@ -1,28 +1,29 @@
 #include "src/share_audio/computer_audio.h"
 
 #include <boost/asio/experimental/awaitable_operators.hpp>
-#include <system_error>
-#include <thread>
+#include <stop_token>
 #include <variant>
 
 namespace teamloft {
 namespace {
 
-bool spawn_audio_thread(AudioThreadInputs inputs) {
-  try {
-    std::thread(run_audio_thread, std::move(inputs)).detach();
-    return true;
-  } catch (const std::system_error&) {
-    return false;
-  }
+// The thread is kept in `threads`; a stop asked of it there sets the share's own stop flag.
+bool spawn_audio_thread(AudioThreadInputs inputs, platform::BackgroundWork& threads) {
+  auto thread = platform::OwnedThread::start(
+      "computer-audio", [inputs = std::move(inputs)](std::stop_token stop) mutable {
+        std::stop_callback on_stop(stop, [flag = inputs.stop] { flag->store(true); });
+        run_audio_thread(std::move(inputs));
+      });
+  if (!thread) return false;
+  threads.keep(std::move(*thread));
+  return true;
 }
 
 }  // namespace
 
-platform::Task<platform::Result<AudioShare>> start_computer_audio(AudioChannelSend send,
-                                                                  std::uint32_t excluded_process,
-                                                                  platform::LoopbackAudio& audio,
-                                                                  platform::Clock::duration poll) {
+platform::Task<platform::Result<AudioShare>> start_computer_audio(
+    AudioChannelSend send, std::uint32_t excluded_process, platform::LoopbackAudio& audio,
+    platform::Clock::duration poll, platform::BackgroundWork& threads) {
   using namespace boost::asio::experimental::awaitable_operators;
   AudioShare share;
   AudioThreadInputs inputs;
@@ -34,7 +35,7 @@ platform::Task<platform::Result<AudioShare>> start_computer_audio(AudioChannelSe
   inputs.audio = &audio;
   inputs.poll_interval = poll;
   platform::OneShot<AudioStartReport> report = inputs.report;
-  if (!spawn_audio_thread(std::move(inputs))) {
+  if (!spawn_audio_thread(std::move(inputs), threads)) {
     co_return platform::error(kAudioCouldNotStart);
   }
   auto first = co_await (report.receive() || platform::sleep_for(kAudioStartReportWait));

@@ -4,30 +4,14 @@
 #include <optional>
 
 #include "platform/base/guard.h"
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/owned.h"
 
 namespace teamloft {
 
+// The task never ends on its own and sends its events through the application: it ends with
+// this state, or at quit through `end_release_announcements`, before the application goes.
 struct Subscription {
-  Subscription() = default;
-  Subscription(const Subscription&) = delete;
-  Subscription& operator=(const Subscription&) = delete;
-  // The task never ends on its own and sends its events through the application, so it must
-  // not outlive it: it is ended here, when the application lets go of its states. At the
-  // program's end the runtime has already stopped by then; no step of the task runs again, and
-  // waiting for it would never end.
-  ~Subscription() {
-    std::optional<platform::TaskHandle> running;
-    {
-      auto slot = task.lock();
-      running = *slot;
-    }
-    if (!running || platform::runtime_context().stopped()) return;
-    platform::abort_task(*running);
-    platform::join_task_blocking(*running);
-  }
-
-  platform::BreakableMutex<std::optional<platform::TaskHandle>> task;
+  platform::BreakableMutex<std::optional<platform::OwnedTask>> task;
 };
 
 }  // namespace teamloft

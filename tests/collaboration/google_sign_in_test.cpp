@@ -86,7 +86,7 @@ TEST_F(GoogleSignIn, CompletesInstallsAndRemembersTheSession) {
   state_.lock()->current_session = Session{"https://old.example", "tok-old", "org-1"};
   auto old_stream =
       platform::spawn_task([]() -> platform::Task<void> { co_await platform::sleep_for(1h); });
-  state_.lock()->events_task = old_stream;
+  state_.lock()->events_task = platform::OwnedTask(old_stream);
 
   EXPECT_EQ(sign_in(), R"(value {"user":{"id":"u1"}})");
 
@@ -436,7 +436,7 @@ TEST_F(GoogleSignIn, AFailedSaveKeepsThePreviousSessionButStopsTheStream) {
   {
     auto guard = state_.lock();
     guard->current_session = previous;
-    guard->events_task = stream;
+    guard->events_task = platform::OwnedTask(stream);
   }
   store_.fail_writes(true);
   EXPECT_EQ(sign_in(), "error Windows could not securely remember this sign-in.");

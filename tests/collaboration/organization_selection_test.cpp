@@ -55,10 +55,7 @@ class OrganizationSelection : public ::testing::Test {
     state_.lock()->current_session = signed_in();
   }
   ~OrganizationSelection() override {
-    if (auto task = state_.lock()->events_task) {
-      platform::abort_task(*task);
-      platform::join_task_blocking(*task);
-    }
+    state_.lock()->events_task.reset();
     backend().pump();
   }
 
@@ -95,7 +92,11 @@ class OrganizationSelection : public ::testing::Test {
     }
     return count;
   }
-  std::optional<platform::TaskHandle> stream() { return state_.lock()->events_task; }
+  std::optional<platform::TaskHandle> stream() {
+    auto guard = state_.lock();
+    if (!guard->events_task) return std::nullopt;
+    return guard->events_task->handle();
+  }
   std::optional<std::string> selected() { return state_.lock()->current_session->organization_id; }
   std::optional<Session> remembered() {
     const auto entries = store_.entries();

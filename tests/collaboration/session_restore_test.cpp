@@ -118,7 +118,7 @@ TEST_F(SessionRestore, A401ForgetsTheSignInAndLeavesTheStreamRunning) {
   {
     auto guard = state_.lock();
     guard->current_session = Session{"https://other.example", "tok-0", std::nullopt};
-    guard->events_task = running;
+    guard->events_task = platform::OwnedTask(running);
   }
   EXPECT_EQ(restore(), "value null");
   EXPECT_TRUE(store_.entries().empty());
@@ -188,7 +188,7 @@ TEST_F(SessionRestore, DisconnectForgetsStopsClearsThenLogsOut) {
   {
     auto guard = state_.lock();
     guard->current_session = Session{service_.base_url(), "tok-1", "org"};
-    guard->events_task = running;
+    guard->events_task = platform::OwnedTask(running);
     guard->google_cancel = cancel;
   }
   EXPECT_EQ(disconnect(), "value null");

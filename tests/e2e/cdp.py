@@ -9,6 +9,7 @@ import json
 import os
 import socket
 import subprocess
+import sys
 import tempfile
 import time
 import urllib.request
@@ -20,6 +21,15 @@ APP_ORIGIN = "app://localhost/"
 
 class DriverError(Exception):
     pass
+
+
+def run_benchmark(main):
+    """Runs a benchmark's main and exits with its status; a driver failure is one line and 1."""
+    try:
+        sys.exit(main())
+    except DriverError as error:
+        print(f"benchmark failed: {error}", file=sys.stderr)
+        sys.exit(1)
 
 
 def free_port():

@@ -179,8 +179,8 @@ class FakeService:
 
 
 @contextlib.contextmanager
-def fake_service(opened_file):
-    service = FakeService(opened_file)
+def fake_service(opened_file, kind=FakeService):
+    service = kind(opened_file)
     service.thread.start()
     try:
         yield service

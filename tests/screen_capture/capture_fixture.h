@@ -38,20 +38,7 @@ class CaptureShellFixture : public ::testing::Test {
     ASSERT_TRUE(shell.open(kCallLabel));
   }
   // Every session ends, and its watchdog with it, before the application goes.
-  void TearDown() override {
-    std::vector<platform::TaskHandle> watchdogs;
-    {
-      auto windows = captures().windows.lock();
-      for (auto& [label, entry] : *windows) {
-        if (!entry.capture) continue;
-        watchdogs.push_back(entry.capture->watchdog);
-        stop_capture_in_background(std::exchange(entry.capture, std::nullopt));
-      }
-    }
-    for (const auto& watchdog : watchdogs) {
-      if (watchdog.valid()) platform::join_task_blocking(watchdog);
-    }
-  }
+  void TearDown() override { end_all_captures(captures()); }
 
   static platform::Monitor display(std::string name, std::uint32_t width, std::uint32_t height) {
     platform::Monitor monitor;
@@ -143,7 +130,6 @@ class CaptureFixture : public CaptureShellFixture {
     CaptureShellFixture::TearDown();
     fake.reset();
   }
-
 
   // Serves the main thread until `count` starts wait on the double's hold.
   bool wait_for_held_starts(int count) {

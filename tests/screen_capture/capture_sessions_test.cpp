@@ -192,6 +192,18 @@ TEST_F(Sessions, StopByPickerOrBySession) {
   EXPECT_EQ(start(screen).error_text(), kReopenPicker);
 }
 
+// Quit ends every session and returns once their captures have stopped; the stops run on the
+// runtime's blocking pool, never on the thread that ends the sessions, which holds no lock then.
+TEST_F(Sessions, QuitEndsEverySessionAndWaitsForItsStopOffTheCallingThread) {
+  ASSERT_TRUE(start(screen));
+  ASSERT_EQ(fake.capture_count(), 1u);
+  end_all_captures(captures());
+  EXPECT_TRUE(fake.stopped(0));
+  EXPECT_NE(fake.stop_thread(0), std::this_thread::get_id());
+  EXPECT_EQ(session_of(), nullptr);
+  EXPECT_TRUE(has_entry());
+}
+
 TEST_F(Sessions, ABrokenLockAnswersCaptureIsBusy) {
   captures().windows.mark_broken();
   EXPECT_EQ(start(screen).error_text(), kCaptureBusy);

@@ -64,6 +64,12 @@ class ReleaseAnnouncements : public ::testing::Test {
 
   platform::App& app() { return *shell_.app; }
   Subscription& subscription() { return platform::managed_state<Subscription>(app()); }
+  // The stream's task, when one was started.
+  std::optional<platform::TaskHandle> stream_task() {
+    auto slot = subscription().task.lock();
+    if (!slot->has_value()) return std::nullopt;
+    return (*slot)->handle();
+  }
   void set_scripts(std::vector<WebSocketScript> scripts) {
     service_.announcements().set_scripts(std::move(scripts));
   }
@@ -79,7 +85,7 @@ class ReleaseAnnouncements : public ::testing::Test {
   // from a task on the runtime, so that the virtual clock cannot move on in between: what the
   // test reads afterwards is what had happened by that instant, however long it takes to read.
   void run_until(platform::Clock::duration instant) {
-    const std::optional<platform::TaskHandle> stream_task = *subscription().task.lock();
+    const std::optional<platform::TaskHandle> stream_task = this->stream_task();
     run_task([&]() -> Task<bool> {
       co_await platform::sleep_until(begin_ + instant);
       if (stream_task) {
@@ -234,11 +240,11 @@ TEST_F(ReleaseAnnouncements, AnUnansweredCloseAfterAProtocolErrorWaitsOnlyTheClo
 TEST_F(ReleaseAnnouncements, ASecondSubscriptionStartsNothingNew) {
   set_scripts({accept({})});
   ASSERT_TRUE(subscribe());
-  const auto first = *subscription().task.lock();
+  const auto first = stream_task();
   auto again = subscribe();
   ASSERT_TRUE(again);
   EXPECT_TRUE(again->is_null());
-  EXPECT_EQ(*subscription().task.lock(), first);
+  EXPECT_EQ(stream_task(), first);
   run_until(10s);
   EXPECT_EQ(attempt_seconds(), std::vector<long>{0});
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+#include <tuple>
+
 #include "platform/runtime/runtime.h"
 #include "platform/webview/headless/headless_app.h"
 
@@ -9,6 +13,7 @@ namespace platform {
 namespace {
 
 using headless::HeadlessBackend;
+using namespace std::chrono_literals;
 
 struct Shell : headless::HeadlessApp {
   Shell() : HeadlessApp(context()) {}
@@ -138,6 +143,50 @@ TEST(App, DuplicateLabelsAndStatesAreRefused) {
   EXPECT_TRUE(shell.app->manage(std::make_shared<int>(1)));
   EXPECT_FALSE(shell.app->manage(std::make_shared<int>(2)));
   EXPECT_EQ(managed_state<int>(*shell.app), 1);
+}
+
+WindowOptions later_window() {
+  WindowOptions options;
+  options.label = "later";
+  return options;
+}
+
+// A thread that waits for the main thread when the loop ends (a capture thread sending a frame
+// as the program quits) is let go at once, and later calls fail without waiting: nothing waits
+// for a loop that has ended. Each wait here has a deadline, so a hang fails the test.
+TEST(App, MainThreadCallsFailOnceTheLoopHasEnded) {
+  Shell shell;
+  shell.open("call-1");
+  const ByteChannel channel{"call-1", 3};
+  auto& app = *shell.app;
+
+  // The loop runs until a call from another thread is waiting for it, then ends without
+  // having run the call.
+  std::promise<Result<void>> waiting_answer;
+  auto waiting = waiting_answer.get_future();
+  std::thread waiter([&] {
+    waiting_answer.set_value(
+        app.run_on_main([&]() -> Result<void> { return error("ran after the loop ended"); }));
+  });
+  app.post([&] {
+    while (!shell.backend->has_queued_work()) std::this_thread::sleep_for(1ms);
+    app.exit(0);
+  });
+  ASSERT_TRUE(app.run());
+  ASSERT_EQ(waiting.wait_for(5s), std::future_status::ready) << "the waiting call was kept";
+  waiter.join();
+  EXPECT_EQ(waiting.get().error_text(), "the event loop has ended");
+
+  // Later calls and channel sends fail at once.
+  auto later = std::async(std::launch::async, [&] {
+    const bool found = app.find_window("call-1").has_value();
+    const auto labels = app.window_labels();
+    return std::make_tuple(found, labels.empty(), app.send_channel_message(channel, "frame").ok(),
+                           app.create_window(later_window()).ok());
+  });
+  ASSERT_EQ(later.wait_for(5s), std::future_status::ready) << "a call waited for the loop";
+  EXPECT_EQ(later.get(), std::make_tuple(false, true, false, false));
+  EXPECT_TRUE(shell.backend->window("call-1")->channel_messages[3].empty());
 }
 
 }  // namespace

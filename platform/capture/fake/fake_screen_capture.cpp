@@ -40,6 +40,7 @@ class FakeScreenCapture::Control final : public CaptureControl {
     {
       std::lock_guard lock(owner_.mutex_);
       capture_->stopped = true;
+      capture_->stopped_on = std::this_thread::get_id();
     }
     owner_.changed_.notify_all();
     return success();
@@ -184,6 +185,11 @@ bool FakeScreenCapture::halted(std::size_t capture) const {
 bool FakeScreenCapture::stopped(std::size_t capture) const {
   std::lock_guard lock(mutex_);
   return captures_.at(capture)->stopped;
+}
+
+std::thread::id FakeScreenCapture::stop_thread(std::size_t capture) const {
+  std::lock_guard lock(mutex_);
+  return captures_.at(capture)->stopped_on;
 }
 
 bool FakeScreenCapture::wait_until_stopped(std::size_t capture) const {

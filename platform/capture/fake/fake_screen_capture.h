@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/capture/screen_capture.h"
@@ -64,9 +65,10 @@ class FakeScreenCapture final : public ScreenCaptureSystem {
   struct Capture {
     CaptureSettings settings;
     std::unique_ptr<FrameHandler> handler;
-    bool halted = false;   // the handler raised the halt control
-    bool stopped = false;  // `stop_capture` was called
-    bool closed = false;   // the test closed the source
+    bool halted = false;         // the handler raised the halt control
+    bool stopped = false;        // `stop_capture` was called
+    std::thread::id stopped_on;  // the thread that called it
+    bool closed = false;         // the test closed the source
   };
 
   // --- ScreenCaptureSystem -----------------------------------------------------------------
@@ -100,6 +102,8 @@ class FakeScreenCapture final : public ScreenCaptureSystem {
   std::size_t capture_count() const;
   bool halted(std::size_t capture) const;
   bool stopped(std::size_t capture) const;
+  // The thread that called the capture's stop; no thread's id before that.
+  std::thread::id stop_thread(std::size_t capture) const;
   // Waits until the capture's stop has been called; false after two seconds.
   bool wait_until_stopped(std::size_t capture) const;
   CaptureSettings settings(std::size_t capture) const;

@@ -190,6 +190,11 @@ void HeadlessBackend::post(std::function<void()> work) {
   wake_.notify_all();
 }
 
+bool HeadlessBackend::has_queued_work() const {
+  std::lock_guard lock(mutex_);
+  return !queue_.empty();
+}
+
 bool HeadlessBackend::on_main_thread() const {
   return std::this_thread::get_id() == main_thread_;
 }

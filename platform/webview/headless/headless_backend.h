@@ -81,6 +81,8 @@ class HeadlessBackend final : public Backend {
   // --- for tests ---------------------------------------------------------------------------
   // Runs queued main-thread work until the queue is empty.
   void pump();
+  // True while posted work waits to run.
+  bool has_queued_work() const;
   // Runs queued work until `done` holds or the deadline passes; false on time-out.
   bool run_until(const std::function<bool()>& done,
                  std::chrono::milliseconds deadline = std::chrono::seconds(10));

@@ -1,0 +1,20 @@
+// The end of the process: a termination signal quits like the tray's "Quit Teamloft", and the
+// background work that reaches the pages ends before the runtime stops and the states go.
+#pragma once
+
+#include "platform/runtime/owned.h"
+#include "platform/webview/app.h"
+
+namespace teamloft {
+
+// Ends the event loop with 0 on SIGTERM (a session's logout) or SIGINT, as the tray's quit
+// does. The task ends with its handle.
+platform::OwnedTask quit_on_termination_signal(platform::App& app);
+
+// After the event loop, before the runtime stops: ends the captures (their stops joined off the
+// main thread, their computer audio), the organization's event stream, the release
+// announcements, presence and the mention notice timers, waiting for each. States that are not
+// registered are passed over.
+void end_page_facing_work(platform::App& app);
+
+}  // namespace teamloft

@@ -1,0 +1,189 @@
+"""End-to-end tests of the client's end: quitting while every kind of background work runs (a
+window share with computer audio, the organization's event stream, the release announcements,
+presence and a service request waiting for its answer) ends the process with 0, whether the quit
+comes from the tray menu or from a termination signal.
+
+    /usr/bin/python3 quit_e2e.py <teamloft> <print_security_policy> <group>
+
+Groups: tray, signal. Needs an X display with a window manager, the keyring and PulseAudio
+(scripts/with-test-services.sh).
+"""
+
+import contextlib
+import json
+import os
+import signal
+import subprocess
+import sys
+import threading
+import time
+import uuid
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import capture_e2e  # noqa: E402
+import cdp  # noqa: E402
+import collaboration_e2e  # noqa: E402
+from client_e2e import (CLASSNAME, TITLE, Folders, invoke, run_group,  # noqa: E402
+                        shown_main_window, tray_host)
+from support import expect, tray_icon_centre, visible_windows  # noqa: E402
+
+# The route whose answer the service holds back once told to.
+HELD_PATH = "/me"
+COMPUTER_AUDIO_RATE = 48000
+
+
+class HoldingService(collaboration_e2e.FakeService):
+    """The fake collaboration service; once `holding` is set, the answer of GET /me never comes
+    while the program runs."""
+
+    def __init__(self, opened_file):
+        super().__init__(opened_file)
+        self.holding = threading.Event()
+        self.release = threading.Event()
+
+    def handle(self, handler):
+        if handler.path != HELD_PATH or not self.holding.is_set():
+            return super().handle(handler)
+        with self.lock:
+            self.requests.append({"method": handler.command, "path": handler.path,
+                                  "bearer": None, "body": ""})
+        self.release.wait(60)
+        try:
+            handler.send_response(200)
+            handler.send_header("Content-Length", "2")
+            handler.end_headers()
+            handler.wfile.write(b"{}")
+        except OSError:  # the program has ended meanwhile, as it should
+            pass
+
+
+@contextlib.contextmanager
+def holding_service(opened_file):
+    with collaboration_e2e.fake_service(opened_file, HoldingService) as service:
+        try:
+            yield service
+        finally:
+            # Before the server closes, which waits for its handlers.
+            service.release.set()
+
+
+def start_everything(folders, service, shared_title):
+    """A signed-in instance with every kind of background work running; answers the session."""
+    session = collaboration_e2e.signed_in_session(folders, service)
+    pid = session.process.pid
+
+    expect(collaboration_e2e.invoke_within(session, "shared_select_organization",
+                                           json.dumps({"org": collaboration_e2e.ORG})),
+           None, "selection reply")
+    cdp.wait_for("the event socket", lambda: service.sockets, 15)
+    expect(invoke(session, "subscribe_update_events"), None, "subscription reply")
+    service.holding.set()
+    session.evaluate(f"window.held = window.desktop.invoke('shared_request', "
+                     f"{{method: 'GET', path: '{HELD_PATH}'}}); true")
+    cdp.wait_for("the held request at the service", lambda: service.find("GET", HELD_PATH), 15)
+
+    page = capture_e2e.open_call_page(session)
+    share = {"session": CAPTURE_SESSION, "title": shared_title, "picker": str(uuid.uuid4())}
+    started = page.evaluate(f"({SHARE_AS_A_CALL_PAGE_DOES})({json.dumps(share)})", 30)
+    expect(started, {"capture": None, "audio": COMPUTER_AUDIO_RATE}, "capture and audio starts")
+    # Frames and sound go on, each acknowledged as it arrives: the capture and audio threads
+    # keep handing them to the main thread while the program quits.
+    counts = lambda: page.evaluate("[framesSeen, chunksSeen]", 5)
+    first = counts()
+    cdp.wait_for("more frames and chunks",
+                 lambda: all(now > then for now, then in zip(counts(), first)), 10)
+    expect(capture_e2e.capture_threads(pid), 1, "capture threads while sharing")
+    page.close()
+    return session
+
+
+CAPTURE_SESSION = str(uuid.uuid4())
+
+# Starts the share of the window titled `title` and its computer audio as a call page does:
+# every frame and every chunk is acknowledged as soon as it arrives. Answers both replies.
+SHARE_AS_A_CALL_PAGE_DOES = """
+(async ({session, title, picker}) => {
+  const desktop = window.desktop;
+  window.framesSeen = 0;
+  window.chunksSeen = 0;
+  const frames = new desktop.Channel(() => {
+    framesSeen += 1;
+    desktop.invoke("screen_capture_ack", {session, frame: true}).catch(() => {});
+  });
+  const sound = new desktop.Channel(() => {
+    chunksSeen += 1;
+    desktop.invoke("screen_audio_ack", {session}).catch(() => {});
+  });
+  const sources = await desktop.invoke("screen_capture_sources", {picker});
+  const source = sources.find((s) => s.kind === "window" && s.name === title);
+  if (!source) return {missing: sources.map((s) => s.name)};
+  const answer = (call) => call.then((v) => v, (e) => ({rejected: e}));
+  const capture = await answer(
+      desktop.invoke("screen_capture_start", {picker, source: source.id, session, frames}));
+  const audio = await answer(desktop.invoke("screen_audio_start", {session, frames: sound}));
+  return {capture, audio};
+})
+"""
+
+
+def quit_from_the_tray(session):
+    """Chooses "Quit Teamloft" in the tray menu; answers the monotonic time of the choice."""
+    x, y = cdp.wait_for("the tray icon", lambda: tray_icon_centre(CLASSNAME, TITLE), 15)
+    shown = visible_windows(CLASSNAME)
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "3"], check=True,
+                   timeout=10)
+    cdp.wait_for("the tray menu", lambda: len(visible_windows(CLASSNAME) - shown) == 1, 10)
+    # The third item is "Quit Teamloft".
+    subprocess.run(["xdotool", "key", "Down", "Down", "Down"], check=True, timeout=10)
+    pressed = time.monotonic()
+    subprocess.run(["xdotool", "key", "Return"], check=True, timeout=10)
+    return pressed
+
+
+def quit_with_signal(session, number=signal.SIGTERM):
+    """Sends `number` and answers the process's exit code and how long it took to end (s)."""
+    sent = time.monotonic()
+    session.process.send_signal(number)
+    code = session.process.wait(20)
+    return code, time.monotonic() - sent
+
+
+def the_tray_quit_during_a_share_with_everything_running_ends_with_0(setup):
+    title = f"quit-e2e-{uuid.uuid4().hex[:8]}"
+    with tray_host(), Folders(setup) as folders, \
+            holding_service(collaboration_e2e.install_browser_double(folders)) as service, \
+            capture_e2e.red_window(title):
+        session = start_everything(folders, service, title)
+        shown_main_window(session)
+        quit_from_the_tray(session)
+        try:
+            code = session.process.wait(20)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("the process did not end within 20 s of Quit Teamloft")
+        expect(code, 0, "exit code after Quit")
+
+
+def a_termination_signal_quits_like_the_tray(setup):
+    title = f"quit-e2e-{uuid.uuid4().hex[:8]}"
+    for number in (signal.SIGTERM, signal.SIGINT):
+        with Folders(setup) as folders, \
+                holding_service(collaboration_e2e.install_browser_double(folders)) as service, \
+                capture_e2e.red_window(title):
+            session = start_everything(folders, service, title)
+            code, took = quit_with_signal(session, number)
+            expect(code, 0, f"exit code after {number.name}")
+            print(f"{number.name} with everything running: ended after {took * 1000:.0f} ms")
+    with Folders(setup) as folders:
+        code, took = quit_with_signal(folders.start())
+        expect(code, 0, "exit code after SIGTERM when idle")
+        print(f"SIGTERM when idle: ended after {took * 1000:.0f} ms")
+
+
+GROUPS = {
+    "tray": [the_tray_quit_during_a_share_with_everything_running_ends_with_0],
+    "signal": [a_termination_signal_quits_like_the_tray],
+}
+
+
+if __name__ == "__main__":
+    sys.exit(run_group(GROUPS))
