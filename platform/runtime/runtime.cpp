@@ -44,16 +44,20 @@ std::uint64_t activity_generation() {
 }
 
 void complete(WaitHandler handler, boost::system::error_code ec, bool from_cancellation) {
-  if (!from_cancellation) asio::get_associated_cancellation_slot(handler).clear();
   // Never resume the waiter inside the notifying call: post first, then enter the waiter's own
   // executor (a task's strand) to resume it there. The wake-up counts as activity until the
   // waiter's executor has it.
-  asio::post(
-      runtime_context(), [handler = std::move(handler), ec, busy = ActivityToken()]() mutable {
-        auto executor = asio::get_associated_executor(handler);
-        asio::dispatch(executor,
-                       [handler = std::move(handler), ec]() mutable { std::move(handler)(ec); });
-      });
+  asio::post(runtime_context(), [handler = std::move(handler), ec, from_cancellation,
+                                 busy = ActivityToken()]() mutable {
+    auto executor = asio::get_associated_executor(handler);
+    asio::dispatch(executor, [handler = std::move(handler), ec, from_cancellation]() mutable {
+      // The slot belongs to the waiter's strand, where an abort emits into it: clearing it from
+      // the notifying thread would free the cancellation handler under a running emit. A
+      // cancellation that comes first finds the wait already handed back and does nothing.
+      if (!from_cancellation) asio::get_associated_cancellation_slot(handler).clear();
+      std::move(handler)(ec);
+    });
+  });
 }
 
 }  // namespace detail
@@ -94,7 +98,6 @@ class CountedExecutor {
     }
     asio::post(inner_, [f = std::move(f), busy = detail::ActivityToken()]() mutable { f(); });
   }
-
 
   // Asio's executor concept asks for equality; it is only ever checked, never called.
   [[maybe_unused]] friend bool operator==(const CountedExecutor& a,
