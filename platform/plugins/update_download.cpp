@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
+#include <optional>
 
 #include "platform/files/files.h"
+#include "platform/files/linux/descriptor.h"
 #include "platform/plugins/semantic_version.h"
 
 namespace platform {
@@ -44,27 +44,22 @@ class PackageWriter {
     folder_ = std::move(*folder);
     installer_ = folder_ + "/Teamloft-" + version + "-installer.exe";
     // Not executable, and nothing in its place followed, until it has been verified.
-    file_ = ::open(installer_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (file_ < 0) return error(std::string("open: ") + std::strerror(errno));
+    file_.emplace(
+        ::open(installer_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (file_->get() < 0) return files::last_system_error();
     return success();
   }
 
   Result<void> write(std::string_view part) {
     hasher_.update(part);
-    while (!part.empty()) {
-      const ssize_t written = ::write(file_, part.data(), part.size());
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) return error(std::string("write: ") + std::strerror(errno));
-      part.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return success();
+    return files::write_all(*file_, part);
   }
 
   MinisignDigest digest() { return hasher_.finish(); }
 
   // The verified package: executable by this user, its signature file beside it.
   Result<std::unique_ptr<DownloadedPackage>> finish(std::string_view signature_file) {
-    if (::fchmod(file_, 0700) != 0) return error(std::string("fchmod: ") + std::strerror(errno));
+    if (::fchmod(file_->get(), 0700) != 0) return files::last_system_error();
     // Closed before anything may start it: a file open for writing cannot be executed.
     if (!close_file()) return error("close failed");
     if (auto written =
@@ -78,13 +73,13 @@ class PackageWriter {
 
  private:
   bool close_file() {
-    if (file_ < 0) return true;
-    return ::close(std::exchange(file_, -1)) == 0;
+    if (!file_ || file_->get() < 0) return true;
+    return file_->close();
   }
 
   std::string folder_;
   std::string installer_;
-  int file_ = -1;
+  std::optional<files::Descriptor> file_;
   MinisignHasher hasher_;
 };
 

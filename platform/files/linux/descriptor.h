@@ -34,14 +34,20 @@ inline Error last_system_error() {
   return error(std::strerror(errno));
 }
 
-// Writes every byte, flushes them to the disk and closes: a write error can surface at any step.
-inline Result<void> write_all_synced(Descriptor& file, std::string_view bytes) {
+// Writes every byte, however many calls the kernel takes for them.
+inline Result<void> write_all(const Descriptor& file, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t count = ::write(file.get(), bytes.data(), bytes.size());
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) return last_system_error();
     bytes.remove_prefix(static_cast<std::size_t>(count));
   }
+  return success();
+}
+
+// Writes every byte, flushes them to the disk and closes: a write error can surface at any step.
+inline Result<void> write_all_synced(Descriptor& file, std::string_view bytes) {
+  if (auto written = write_all(file, bytes); !written) return written;
   if (::fsync(file.get()) != 0) return last_system_error();
   if (!file.close()) return last_system_error();
   return success();
