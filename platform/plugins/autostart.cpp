@@ -100,8 +100,8 @@ Result<bool> AutostartManager::is_enabled() const {
   if (!path) return path.error();
   auto entry = read_small_file(*path, kSmallFileLimitBytes);
   switch (entry.outcome) {
-    // Only a file of its own is this program's entry. Anything else at the name (a link, a pipe)
-    // is neither read nor waited on, and enabling replaces it.
+    // Only a regular file (directly or through links) is this program's entry. Anything else at
+    // the name (a pipe, a folder) is neither read nor waited on, and enabling replaces it.
     case ReadOutcome::Missing:
     case ReadOutcome::NotAFile:
       return false;

@@ -107,8 +107,6 @@ class TrayBackend {
   virtual ~TrayBackend() = default;
   virtual Result<void> set_tooltip(const std::string& tooltip) = 0;
   virtual Result<void> set_icon(const Icon& icon) = 0;
-  // False when the desktop has no tray host to show the icon in: the icon is then unreachable.
-  virtual bool is_available() const = 0;
 };
 
 // Calls from the back end into the shell core, all on the main thread.

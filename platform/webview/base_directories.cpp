@@ -29,9 +29,7 @@ std::optional<std::string> user_dir(const char* variable) {
   auto config = xdg_base_directory("XDG_CONFIG_HOME", ".config");
   auto base = home();
   if (!config) return std::nullopt;
-  // The desktop's own file, which configuration managers often link into place: read through a
-  // link, but never from a pipe or a device, and never past the cap.
-  auto dirs = read_small_file(*config + "/user-dirs.dirs", kSmallFileLimitBytes, LinkRule::Follow);
+  auto dirs = read_small_file(*config + "/user-dirs.dirs", kSmallFileLimitBytes);
   if (dirs.outcome != ReadOutcome::Read) return std::nullopt;
   std::istringstream file(std::move(dirs.bytes));
   const std::string prefix = std::string(variable) + "=\"";

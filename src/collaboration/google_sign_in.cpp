@@ -130,32 +130,25 @@ Task<void> log_out(const CollaborationServices& services, std::string base, std:
                            bearer_request("POST", "/auth/logout", std::move(token)));
 }
 
-// The state update under one hold of the lock. A token that the service issued but that is not
-// installed comes back in `dropped_token`, so that the caller can end it on the service.
-struct Installation {
-  Result<Json> outcome;
-  std::optional<std::string> dropped_token;
-};
-
-Installation install_session(CollaborationState& state, const std::string& base,
+// The state update under one hold of the lock.
+Result<Json> install_session(CollaborationState& state, const std::string& base,
                              Result<Json> result, const CollaborationServices& services) {
-  std::optional<std::string> token;
-  if (result) token = string_member(*result, "token");
   auto guard = state.lock();
-  if (guard.broken()) return {platform::error(kConnectionBusy), token};
+  if (guard.broken()) return platform::error(kConnectionBusy);
   guard->google_cancel.reset();
-  if (!result) return {std::move(result), std::nullopt};
-  if (!token) return {platform::error(kInvalidGoogleResponse), std::nullopt};
+  if (!result) return result;
+  const auto token = string_member(*result, "token");
+  if (!token) return platform::error(kInvalidGoogleResponse);
   const Json* user = member(*result, "user");
-  if (user == nullptr) return {platform::error(kInvalidGoogleAccount), token};
+  if (user == nullptr) return platform::error(kInvalidGoogleAccount);
 
   stop_events_stream(*guard);
   Session session{base, *token, std::nullopt};
   if (auto saved = save_remembered_session(session, *services.credentials); !saved) {
-    return {saved.error(), token};
+    return saved.error();
   }
   guard->current_session = std::move(session);
-  return {Json{{"user", *user}}, std::nullopt};
+  return Json{{"user", *user}};
 }
 
 }  // namespace
@@ -206,12 +199,7 @@ Task<Result<Json>> run_google_sign_in(std::string base_url, std::string time_zon
                              ticket_request("/auth/google/cancel", *steps.ticket));
   }
 
-  auto installed = install_session(state, *base, std::move(result), services);
-  // A completed sign-in whose session could not be kept would otherwise leave a live token on
-  // the service that nobody holds: it is ended the way a cancelled one is.
-  if (installed.dropped_token)
-    co_await log_out(services, *base, std::move(*installed.dropped_token));
-  co_return std::move(installed.outcome);
+  co_return install_session(state, *base, std::move(result), services);
 }
 
 Task<Result<Json>> shared_google_auth(std::string base_url, std::string time_zone,

@@ -1,6 +1,5 @@
 #include "src/collaboration/page_requests.h"
 
-#include "src/collaboration/request_slots.h"
 #include "src/collaboration/service_allowlist.h"
 
 namespace teamloft::collaboration {
@@ -39,12 +38,6 @@ platform::Task<platform::Result<platform::Json>> send_service_request(
   }
   auto session = signed_in_session(state);
   if (!session) co_return session.error();
-  // The time-out counts from here, so a request that waits in line for a slot still has its
-  // answer, or the unavailable service's sentence, within its time-out.
-  const auto deadline = platform::monotonic_now() + request_timeout_for(path, options.timeouts);
-  auto slots = options.slots ? options.slots : &page_request_slots();
-  auto slot = co_await slots->acquire(deadline);
-  if (!slot) co_return platform::error(kServiceUnavailable);
   auto client = build_service_client(options.client);
   if (!client) co_return client.error();
   auto url = service_request_url(session->base, path);
@@ -54,7 +47,7 @@ platform::Task<platform::Result<platform::Json>> send_service_request(
   if (body) json_body = platform::write_json(*body);
   auto request = make_service_request(std::move(method), std::move(*url), session->token,
                                       std::move(json_body));
-  request.timeout = deadline - platform::monotonic_now();
+  request.timeout = request_timeout_for(path, options.timeouts);
   if (!is_sendable_service_request(request)) co_return platform::error(kUnsupportedRequest);
 
   auto answer = co_await client->send(std::move(request));

@@ -28,13 +28,9 @@ struct RequestTimeouts {
   platform::Clock::duration long_transfer = std::chrono::seconds(120);
 };
 
-class RequestSlots;
-
 struct ServiceRequestOptions {
   ServiceClientSettings client;
   RequestTimeouts timeouts;
-  // The process's page request slots unless a test brings its own.
-  RequestSlots* slots = nullptr;
 };
 
 // The long time-out when the third segment after the leading "/" is exactly "expenses" or
@@ -49,9 +45,9 @@ platform::Clock::duration request_timeout_for(std::string_view path,
 // base's own origin.
 platform::Result<platform::Url> service_request_url(std::string_view base, std::string_view path);
 
-// Answers the service's JSON value (null for 204) or the one text the page receives. At most
-// kPageRequestSlots run at once; the others wait in line within their time-out. The options
-// are the product's settings unless a test shortens the deadlines or adds its CA.
+// Answers the service's JSON value (null for 204) or the one text the page receives. Any number
+// run at once, each with a client of its own; the limits on each answer bound what one holds.
+// The options are the product's settings unless a test shortens the deadlines or adds its CA.
 platform::Task<platform::Result<platform::Json>> send_service_request(
     CollaborationState& state, std::string method, std::string path,
     std::optional<platform::Json> body, ServiceRequestOptions options = {});

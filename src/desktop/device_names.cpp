@@ -50,8 +50,8 @@ std::optional<SavedDeviceNames> parse_saved_names(std::string_view text) {
 }
 
 // A missing file holds nothing yet; an oversized or misshapen one blocks reads and writes alike,
-// so it is never overwritten. Whatever is not a regular file (a pipe, a device, a link, a folder)
-// is refused as unreadable before anything is read from it.
+// so it is never overwritten. Whatever is not a regular file, directly or through links (a pipe,
+// a device, a folder), is refused as unreadable before anything is read from it.
 Result<SavedDeviceNames> read_saved_names(const std::string& file) {
   auto read = platform::read_small_file(file, kDeviceNamesFileLimit);
   switch (read.outcome) {

@@ -18,7 +18,6 @@ platform::Result<void> build_tray_menu(platform::App& app) {
   handlers.on_click = [&app](platform::TrayClick click) { on_tray_icon_event(app, click); };
   auto built = app.create_tray(options, std::move(handlers));
   if (!built) return built;
-  show_main_without_tray_host(app);
 
   if (app.find_window("main")) {
     app.add_window_listener("main",
@@ -27,15 +26,6 @@ platform::Result<void> build_tray_menu(platform::App& app) {
                             });
   }
   return platform::success();
-}
-
-void show_main_without_tray_host(platform::App& app) {
-  platform::TrayBackend* tray = app.tray(kTrayId);
-  if (!tray || tray->is_available()) return;
-  auto main = app.find_window("main");
-  if (!main) return;
-  auto visible = main->is_visible();
-  if (visible && !*visible) show_main_window(app);
 }
 
 void show_main_window(platform::App& app) {

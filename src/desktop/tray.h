@@ -12,9 +12,6 @@ inline constexpr char kTrayId[] = "teamloft";
 inline constexpr char kTrayRunning[] = "Teamloft \u2014 Running";
 
 platform::Result<void> build_tray_menu(platform::App& app);
-// A start in the tray on a desktop without a tray host would leave no way back to a hidden
-// `main`: it is shown instead.
-void show_main_without_tray_host(platform::App& app);
 // Shows, restores and focuses `main`, then puts the tray back to its running state.
 void show_main_window(platform::App& app);
 void set_tray_running(platform::App& app);

@@ -63,8 +63,8 @@ platform::Json read_update_settings(const SettingsLocation& location) {
   if (location.private_folder && !platform::is_private_directory(folder_of(location.file))) {
     return nullptr;
   }
-  // Anything but a regular file within the cap (a pipe, a device, a link, a folder) reads as no
-  // settings, without waiting on it or reading it whole.
+  // Anything but a regular file within the cap, directly or through links (a pipe, a device, a
+  // folder), reads as no settings, without waiting on it or reading it whole.
   const auto file = platform::read_small_file(location.file, kSettingsLimitBytes);
   if (file.outcome != platform::ReadOutcome::Read) return nullptr;
   // The JSON reader would skip a byte-order mark; the file format has none.

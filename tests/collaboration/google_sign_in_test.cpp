@@ -391,12 +391,13 @@ TEST_F(GoogleSignIn, ACancelRacingTheCompletionLogsTheNewTokenOutThenCancels) {
   EXPECT_TRUE(store_.entries().empty());
 }
 
-// Mended: a token the service issued but that the program cannot keep is ended on the service.
+// A completed sign-in whose session the program does not keep ends with the failure alone: it
+// was a value when the wrap-up asked for a cancel, and no logout is sent for it.
 enum class Drop { NoUser, SaveRefused, LockBroken };
 
 class DroppedTokens : public GoogleSignIn, public ::testing::WithParamInterface<Drop> {};
 
-TEST_P(DroppedTokens, AreLoggedOutOnTheService) {
+TEST_P(DroppedTokens, EndTheSignInWithTheFailureAlone) {
   service_.set_route("POST", "/auth/google/start", start_answer(kGooglePage));
   service_.set_route("POST", "/auth/google/poll", complete("tok-new"));
   std::string expected;
@@ -417,14 +418,12 @@ TEST_P(DroppedTokens, AreLoggedOutOnTheService) {
   }
   {
     EXPECT_EQ(sign_in(), "error " + expected);
-    EXPECT_EQ(targets(), (std::vector<std::string>{"/auth/google/start", "/auth/google/poll",
-                                                   "/auth/logout"}));
-    EXPECT_EQ(service_.requests().back().header("Authorization"), "Bearer tok-new");
+    EXPECT_EQ(targets(), (std::vector<std::string>{"/auth/google/start", "/auth/google/poll"}));
     EXPECT_FALSE(state_.lock()->current_session);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Mended, DroppedTokens,
+INSTANTIATE_TEST_SUITE_P(NotKept, DroppedTokens,
                          ::testing::Values(Drop::NoUser, Drop::SaveRefused, Drop::LockBroken));
 
 TEST_F(GoogleSignIn, AFailedSaveKeepsThePreviousSessionButStopsTheStream) {

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include "platform/runtime/clock.h"
 #include "src/collaboration/page_requests.h"
-#include "src/collaboration/request_slots.h"
 #include "tests/fixtures/fake_service.h"
 #include "tests/fixtures/run_task.h"
 #include "tests/fixtures/test_certificates.h"
@@ -379,58 +379,43 @@ TEST_F(PageRequests, AbortStopsARequestThatWaitsForItsAnswer) {
   ASSERT_EQ(joined.wait_for(10s), std::future_status::ready);
 }
 
-// Eight requests at once to a service that takes 1 s for each head: six run at once, two wait in
-// line. With a 3 s time-out the two are answered at 2 s; with 1.5 s, their time-out runs out at
-// 1.5 s while they wait or are under way, and the page gets the unavailable service's sentence.
-TEST_F(PageRequests, AtMostSixRunAtOnceAndTheRestWaitInLineWithinTheirTimeOut) {
-  struct Case {
-    std::chrono::milliseconds timeout;
-    std::vector<std::string> outcomes;  // of the eight, in order of time
-  };
-  const std::string ok = "value {}";
-  const std::string late = "error " + kUnavailable;
-  const std::vector<Case> cases = {
-      {3000ms,
-       {"1000 " + ok, "1000 " + ok, "1000 " + ok, "1000 " + ok, "1000 " + ok, "1000 " + ok,
-        "2000 " + ok, "2000 " + ok}},
-      {1500ms,
-       {"1000 " + ok, "1000 " + ok, "1000 " + ok, "1000 " + ok, "1000 " + ok, "1000 " + ok,
-        "1500 " + late, "1500 " + late}},
-  };
+// Twelve requests at once to a service that takes 2.5 s before each head: every one reaches the
+// service before any answer leaves it, and every one is answered at 2.5 s.
+TEST_F(PageRequests, AnyNumberRunAtOnce) {
+  constexpr std::size_t kRequests = 12;
   FakeService service(FakeScheme::http);
   sign_in(service.base_url());
   auto route = json_route(200, "{}");
-  route.head_delay = 1s;
+  route.head_delay = 2500ms;
   service.set_route("GET", kWorkspace, route);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.timeout.count());
-    RequestSlots slots(kPageRequestSlots);
-    auto opts = options(service);
-    opts.timeouts.standard = c.timeout;
-    opts.slots = &slots;
-    platform::VirtualClockScope clock;
-    const auto outcomes = run_task([&]() -> platform::Task<std::vector<std::string>> {
-      std::vector<std::string> outcomes(8);
-      std::vector<platform::TaskHandle> tasks;
-      const auto begin = platform::monotonic_now();
-      for (std::size_t i = 0; i < 8; ++i) {
-        tasks.push_back(platform::spawn_task([&, i]() -> platform::Task<void> {
-          auto result =
-              co_await send_service_request(state_, "GET", kWorkspace, std::nullopt, opts);
-          const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
-              platform::monotonic_now() - begin);
-          outcomes[i] = std::to_string(took.count()) + " " + text_of(result);
-        }));
-      }
-      for (const auto& task : tasks) co_await platform::await_task(task);
-      co_return outcomes;
-    });
-    // The tasks start on several workers, so which two wait is not fixed; how many is.
-    auto sorted = outcomes;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted, c.outcomes);
-    EXPECT_EQ(slots.free(), kPageRequestSlots);
-  }
+  auto opts = options(service);
+  opts.timeouts.standard = 20s;
+  platform::VirtualClockScope clock;
+  const auto begin = platform::monotonic_now();
+  auto since_begin = [begin] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(platform::monotonic_now() - begin)
+        .count();
+  };
+  std::mutex mutex;
+  std::vector<std::int64_t> arrivals;
+  service.set_request_hook("GET", kWorkspace, [&] {
+    std::lock_guard lock(mutex);
+    arrivals.push_back(since_begin());
+  });
+  const auto outcomes = run_task([&]() -> platform::Task<std::vector<std::string>> {
+    std::vector<std::string> outcomes(kRequests);
+    std::vector<platform::TaskHandle> tasks;
+    for (std::size_t i = 0; i < kRequests; ++i) {
+      tasks.push_back(platform::spawn_task([&, i]() -> platform::Task<void> {
+        auto result = co_await send_service_request(state_, "GET", kWorkspace, std::nullopt, opts);
+        outcomes[i] = std::to_string(since_begin()) + " " + text_of(result);
+      }));
+    }
+    for (const auto& task : tasks) co_await platform::await_task(task);
+    co_return outcomes;
+  });
+  EXPECT_EQ(arrivals, std::vector<std::int64_t>(kRequests, 0));
+  EXPECT_EQ(outcomes, std::vector<std::string>(kRequests, "2500 value {}"));
 }
 
 TEST(ServiceRequestUrl, IsTheParsedSerialisationOfTheBaseOrigin) {

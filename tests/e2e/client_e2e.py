@@ -192,22 +192,24 @@ def tray_host():
         stop_tray_host(host)
 
 
+def expect_main_hidden_after_a_start_in_tray(folders):
+    session = folders.start("--start-in-tray")
+    expect(session.evaluate("location.href"), APP_PAGE, "the page loads while hidden")
+    expect(invoke(session, "plugin:window|is_visible"), False, "main visible")
+    expect(session.evaluate("document.visibilityState"), "hidden", "page visibility")
+    expect([x_map_state(w) for w in main_windows(session) if x_map_state(w) == "IsViewable"],
+           [], "main windows on screen")
+
+
 def start_in_tray_keeps_main_hidden(setup):
     with tray_host(), Folders(setup) as folders:
-        session = folders.start("--start-in-tray")
-        expect(session.evaluate("location.href"), APP_PAGE, "the page loads while hidden")
-        expect(invoke(session, "plugin:window|is_visible"), False, "main visible")
-        expect(session.evaluate("document.visibilityState"), "hidden", "page visibility")
-        expect([x_map_state(w) for w in main_windows(session) if x_map_state(w) == "IsViewable"],
-               [], "main windows on screen")
+        expect_main_hidden_after_a_start_in_tray(folders)
 
 
-def start_in_tray_without_a_tray_host_shows_main(setup):
-    # Hidden with no tray icon to bring it back, main would be out of reach: it is shown.
+def start_in_tray_without_a_tray_host_keeps_main_hidden(setup):
+    # A second start brings main forward, with a tray host or without one.
     with Folders(setup) as folders:
-        session = folders.start("--start-in-tray")
-        shown_main_window(session)
-        expect(invoke(session, "plugin:window|is_visible"), True, "main visible")
+        expect_main_hidden_after_a_start_in_tray(folders)
 
 
 def no_window_system_fails_the_start_with_101(setup):
@@ -710,7 +712,7 @@ def overlay_covers_the_second_display_and_lets_clicks_through(setup):
 
 GROUPS = {
     "startup": [main_opens_frameless_with_the_app_page,
-                start_in_tray_without_a_tray_host_shows_main,
+                start_in_tray_without_a_tray_host_keeps_main_hidden,
                 no_window_system_fails_the_start_with_101],
     "page": [commands_reject_with_the_shell_error_text, desktop_startup_writes_the_autostart_entry,
              main_minimizes_itself, content_security_policy_is_in_force,

@@ -1,8 +1,8 @@
 // Every file the program reads or replaces whole, through the code that uses it, with something
 // other than its own file planted at its name or at its temporary name: a pipe, a link to a
-// device or to another file, a folder, a file far past the cap. Each attempt runs in a bounded
-// child, so a reader that would wait on the pipe or read the device without end fails the test
-// instead of hanging it.
+// device, a pipe or another file, a folder, a file far past the cap. A reader follows a link to a
+// regular file. Each attempt runs in a bounded child, so a reader that would wait on the pipe or
+// read the device without end fails the test instead of hanging it.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -172,15 +172,19 @@ class PlantedFilesTest : public ::testing::Test {
   platform::AutostartManager autostart_{"Teamloft", {"--start-in-tray"}, "/usr/bin/teamloft"};
 };
 
-TEST_F(PlantedFilesTest, EveryReaderRefusesWhatIsNotItsFileAtOnce) {
+TEST_F(PlantedFilesTest, EveryReaderReadsThroughALinkAndRefusesWhatIsNotAFileAtOnce) {
   struct Plant {
     std::string what;
     std::function<void(const fs::path& at)> make;
     bool too_large;
   };
+  const fs::path pipe_elsewhere = root_ / "outside" / "pipe";
+  ASSERT_EQ(::mkfifo(pipe_elsewhere.c_str(), 0600), 0);
   const Plant plants[] = {
       {"a pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, false},
       {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+       false},
+      {"a link to a pipe", [&](const fs::path& at) { fs::create_symlink(pipe_elsewhere, at); },
        false},
       {"a folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }, false},
       {"a 1.5 GB file",
@@ -191,9 +195,15 @@ TEST_F(PlantedFilesTest, EveryReaderRefusesWhatIsNotItsFileAtOnce) {
        true},
   };
   for (const auto& reader : readers()) {
-    // The reader finds its own file where the plants go.
+    // The reader finds its own file where the plants go, and the same file linked into place
+    // from another folder.
     put(reader.file, reader.good_content);
     EXPECT_EQ(bounded_answer(reader), reader.good_answer) << reader.name;
+    fs::remove(reader.file);
+    const fs::path linked = root_ / "outside" / "linked";
+    put(linked, reader.good_content);
+    fs::create_symlink(linked, reader.file);
+    EXPECT_EQ(bounded_answer(reader), reader.good_answer) << reader.name << " through a link";
     for (const auto& plant : plants) {
       fs::remove_all(reader.file);
       fs::create_directories(reader.file.parent_path());

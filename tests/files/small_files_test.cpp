@@ -50,9 +50,9 @@ class SmallFilesTest : public ::testing::Test {
   SmallFilesTest() { fs::create_directories(root_ / "outside"); }
 
   // The answer of the reader in a bounded child, or why the child was stopped.
-  std::string read_bounded(const fs::path& path, std::size_t limit, LinkRule links) {
-    const auto child = run_in_bounded_child(
-        [&] { return describe(read_small_file(path.string(), limit, links)); });
+  std::string read_bounded(const fs::path& path, std::size_t limit) {
+    const auto child =
+        run_in_bounded_child([&] { return describe(read_small_file(path.string(), limit)); });
     return child.answer();
   }
 
@@ -65,7 +65,6 @@ TEST_F(SmallFilesTest, OnlyARegularFileWithinTheCapIsRead) {
     std::string what;
     std::function<fs::path(const fs::path& at)> make;  // makes the thing at `at`, gives the path
     std::size_t limit;
-    LinkRule links;
     std::string expected;
   };
   const auto file = [](std::string bytes) {
@@ -87,28 +86,35 @@ TEST_F(SmallFilesTest, OnlyARegularFileWithinTheCapIsRead) {
   const fs::path pipe_elsewhere = root_ / "outside" / "pipe";
   const fs::path file_elsewhere = root_ / "outside" / "names";
   ::mkfifo(pipe_elsewhere.c_str(), 0600);
+  const fs::path link_elsewhere = root_ / "outside" / "names-link";
+  const fs::path large_elsewhere = root_ / "outside" / "large";
   put(file_elsewhere, "linked");
+  fs::create_symlink(file_elsewhere, link_elsewhere);
+  put(large_elsewhere, "123456789");
   const Case cases[] = {
-      {"a regular file", file("abc"), 8, LinkRule::Refuse, "read abc"},
-      {"an empty file", file(""), 8, LinkRule::Refuse, "read "},
-      {"a file of exactly the cap", file("12345678"), 8, LinkRule::Refuse, "read 12345678"},
-      {"a file one byte over the cap", file("123456789"), 8, LinkRule::Refuse, "too large"},
-      {"nothing", [](const fs::path& at) { return at; }, 8, LinkRule::Refuse, "missing"},
-      {"a pipe", fifo, 8, LinkRule::Refuse, "not a file"},
-      {"a link to /dev/zero", link_to("/dev/zero"), 8, LinkRule::Refuse, "not a file"},
-      {"a link to /dev/zero, links followed", link_to("/dev/zero"), 8, LinkRule::Follow,
-       "not a file"},
-      {"a link to a pipe, links followed", link_to(pipe_elsewhere), 8, LinkRule::Follow,
-       "not a file"},
-      {"a link to a regular file", link_to(file_elsewhere), 8, LinkRule::Refuse, "not a file"},
-      {"a link to a regular file, links followed", link_to(file_elsewhere), 8, LinkRule::Follow,
-       "read linked"},
+      {"a regular file", file("abc"), 8, "read abc"},
+      {"an empty file", file(""), 8, "read "},
+      {"a file of exactly the cap", file("12345678"), 8, "read 12345678"},
+      {"a file one byte over the cap", file("123456789"), 8, "too large"},
+      {"nothing", [](const fs::path& at) { return at; }, 8, "missing"},
+      {"a pipe", fifo, 8, "not a file"},
+      {"a link to /dev/zero", link_to("/dev/zero"), 8, "not a file"},
+      {"a link to a pipe", link_to(pipe_elsewhere), 8, "not a file"},
+      {"a link to a link to a regular file", link_to(link_elsewhere), 8, "read linked"},
+      {"a link to a regular file over the cap", link_to(large_elsewhere), 8, "too large"},
+      {"a link to nothing", link_to(root_ / "outside" / "absent"), 8, "missing"},
+      {"a link to itself",
+       [](const fs::path& at) {
+         fs::create_symlink(at, at);
+         return at;
+       },
+       8, "not a file"},
       {"a folder",
        [](const fs::path& at) {
          fs::create_directory(at);
          return at;
        },
-       8, LinkRule::Refuse, "not a file"},
+       8, "not a file"},
       {"a socket",
        [](const fs::path& at) {
          const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -119,33 +125,33 @@ TEST_F(SmallFilesTest, OnlyARegularFileWithinTheCapIsRead) {
          ::close(listener);
          return at;
        },
-       8, LinkRule::Refuse, "not a file"},
+       8, "not a file"},
       {"a file where a folder belongs",
        [&](const fs::path& at) {
          put(at, "x");
          return at / "inner";
        },
-       8, LinkRule::Refuse, "not a file"},
+       8, "not a file"},
       {"a 1.5 GB file",
        [](const fs::path& at) {
          put(at, "");
          fs::resize_file(at, 1'500'000'000);
          return at;
        },
-       4 << 20, LinkRule::Refuse, "too large"},
+       4 << 20, "too large"},
       // The kernel's files report no size: the cap is enforced by the read itself.
       {"a kernel file within the cap", [](const fs::path&) { return fs::path("/proc/self/stat"); },
-       4096, LinkRule::Refuse, "read"},
+       4096, "read"},
       {"a kernel file over the cap", [](const fs::path&) { return fs::path("/proc/self/stat"); }, 5,
-       LinkRule::Refuse, "too large"},
+       "too large"},
       {"a name too long",
        [](const fs::path& at) { return at.parent_path() / std::string(300, 'n'); }, 8,
-       LinkRule::Refuse, "failed File name too long"},
+       "failed File name too long"},
   };
   int index = 0;
   for (const auto& c : cases) {
     const fs::path path = c.make(root_ / ("case-" + std::to_string(index++)));
-    const std::string answer = read_bounded(path, c.limit, c.links);
+    const std::string answer = read_bounded(path, c.limit);
     if (c.expected == "read") {
       EXPECT_TRUE(answer.starts_with("read ") && answer.size() > 5) << c.what << ": " << answer;
     } else {
@@ -204,7 +210,7 @@ TEST_F(SmallFilesTest, ALinkAtTheFileItselfIsReplacedNotWrittenThrough) {
   EXPECT_EQ(bytes_of(root_ / "settings.json"), "new");
 }
 
-TEST_F(SmallFilesTest, AFailedWriteRemovesTheTemporaryFileAndKeepsTheOldOne) {
+TEST_F(SmallFilesTest, AFailedWriteKeepsTheOldFileAndLeavesTheTemporaryBesideIt) {
   put(root_ / "settings.json", "old");
   // The child may write files of at most 2 bytes: the write fails part-way.
   const auto child = run_in_bounded_child([&] {
@@ -218,7 +224,7 @@ TEST_F(SmallFilesTest, AFailedWriteRemovesTheTemporaryFileAndKeepsTheOldOne) {
   ASSERT_TRUE(child.finished) << child.failure;
   EXPECT_EQ(child.output, "File too large");
   EXPECT_EQ(bytes_of(root_ / "settings.json"), "old");
-  EXPECT_FALSE(fs::exists(root_ / "settings.json.tmp"));
+  EXPECT_EQ(bytes_of(root_ / "settings.json.tmp"), "ne");
 }
 
 TEST_F(SmallFilesTest, AFailedRenameKeepsTheOldFileAndTheNewContentBesideIt) {

@@ -148,24 +148,6 @@ TEST(Startup, MainWindowIsCreatedAsConfiguredAndHiddenInTray) {
   EXPECT_TRUE(in_tray.backend->tray(kTrayId));  // the tray is built the same way
 }
 
-TEST(Startup, StartInTrayWithoutATrayHostShowsMain) {
-  for (const bool tray_host : {true, false}) {
-    Program in_tray(true, {"teamloft", "--start-in-tray"});
-    in_tray.backend->set_tray_host(tray_host);
-    in_tray.start();
-    ASSERT_TRUE(in_tray.backend->window("main"));
-    EXPECT_EQ(in_tray.backend->window("main")->visible, !tray_host) << tray_host;
-    EXPECT_TRUE(in_tray.backend->tray(kTrayId));
-  }
-  Program normal;
-  normal.backend->set_tray_host(false);
-  normal.start();
-  EXPECT_TRUE(normal.backend->window("main")->visible);
-  // A main already on screen is left as it is, not shown and focused again.
-  const auto& operations = normal.backend->window("main")->operations;
-  EXPECT_EQ(std::count(operations.begin(), operations.end(), "set_focus"), 0);
-}
-
 TEST(Tray, MenuAndIconAsBuilt) {
   Program program;
   program.start();

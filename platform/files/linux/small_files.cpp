@@ -28,7 +28,7 @@ FileRead failure_of(int failure) {
   switch (failure) {
     case ENOENT:
       return outcome(ReadOutcome::Missing);
-    case ELOOP:    // a link at the name, refused by O_NOFOLLOW
+    case ELOOP:    // a loop of links
     case ENOTDIR:  // a file where a folder of the path belongs
     case ENXIO:    // a socket
       return outcome(ReadOutcome::NotAFile);
@@ -56,12 +56,10 @@ Result<int> create_fresh(int folder, const std::string& name) {
 
 }  // namespace
 
-FileRead read_small_file(const std::string& path, std::size_t limit_bytes, LinkRule links) {
+FileRead read_small_file(const std::string& path, std::size_t limit_bytes) {
   // O_NONBLOCK makes opening a pipe without a writer return at once; the type check below then
-  // refuses it before any read could wait.
-  int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  if (links == LinkRule::Refuse) flags |= O_NOFOLLOW;
-  Descriptor file(::open(path.c_str(), flags));
+  // refuses it (or a device a link leads to) before any read could wait.
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (file.get() < 0) return failure_of(errno);
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) return failure_of(errno);
@@ -103,10 +101,7 @@ Result<void> replace_file(const std::string& path, std::string_view temporary_na
   auto created = create_fresh(folder.get(), temporary);
   if (!created) return created.error();
   Descriptor file(*created);
-  if (auto written = files::write_all_synced(file, bytes); !written) {
-    ::unlinkat(folder.get(), temporary.c_str(), 0);
-    return written;
-  }
+  if (auto written = files::write_all_synced(file, bytes); !written) return written;
   if (::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) != 0) {
     return last_system_error();
   }

@@ -153,8 +153,7 @@ class HeadlessWindowBackend final : public WindowBackend {
 
 class HeadlessTrayBackend final : public TrayBackend {
  public:
-  HeadlessTrayBackend(HeadlessBackend& backend, std::shared_ptr<HeadlessTray> record)
-      : backend_(backend), record_(std::move(record)) {}
+  explicit HeadlessTrayBackend(std::shared_ptr<HeadlessTray> record) : record_(std::move(record)) {}
   Result<void> set_tooltip(const std::string& tooltip) override {
     record_->options.tooltip = tooltip;
     record_->operations.push_back("set_tooltip:" + tooltip);
@@ -165,10 +164,8 @@ class HeadlessTrayBackend final : public TrayBackend {
     record_->operations.push_back("set_icon");
     return success();
   }
-  bool is_available() const override { return backend_.tray_host_; }
 
  private:
-  HeadlessBackend& backend_;
   std::shared_ptr<HeadlessTray> record_;
 };
 
@@ -281,7 +278,7 @@ Result<std::unique_ptr<TrayBackend>> HeadlessBackend::create_tray(const TrayOpti
   record->options = options;
   record->handlers = std::move(handlers);
   trays_[options.id] = record;
-  return std::unique_ptr<TrayBackend>(std::make_unique<HeadlessTrayBackend>(*this, record));
+  return std::unique_ptr<TrayBackend>(std::make_unique<HeadlessTrayBackend>(record));
 }
 
 HeadlessWindow* HeadlessBackend::window(const std::string& label) {

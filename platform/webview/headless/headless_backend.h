@@ -95,8 +95,6 @@ class HeadlessBackend final : public Backend {
   void set_monitors(std::vector<Monitor> monitors) { monitors_ = std::move(monitors); }
   void set_cursor(std::optional<PhysicalPosition> cursor) { cursor_ = cursor; }
   void fail_next_window_creation(std::string text) { failing_creation_ = std::move(text); }
-  // Whether the desktop has a tray host (it has one unless a test says otherwise).
-  void set_tray_host(bool present) { tray_host_ = present; }
 
   // A page calls a command; the reply arrives once the call is answered (pump to let async
   // commands finish). Bytes instead of JSON when `bytes` is set.
@@ -133,7 +131,6 @@ class HeadlessBackend final : public Backend {
   std::vector<Monitor> monitors_;
   std::optional<PhysicalPosition> cursor_;
   std::optional<std::string> failing_creation_;
-  bool tray_host_ = true;
 };
 
 }  // namespace platform::headless

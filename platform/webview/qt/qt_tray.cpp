@@ -77,8 +77,4 @@ Result<void> QtTrayBackend::set_icon(const Icon& icon) {
   return success();
 }
 
-bool QtTrayBackend::is_available() const {
-  return QSystemTrayIcon::isSystemTrayAvailable();
-}
-
 }  // namespace platform::qt

@@ -19,7 +19,6 @@ class QtTrayBackend final : public TrayBackend {
 
   Result<void> set_tooltip(const std::string& tooltip) override;
   Result<void> set_icon(const Icon& icon) override;
-  bool is_available() const override;
 
  private:
   void on_activated(QSystemTrayIcon::ActivationReason reason);
