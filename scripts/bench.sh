@@ -19,6 +19,8 @@ echo "== page calls"
 cmake --build --preset release --target bench_qt_bridge
 echo "== large service answers"
 cmake --build --preset release --target bench_large_answers
+echo "== page calls during an event burst"
+cmake --build --preset release --target bench_event_burst
 echo "== start-up and memory"
 cmake --build --preset release --target bench_startup_floor
 echo "== screen sharing beside ffmpeg"

@@ -203,20 +203,25 @@ WindowBackend* App::window_backend(std::string_view label) {
 
 // --- events ---------------------------------------------------------------------------------
 
-Result<void> App::emit_json_text(std::optional<std::string_view> label, std::string_view event,
-                                 std::string payload_json) {
+Result<void> App::emit_json_texts(std::optional<std::string_view> label, std::string_view event,
+                                  std::vector<std::string> payloads_json) {
+  if (payloads_json.empty()) return success();
   std::string event_name(event);
   std::optional<std::string> target;
   if (label) target = std::string(*label);
-  auto deliver = [this, event_name, target, payload = std::move(payload_json)] {
+  auto deliver = [this, event_name, target, payloads = std::move(payloads_json)] {
     for (auto& [window_label, window] : windows_) {
       if (target && *target != window_label) continue;
       auto per_window = listeners_.find(window_label);
       if (per_window == listeners_.end()) continue;
       auto handlers = per_window->second.find(event_name);
       if (handlers == per_window->second.end() || handlers->second.empty()) continue;
-      window->deliver_event(event_name, payload,
-                            {handlers->second.begin(), handlers->second.end()});
+      const std::vector<std::uint32_t> ids(handlers->second.begin(), handlers->second.end());
+      if (payloads.size() == 1) {
+        window->deliver_event(event_name, payloads.front(), ids);
+      } else {
+        window->deliver_events(event_name, payloads, ids);
+      }
     }
   };
   if (on_main_thread()) {
@@ -228,17 +233,21 @@ Result<void> App::emit_json_text(std::optional<std::string_view> label, std::str
 }
 
 Result<void> App::emit_to_all_windows(std::string_view event, const Json& payload) {
-  return emit_json_text(std::nullopt, event, write_json(payload));
+  return emit_json_texts(std::nullopt, event, {write_json(payload)});
 }
 Result<void> App::emit_to_all_windows(std::string_view event, const RecordJson& payload) {
-  return emit_json_text(std::nullopt, event, write_json(payload));
+  return emit_json_texts(std::nullopt, event, {write_json(payload)});
+}
+Result<void> App::emit_texts_to_all_windows(std::string_view event,
+                                            std::vector<std::string> payloads_json) {
+  return emit_json_texts(std::nullopt, event, std::move(payloads_json));
 }
 Result<void> App::emit_to(std::string_view label, std::string_view event, const Json& payload) {
-  return emit_json_text(label, event, write_json(payload));
+  return emit_json_texts(label, event, {write_json(payload)});
 }
 Result<void> App::emit_to(std::string_view label, std::string_view event,
                           const RecordJson& payload) {
-  return emit_json_text(label, event, write_json(payload));
+  return emit_json_texts(label, event, {write_json(payload)});
 }
 
 std::uint32_t App::add_listener(const std::string& label, const std::string& event,

@@ -176,6 +176,10 @@ class App final : private BackendEvents {
   Result<void> emit_to_all_windows(std::string_view event, const RecordJson& payload);
   Result<void> emit_to(std::string_view label, std::string_view event, const Json& payload);
   Result<void> emit_to(std::string_view label, std::string_view event, const RecordJson& payload);
+  // Several events of one name, in order, their payloads JSON texts already; each page gets
+  // them in one hand-over and its listeners see each as its own event.
+  Result<void> emit_texts_to_all_windows(std::string_view event,
+                                         std::vector<std::string> payloads_json);
   // Sends one message on a page's byte channel; an empty message ends the stream.
   Result<void> send_channel_message(const ByteChannel& channel, std::string bytes);
 
@@ -220,8 +224,8 @@ class App final : private BackendEvents {
  private:
   friend class Window;
   WindowBackend* window_backend(std::string_view label);
-  Result<void> emit_json_text(std::optional<std::string_view> label, std::string_view event,
-                              std::string payload_json);
+  Result<void> emit_json_texts(std::optional<std::string_view> label, std::string_view event,
+                               std::vector<std::string> payloads_json);
   bool is_app_origin(const std::string& label);
 
   // BackendEvents

@@ -78,6 +78,13 @@ class WindowBackend {
   // Page side: an event for the page's listeners `handler_ids`, with its JSON payload text.
   virtual void deliver_event(const std::string& event, const std::string& payload_json,
                              const std::vector<std::uint32_t>& handler_ids) = 0;
+  // Page side: several events of one name, in order, each with its own payload. A back end that
+  // can hand them to the page at once does; this one hands them over one by one.
+  virtual void deliver_events(const std::string& event,
+                              const std::vector<std::string>& payloads_json,
+                              const std::vector<std::uint32_t>& handler_ids) {
+    for (const auto& payload : payloads_json) deliver_event(event, payload, handler_ids);
+  }
   // Page side: one message of the page's byte channel `channel_id`; empty ends the stream.
   virtual void deliver_channel_message(std::uint32_t channel_id, std::string bytes) = 0;
 };

@@ -7,6 +7,7 @@
 #include <boost/asio/this_coro.hpp>
 
 #include "platform/url/url.h"
+#include "platform/webview/event_outbox.h"
 
 namespace teamloft::collaboration {
 namespace {
@@ -28,11 +29,6 @@ Task<bool> stop_requested() {
   co_return state.cancelled() != asio::cancellation_type::none;
 }
 
-void emit(platform::App& app, const Json& payload) {
-  // Nothing can be done about a window that could not be told; the stream goes on.
-  (void)app.emit_to_all_windows(kCollaborationEvent, payload);
-}
-
 bool is_connected_message(const Json& payload) {
   const auto type = payload.find("type");
   return type != payload.end() && type->is_string() && type->get<std::string>() == "connected";
@@ -40,7 +36,9 @@ bool is_connected_message(const Json& payload) {
 
 // What one connection needs besides the socket.
 struct StreamContext {
-  platform::App& app;
+  // A burst of messages would otherwise become one main-thread hop per message, and a page's
+  // call would wait behind all of them; here they reach the windows a batch per turn.
+  platform::EventOutbox& events;
   std::optional<platform::Url> url;
   std::string greeting;  // {"token": ...}
   const std::string& organization_id;
@@ -59,7 +57,7 @@ Task<void> read_messages(StreamContext& stream, net::WebSocketClient& socket,
     if (!payload) continue;
     if (is_connected_message(*payload)) delay = kFirstReconnectDelay;
     if (co_await stop_requested()) co_return;
-    emit(stream.app, *payload);
+    stream.events.emit_to_all_windows(*payload);
   }
 }
 
@@ -108,17 +106,19 @@ std::chrono::seconds next_reconnect_delay(std::chrono::seconds current) {
 
 Task<void> run_collaboration_events(platform::App& app, std::string base, std::string token,
                                     std::string organization_id, net::WebSocketSettings socket) {
+  // Ends with the task: whatever it queued before still reaches the windows, nothing after.
+  platform::EventOutbox events(app, std::string(kCollaborationEvent));
   // A socket URL that does not parse fails every attempt like a refused connection would.
-  StreamContext stream{app, platform::parse_url(event_socket_url(base, organization_id)),
+  StreamContext stream{events, platform::parse_url(event_socket_url(base, organization_id)),
                        platform::write_json(Json{{"token", std::move(token)}}), organization_id,
                        socket};
   std::chrono::seconds delay = kFirstReconnectDelay;
   for (;;) {
     if (co_await stop_requested()) co_return;
-    emit(app, stream_status("reconnecting", organization_id));
+    events.emit_to_all_windows(stream_status("reconnecting", organization_id));
     co_await connect_and_read(stream, delay);
     if (co_await stop_requested()) co_return;
-    emit(app, stream_status("disconnected", organization_id));
+    events.emit_to_all_windows(stream_status("disconnected", organization_id));
     co_await platform::sleep_for(delay);
     delay = next_reconnect_delay(delay);
   }

@@ -6,13 +6,16 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/runtime/internal.h"
+#include "platform/webview/event_outbox.h"
 #include "platform/webview/headless/headless_app.h"
 #include "src/collaboration/organization_events.h"
 #include "tests/collaboration/serve_until.h"
 #include "tests/fixtures/fake_websocket.h"
+#include "tests/fixtures/main_turns.h"
 
 namespace teamloft::collaboration {
 namespace {
@@ -220,6 +223,39 @@ TEST_F(EventStream, MessagesReachTheWindowsTaggedAndInOrder) {
   EXPECT_EQ(server_.pongs(), std::vector<std::string>{"payload-1"});
   EXPECT_EQ(server_.received_texts(), std::vector<std::string>{kTokenMessage});
   stop();
+}
+
+// A burst that the stream reads while the main thread is busy elsewhere reaches the window in
+// order, and the main thread gets turns for other work (a page's call) between batches instead of
+// waiting until the whole burst has been handed over.
+TEST_F(EventStream, ABurstReachesTheWindowInOrderWithTurnsBetweenBatches) {
+  const std::size_t per_turn = platform::EventTurnLimits{}.events;
+  const int burst = static_cast<int>(4 * per_turn);
+  std::vector<Step> steps;
+  for (int i = 0; i < burst; ++i) steps.push_back(Step::text(Json{{"n", i}}.dump()));
+  steps.push_back(Step::close());
+  server_.set_scripts({accepted(steps), refused()});
+  start();
+  // The second attempt follows the whole burst and its "disconnected": everything is queued for
+  // the main thread, which has not run since.
+  const auto until = std::chrono::steady_clock::now() + 20s;
+  while (server_.attempts().size() < 2 && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_EQ(server_.attempts().size(), 2u);
+  stop();
+
+  const std::size_t total = burst + 3;
+  teamloft::testing::MainTurns turns;
+  ASSERT_TRUE(turns.serve_until_received(backend(), "main", total));
+  EXPECT_LE(turns.largest_step(), per_turn);
+  const auto seen = events();
+  const std::string org(kOrg);
+  ASSERT_GE(seen.size(), total);
+  EXPECT_EQ(seen[0], status("reconnecting"));
+  for (int i = 0; i < burst; ++i) EXPECT_EQ(seen[1 + i], (Json{{"n", i}, {"organizationId", org}}));
+  EXPECT_EQ(seen[burst + 1], status("disconnected"));
+  EXPECT_EQ(seen[burst + 2], status("reconnecting"));
 }
 
 // The close comes at once, in the bytes right behind the upgrade's answer, while the client

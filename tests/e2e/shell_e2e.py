@@ -75,6 +75,36 @@ def listen_receives_events_until_unlisten(session):
 
 
 @check
+def a_burst_of_events_reaches_each_listener_in_order(session):
+    # Handed over 64 to a message: each listener still sees each payload as an event of its own,
+    # the first listener before the second for every one.
+    reply = session.evaluate(with_deadline("""
+    (async () => {
+      const heard = [];
+      let first = null;
+      let done;
+      const all = new Promise((resolve) => { done = resolve; });
+      await window.desktop.listen("e2e-burst", (e) => {
+        if (first === null) first = e;
+        heard.push("a" + e.payload.n);
+      });
+      await window.desktop.listen("e2e-burst", (e) => {
+        heard.push("b" + e.payload.n);
+        if (e.payload.n === 999) done();
+      });
+      await window.desktop.invoke("test_emit_burst", {event: "e2e-burst", count: 1000, perTurn: 64});
+      await within(all, 10000, "the last event of the burst");
+      const expected = [];
+      for (let n = 0; n < 1000; ++n) expected.push("a" + n, "b" + n);
+      return {first, inOrder: JSON.stringify(heard) === JSON.stringify(expected),
+              count: heard.length};
+    })()
+    """))
+    expect(reply, {"first": {"event": "e2e-burst", "payload": {"n": 0}}, "inOrder": True,
+                   "count": 2000}, "burst heard")
+
+
+@check
 def channel_delivers_bytes_in_order(session):
     sizes = [5, 1048576, 1, 70000, 3]
     reply = session.evaluate(with_deadline("""

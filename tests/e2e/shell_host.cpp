@@ -14,6 +14,7 @@
 
 #include "platform/runtime/runtime.h"
 #include "platform/webview/app.h"
+#include "platform/webview/event_outbox.h"
 #include "platform/webview/qt/qt_backend.h"
 
 namespace {
@@ -249,6 +250,16 @@ bool handle(App& app, HostLog& log, CommandRequest&& request) {
                                         args.value("payload", Json(nullptr)));
     if (!sent) return request.reply.reject(sent.error_text()), true;
     request.reply.resolve(Json(nullptr));
+    return true;
+  }
+  if (command == "test_emit_burst") {
+    // {"n": 0} ... {"n": count - 1} through an outbox, handed to the page `perTurn` at a time.
+    const Json& args = request.body.json();
+    const int count = args.value("count", 0);
+    platform::EventOutbox outbox(app, args.value("event", std::string("test-event")),
+                                 {.events = args.value("perTurn", std::size_t{512})});
+    for (int n = 0; n < count; ++n) outbox.emit_to_all_windows(Json{{"n", n}});
+    request.reply.resolve(Json(count));
     return true;
   }
   if (command == "test_channel") {

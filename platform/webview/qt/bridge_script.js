@@ -35,15 +35,19 @@
     else call.reject(value);
   }
 
-  function onEvent(text) {
+  // A batch of events of one name: each payload reaches each listener as an event of its own,
+  // in the order the native side sent them.
+  function onEvents(text) {
     const message = JSON.parse(text);
-    for (const id of message.handlers) {
-      const handler = eventHandlers.get(id);
-      if (!handler) continue;
-      try {
-        handler({ event: message.event, payload: message.payload });
-      } catch (error) {
-        console.error(error);
+    for (const payload of message.payloads) {
+      for (const id of message.handlers) {
+        const handler = eventHandlers.get(id);
+        if (!handler) continue;
+        try {
+          handler({ event: message.event, payload });
+        } catch (error) {
+          console.error(error);
+        }
       }
     }
   }
@@ -86,7 +90,7 @@
     new QWebChannel(qt.webChannelTransport, (webChannel) => {
       const native = webChannel.objects.desktopBridge;
       native.replied.connect(onReply);
-      native.eventArrived.connect(onEvent);
+      native.eventsArrived.connect(onEvents);
       native.channelMessage.connect(onChannelMessage);
       resolve(native);
     });

@@ -66,13 +66,22 @@ void PageBridge::invoke(int callId, const QString& command, const QString& args,
   events_.page_call(label_, name, std::move(body), std::move(reply));
 }
 
-void PageBridge::deliver_event(const std::string& event, const std::string& payload_json,
-                               const std::vector<std::uint32_t>& handler_ids) {
-  // The payload is JSON text already; splice it in rather than parse and write it again.
-  const std::string& payload = payload_json.empty() ? std::string("null") : payload_json;
-  std::string text = "{\"event\":" + write_json(Json(event)) + ",\"payload\":" + payload +
-                     ",\"handlers\":" + write_json(Json(handler_ids)) + "}";
-  emit eventArrived(QString::fromStdString(text));
+void PageBridge::deliver_events(const std::string& event,
+                                const std::vector<std::string>& payloads_json,
+                                const std::vector<std::uint32_t>& handler_ids) {
+  // The payloads are JSON texts already; splice them in rather than parse and write them again.
+  // One message for the whole batch: each message over the channel costs the main thread and
+  // the page far more than the bytes it carries.
+  std::string text = "{\"event\":" + write_json(Json(event)) +
+                     ",\"handlers\":" + write_json(Json(handler_ids)) + ",\"payloads\":[";
+  bool first = true;
+  for (const auto& payload : payloads_json) {
+    if (!first) text += ',';
+    first = false;
+    text += payload.empty() ? std::string_view("null") : std::string_view(payload);
+  }
+  text += "]}";
+  emit eventsArrived(QString::fromStdString(text));
 }
 
 void PageBridge::announce_channel_message(std::uint32_t channel, const std::string& path,

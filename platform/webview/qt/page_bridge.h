@@ -33,14 +33,16 @@ class PageBridge final : public QObject {
   // From the page: `args` is JSON text, or Base64 of raw bytes when `bytes` is set.
   Q_INVOKABLE void invoke(int callId, const QString& command, const QString& args, bool bytes);
 
-  void deliver_event(const std::string& event, const std::string& payload_json,
-                     const std::vector<std::uint32_t>& handler_ids);
+  // Events of one name in order, in one message to the page, which hands each payload to each
+  // of its listeners `handler_ids` as an event of its own.
+  void deliver_events(const std::string& event, const std::vector<std::string>& payloads_json,
+                      const std::vector<std::uint32_t>& handler_ids);
   // Message `path` of channel `channel` is ready to fetch; size 0 ends the stream.
   void announce_channel_message(std::uint32_t channel, const std::string& path, std::size_t size);
 
  signals:
   void replied(int callId, bool ok, const QString& json);
-  void eventArrived(const QString& json);
+  void eventsArrived(const QString& json);
   void channelMessage(double channelId, const QString& path, double size);
 
  private:

@@ -450,7 +450,13 @@ Result<std::uint64_t> QtWindowBackend::native_id() const {
 
 void QtWindowBackend::deliver_event(const std::string& event, const std::string& payload_json,
                                     const std::vector<std::uint32_t>& handler_ids) {
-  if (bridge_) bridge_->deliver_event(event, payload_json, handler_ids);
+  if (bridge_) bridge_->deliver_events(event, {payload_json}, handler_ids);
+}
+
+void QtWindowBackend::deliver_events(const std::string& event,
+                                     const std::vector<std::string>& payloads_json,
+                                     const std::vector<std::uint32_t>& handler_ids) {
+  if (bridge_) bridge_->deliver_events(event, payloads_json, handler_ids);
 }
 
 void QtWindowBackend::deliver_channel_message(std::uint32_t channel_id, std::string bytes) {

@@ -83,6 +83,8 @@ class QtWindowBackend final : public WindowBackend {
 
   void deliver_event(const std::string& event, const std::string& payload_json,
                      const std::vector<std::uint32_t>& handler_ids) override;
+  void deliver_events(const std::string& event, const std::vector<std::string>& payloads_json,
+                      const std::vector<std::uint32_t>& handler_ids) override;
   void deliver_channel_message(std::uint32_t channel_id, std::string bytes) override;
 
  private:
