@@ -162,15 +162,16 @@ TEST(App, MainThreadCallsFailOnceTheLoopHasEnded) {
 
   // The loop runs until a call from another thread is waiting for it, then ends without
   // having run the call.
+  // The ending work is queued first, so the call lands behind it whenever its thread runs.
+  app.post([&] {
+    while (!shell.backend->has_queued_work()) std::this_thread::sleep_for(1ms);
+    app.exit(0);
+  });
   std::promise<Result<void>> waiting_answer;
   auto waiting = waiting_answer.get_future();
   std::thread waiter([&] {
     waiting_answer.set_value(
         app.run_on_main([&]() -> Result<void> { return error("ran after the loop ended"); }));
-  });
-  app.post([&] {
-    while (!shell.backend->has_queued_work()) std::this_thread::sleep_for(1ms);
-    app.exit(0);
   });
   ASSERT_TRUE(app.run());
   ASSERT_EQ(waiting.wait_for(5s), std::future_status::ready) << "the waiting call was kept";

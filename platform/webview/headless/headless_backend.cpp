@@ -209,24 +209,40 @@ void HeadlessBackend::pump() {
   }
 }
 
+bool HeadlessBackend::pump_until(const std::function<bool()>& done) {
+  for (;;) {
+    if (done()) return true;
+    std::function<void()> work;
+    {
+      std::lock_guard lock(mutex_);
+      if (queue_.empty()) return false;
+      work = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    work();
+  }
+}
+
 bool HeadlessBackend::run_until(const std::function<bool()>& done,
                                 std::chrono::milliseconds deadline) {
   const auto until = std::chrono::steady_clock::now() + deadline;
   for (;;) {
-    pump();
-    if (done()) return true;
+    // One piece of work at a time: like a real event loop, it stops as soon as `done` holds and
+    // leaves what is still queued (an exit ends the loop before the work posted ahead of it).
+    if (pump_until(done)) return true;
     std::unique_lock lock(mutex_);
     if (!wake_.wait_until(lock, until, [&] { return !queue_.empty(); })) {
       lock.unlock();
-      pump();
-      return done();
+      return pump_until(done);
     }
   }
 }
 
 int HeadlessBackend::run_loop() {
   exit_code_.reset();
+  loop_running_ = true;
   run_until([this] { return exit_code_.has_value(); }, std::chrono::hours(24));
+  loop_running_ = false;
   return exit_code_.value_or(0);
 }
 
@@ -234,6 +250,12 @@ void HeadlessBackend::exit(int code) {
   {
     std::lock_guard lock(mutex_);
     exit_requests_.push_back(code);
+  }
+  // As a real event loop does, an exit asked on the main thread while the loop runs ends it once
+  // the running work returns; from another thread it takes its turn in the queue.
+  if (loop_running_ && on_main_thread()) {
+    if (!exit_code_) exit_code_ = code;
+    return;
   }
   post([this, code] {
     if (!exit_code_) exit_code_ = code;

@@ -83,7 +83,8 @@ class HeadlessBackend final : public Backend {
   void pump();
   // True while posted work waits to run.
   bool has_queued_work() const;
-  // Runs queued work until `done` holds or the deadline passes; false on time-out.
+  // Runs queued work, one piece at a time, until `done` holds or the deadline passes; false on
+  // time-out.
   bool run_until(const std::function<bool()>& done,
                  std::chrono::milliseconds deadline = std::chrono::seconds(10));
   std::optional<int> exit_code() const { return exit_code_; }
@@ -122,8 +123,11 @@ class HeadlessBackend final : public Backend {
   std::thread::id main_thread_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
+  // Runs queued work until `done` holds (true) or the queue is empty (false).
+  bool pump_until(const std::function<bool()>& done);
   std::deque<std::function<void()>> queue_;
   std::optional<int> exit_code_;
+  bool loop_running_ = false;  // main thread only
   std::vector<int> exit_requests_;
   BackendEvents* events_ = nullptr;
   std::map<std::string, std::shared_ptr<HeadlessWindow>> windows_;
