@@ -93,16 +93,17 @@ platform::Task<Result<Json>> direct_call_alert_on(platform::SoundPlayer& sounds,
   bool sound_started = false;
   bool notification_shown = false;
   if (ringing) {
-    // A new ring replaces the one playing.
-    sound_started = sounds.play_looping(ringtone_wave()).ok();
+    // A new ring replaces the one playing. The sound and the notification are asked for in
+    // order, and only then is either awaited: a slow peer delays the answer, not the other.
+    auto sound = sounds.play_looping(ringtone_wave());
     set_tray_tooltip(app, "Teamloft \u2014 Incoming call");
-    notification_shown =
-        (co_await platform::show_notification(app, "ringing", "Incoming Teamloft call",
-                                              caller + " is calling you."))
-            .ok();
+    auto shown = platform::show_notification(app, "ringing", "Incoming Teamloft call",
+                                             caller + " is calling you.");
     if (auto main = app.find_window("main")) {
       (void)main->request_user_attention(AttentionType::Critical);
     }
+    sound_started = (co_await std::move(sound)).ok();
+    notification_shown = (co_await std::move(shown)).ok();
   } else {
     sounds.stop_looping();
     // Only the tooltip: a badge of an earlier alert stays until the tray is restored.

@@ -17,6 +17,7 @@
 #include "platform/system/sound_player.h"
 #include "src/desktop/ringtone.h"
 #include "tests/desktop/run_command.h"
+#include "tests/fixtures/run_task.h"
 
 extern char** environ;
 
@@ -91,12 +92,17 @@ class SoundServer : public ::testing::Test {
   static inline std::string folder_;
 };
 
+platform::Result<void> start_looping(const std::string& wave) {
+  return teamloft::testing::run_task(
+      [&] { return platform::system_sound_player().play_looping(wave); });
+}
+
 TEST_F(SoundServer, TheRingtoneLoopsUntilStopped) {
   auto& player = platform::system_sound_player();
-  ASSERT_TRUE(player.play_looping(teamloft::ringtone_wave()));
+  ASSERT_TRUE(start_looping(teamloft::ringtone_wave()));
   EXPECT_TRUE(eventually([] { return playing_streams() == 1; }));
   // A second start replaces the first sound: still one stream.
-  ASSERT_TRUE(player.play_looping(teamloft::ringtone_wave()));
+  ASSERT_TRUE(start_looping(teamloft::ringtone_wave()));
   EXPECT_TRUE(eventually([] { return playing_streams() == 1; }));
   player.stop_looping();
   EXPECT_TRUE(eventually([] { return playing_streams() == 0; }));
@@ -104,15 +110,14 @@ TEST_F(SoundServer, TheRingtoneLoopsUntilStopped) {
 }
 
 TEST_F(SoundServer, RefusesWhatItCannotPlay) {
-  auto& player = platform::system_sound_player();
-  EXPECT_FALSE(player.play_looping("RIFF"));
+  EXPECT_FALSE(start_looping("RIFF"));
   std::string eight_bit = teamloft::ringtone_wave();
   eight_bit[34] = 8;  // bits per sample
-  EXPECT_FALSE(player.play_looping(eight_bit));
+  EXPECT_FALSE(start_looping(eight_bit));
   const char* server = std::getenv("PULSE_SERVER");
   const std::string kept = server ? server : "";
   setenv("PULSE_SERVER", ("unix:" + folder_ + "/nobody.sock").c_str(), 1);
-  auto unreachable = player.play_looping(teamloft::ringtone_wave());
+  auto unreachable = start_looping(teamloft::ringtone_wave());
   setenv("PULSE_SERVER", kept.c_str(), 1);
   ASSERT_FALSE(unreachable);
   EXPECT_EQ(unreachable.error_text().rfind("The sound could not start: ", 0), 0u);
