@@ -61,10 +61,6 @@ SOURCE_OF = """
 """
 
 
-def timed(page, command, args):
-    return page.evaluate(f"({TIMED})({json.dumps(command)}, {args})", 90)
-
-
 def commands_behind_silent_alerts(setup):
     """With main unfocused and a notification server that never answers: raises the alerts,
     then starts a capture from a call window and reads the saved device names from main.
@@ -86,12 +82,14 @@ def commands_behind_silent_alerts(setup):
         expect(answered, MESSAGE_ALERTS, "message alerts answered")
         cdp.wait_for("the first alert at the notification server",
                      lambda: bus.notification_calls(), 10)
+        # Both at once, so that neither waits for the other.
+        names = json.dumps({"userId": str(uuid.uuid4())})
+        session.evaluate(f"window.namesAnswer = ({TIMED})('desktop_device_names', {names}); 0", 10)
         start = {"picker": picker, "source": source, "session": str(uuid.uuid4())}
         capture = call.evaluate(
             f"({TIMED})('screen_capture_start', Object.assign({json.dumps(start)}, "
             "{frames: window.frameChannel}))", 90)
-        device_names = timed(session, "desktop_device_names",
-                             json.dumps({"userId": str(uuid.uuid4())}))
+        device_names = session.evaluate("window.namesAnswer", 90)
         return {"capture": capture, "device_names": device_names,
                 "calls_then": bus.notification_calls()}
 
