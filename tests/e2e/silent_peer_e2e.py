@@ -61,7 +61,7 @@ SOURCE_OF = """
 """
 
 
-def commands_behind_silent_alerts(setup):
+def commands_behind_silent_alerts(setup, messages=MESSAGE_ALERTS, rings=RINGING_ALERTS):
     """With main unfocused and a notification server that never answers: raises the alerts,
     then starts a capture from a call window and reads the saved device names from main.
     Answers {"capture": timed answer, "device_names": timed answer, "calls_then": the calls the
@@ -77,11 +77,12 @@ def commands_behind_silent_alerts(setup):
             f"({SOURCE_OF})({json.dumps({'picker': picker, 'title': title})})", 20)
         expect(source is not None, True, f"the window {title!r} among the sources")
         activate(other)
-        counts = json.dumps({"messages": MESSAGE_ALERTS, "rings": RINGING_ALERTS})
+        counts = json.dumps({"messages": messages, "rings": rings})
         answered = session.evaluate(f"({RAISE_ALERTS})({counts})", 60)
-        expect(answered, MESSAGE_ALERTS, "message alerts answered")
-        cdp.wait_for("the first alert at the notification server",
-                     lambda: bus.notification_calls(), 10)
+        expect(answered, messages, "message alerts answered")
+        if messages or rings:
+            cdp.wait_for("the first alert at the notification server",
+                         lambda: bus.notification_calls(), 10)
         # Both at once, so that neither waits for the other.
         names = json.dumps({"userId": str(uuid.uuid4())})
         session.evaluate(f"window.namesAnswer = ({TIMED})('desktop_device_names', {names}); 0", 10)
