@@ -1,11 +1,15 @@
 // The PulseAudio back end against a private sound server with a null sink, started here.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -126,6 +130,38 @@ TEST_F(SoundServer, RefusesWhatItCannotPlay) {
 TEST_F(SoundServer, TheInformationSoundPlays) {
   EXPECT_TRUE(
       platform::system_sound_player().play_system_sound(platform::SystemSound::Information));
+}
+
+// Last of the suite: the player's thread stays with the silent server until the sound library
+// gives up on it, and the process ends without waiting for it.
+TEST_F(SoundServer, ASilentSoundServerHoldsUpNoCaller) {
+  // A server that takes connections and never answers them.
+  const std::string path = folder_ + "/silent.sock";
+  const int silent = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(silent, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+  ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(silent, 8), 0);
+  setenv("PULSE_SERVER", ("unix:" + path).c_str(), 1);
+  auto& player = platform::system_sound_player();
+  auto start = player.play_looping(teamloft::ringtone_wave());
+  player.stop_looping();
+  EXPECT_TRUE(player.play_system_sound(platform::SystemSound::Information));
+  // The calls have returned, and the player still waits for the server's answer: had a call
+  // waited for the server, the player would have given up on it by now.
+  pollfd waiting{silent, POLLIN, 0};
+  ASSERT_EQ(poll(&waiting, 1, 10000), 1) << "the player never tried the server";
+  const int connection = accept(silent, nullptr, nullptr);
+  ASSERT_GE(connection, 0);
+  char sent[4096];
+  ssize_t read = 0;
+  while ((read = recv(connection, sent, sizeof sent, MSG_DONTWAIT)) > 0) {
+  }
+  EXPECT_TRUE(read < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+      << "the player had already given up on the server";
+  // Both stay open: the server is silent to the end.
 }
 
 }  // namespace
