@@ -21,6 +21,8 @@ echo "== large service answers"
 cmake --build --preset release --target bench_large_answers
 echo "== page calls during an event burst"
 cmake --build --preset release --target bench_event_burst
+echo "== page calls behind a notification server that never answers"
+cmake --build --preset release --target bench_silent_peer
 echo "== start-up and memory"
 cmake --build --preset release --target bench_startup_floor
 echo "== screen sharing beside ffmpeg"

@@ -13,7 +13,8 @@ class NotificationService {
  public:
   virtual ~NotificationService() = default;
   // Shows one notification; the texts are plain text, never markup. Blocks until the service
-  // has answered (or a short deadline has passed), so it is never called on the event loop.
+  // has answered (or a short deadline has passed), so the program asks it only on the
+  // notification plugin's own lane, never on the event loop or the runtime's threads.
   virtual Result<void> show(const std::string& title, const std::string& body) = 0;
 };
 

@@ -68,7 +68,7 @@ Result<Json> desktop_attention(App& app, std::string kind) {
   // A failed focus query counts as "not focused": the alert is then shown.
   if (auto focused = main->is_focused(); focused && *focused) return Json(nullptr);
   // Shown whenever the desktop gets to it: the answer is not waited for.
-  platform::post_notification(app, kAppTitle, alert->body);
+  platform::post_notification(app, alert->kind, kAppTitle, alert->body);
   set_tray_alert(app, alert->tooltip);
   if (alert->restore_main) {
     // In sight, but the user's input stays where it is; focusing `main` would also end the
@@ -93,15 +93,17 @@ platform::Task<Result<Json>> direct_call_alert_on(platform::SoundPlayer& sounds,
   bool sound_started = false;
   bool notification_shown = false;
   if (ringing) {
-    // A new ring replaces the one playing.
-    sound_started = sounds.play_looping(ringtone_wave()).ok();
+    // A new ring replaces the one playing. The sound and the notification are asked for in
+    // order, and only then is either awaited: a slow peer delays the answer, not the other.
+    auto sound = sounds.play_looping(ringtone_wave());
     set_tray_tooltip(app, "Teamloft \u2014 Incoming call");
-    notification_shown = (co_await platform::show_notification(app, "Incoming Teamloft call",
-                                                               caller + " is calling you."))
-                             .ok();
+    auto shown = platform::show_notification(app, "ringing", "Incoming Teamloft call",
+                                             caller + " is calling you.");
     if (auto main = app.find_window("main")) {
       (void)main->request_user_attention(AttentionType::Critical);
     }
+    sound_started = (co_await std::move(sound)).ok();
+    notification_shown = (co_await std::move(shown)).ok();
   } else {
     sounds.stop_looping();
     // Only the tooltip: a badge of an earlier alert stays until the tray is restored.

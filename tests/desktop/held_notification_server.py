@@ -5,6 +5,7 @@
 It owns org.freedesktop.Notifications on the session bus. Calls to that interface are noted and
 kept waiting. On the same object, the interface org.teamloft.test.HeldServer has:
   Calls() -> as: the methods received so far, in order;
+  Bodies() -> as: the bodies of the Notify calls received so far, in order;
   Release(): answers every held call, and from then on answers at once.
 """
 
@@ -21,12 +22,14 @@ XML = """
 """ + NOTIFICATIONS_INTERFACE + """
   <interface name="org.teamloft.test.HeldServer">
     <method name="Calls"><arg type="as" direction="out"/></method>
+    <method name="Bodies"><arg type="as" direction="out"/></method>
     <method name="Release"/>
   </interface>
 </node>
 """
 
 calls = []
+bodies = []
 held = []
 released = False
 
@@ -45,6 +48,8 @@ def on_call(connection, sender, path, interface, method, parameters, invocation)
     if interface == "org.teamloft.test.HeldServer":
         if method == "Calls":
             invocation.return_value(GLib.Variant("(as)", (calls,)))
+        elif method == "Bodies":
+            invocation.return_value(GLib.Variant("(as)", (bodies,)))
         else:
             released = True
             for waiting, name in held:
@@ -53,6 +58,8 @@ def on_call(connection, sender, path, interface, method, parameters, invocation)
             invocation.return_value(None)
         return
     calls.append(method)
+    if method == "Notify":
+        bodies.append(parameters.unpack()[4])
     if released:
         answer(invocation, method)
     else:

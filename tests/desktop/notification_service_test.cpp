@@ -24,6 +24,7 @@
 #include "src/desktop/alerts.h"
 #include "src/lib/dispatcher.h"
 #include "tests/desktop/run_command.h"
+#include "tests/fixtures/run_task.h"
 
 extern char** environ;
 
@@ -119,6 +120,10 @@ class NotificationServer : public ::testing::Test {
     if (status != 0) return std::nullopt;
     return calls;
   }
+  // The bodies of the notifications the held server was asked to show, as gdbus prints them.
+  static std::string held_server_bodies() {
+    return run_command(std::string(kGdbusNotifications) + "-m org.teamloft.test.HeldServer.Bodies");
+  }
   static void release_held_calls() {
     run_command(std::string(kGdbusNotifications) + "-m org.teamloft.test.HeldServer.Release");
   }
@@ -197,6 +202,81 @@ TEST_F(NotificationServer, ARingWaitsForTheServerWithoutHoldingUpTheWindows) {
   ASSERT_TRUE(rang && *rang);
   EXPECT_EQ(platform::write_json(**rang),
             R"({"notificationShown":true,"ringing":true,"soundStarted":true})");
+}
+
+// Rings the workspace and waits for the answer, serving the main thread meanwhile.
+std::string ring(AlertingShell& alerting, const std::string& caller) {
+  platform::RecordingSoundPlayer sounds;
+  std::optional<std::string> answer;
+  std::atomic<bool> done = false;
+  platform::spawn_task([&]() -> platform::Task<void> {
+    auto rang = co_await teamloft::direct_call_alert_on(
+        sounds, *alerting.shell.app, platform::Window(*alerting.shell.app, "main"), true, caller);
+    answer = rang ? platform::write_json(*rang) : rang.error_text();
+    done = true;
+    alerting.shell.app->post([] {});
+  });
+  EXPECT_TRUE(alerting.shell.backend->run_until([&] { return done.load(); }));
+  return answer.value_or("");
+}
+
+TEST_F(NotificationServer, MessageAlertsWaitingForASilentServerMergeIntoTheNewest) {
+  start_held_server();
+  AlertingShell alerting;
+  auto& backend = *alerting.shell.backend;
+  auto message_alert = [&] {
+    const auto reply = backend.invoke_and_wait("main", "desktop_attention", {{"kind", "message"}});
+    ASSERT_TRUE(reply && reply->ok);
+  };
+  message_alert();
+  held_server_calls_once("GetCapabilities");
+  // The server holds the first alert; 39 more pile up behind it.
+  for (int i = 0; i < 39; ++i) message_alert();
+  release_held_calls();
+  // A ring after them is shown once the alerts before it have been.
+  EXPECT_EQ(ring(alerting, "Ann"),
+            R"({"notificationShown":true,"ringing":true,"soundStarted":true})");
+  EXPECT_EQ(held_server_bodies(),
+            "(['You have a new workspace message.', 'You have a new workspace message.', "
+            "'Ann is calling you.'],)\n");
+}
+
+// A notification's answer, from the task that waits for it.
+platform::Result<void> answer_of(platform::Task<platform::Result<void>> shown) {
+  return teamloft::testing::run_task([&] { return std::move(shown); });
+}
+
+TEST_F(NotificationServer, BehindASilentServerTheNewestOfAKindStandsAndTheLineIsBounded) {
+  start_held_server();
+  std::optional<AlertingShell> alerting(std::in_place);
+  const platform::App& app = *alerting->shell.app;
+  auto held = platform::show_notification(app, "message", "Teamloft", "held");
+  held_server_calls_once("GetCapabilities");
+  // The server never answers; what waits behind it answers without it.
+  std::vector<platform::Task<platform::Result<void>>> rings;
+  for (int i = 0; i < 8; ++i) {
+    rings.push_back(platform::show_notification(app, "ringing", "Incoming Teamloft call",
+                                                std::to_string(i) + " is calling you."));
+  }
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(answer_of(std::move(rings[i])).error_text(), platform::kNotificationReplaced) << i;
+  }
+  // The newest ring waits at the head of the line; as many other kinds as the line holds push
+  // it out.
+  std::vector<platform::Task<platform::Result<void>>> others;
+  for (std::size_t i = 0; i < platform::NotificationPlugin::kMaxWaiting; ++i) {
+    others.push_back(
+        platform::show_notification(app, "kind " + std::to_string(i), "Teamloft", "other"));
+  }
+  EXPECT_EQ(answer_of(std::move(rings[7])).error_text(),
+            "Desktop notification not shown: too many were waiting for the desktop");
+  // Ending the plugin does not wait for the call the server holds; what waits answers at once.
+  alerting.reset();
+  for (auto& other : others) {
+    EXPECT_EQ(answer_of(std::move(other)).error_text(),
+              "Desktop notification not shown: the program is ending");
+  }
+  EXPECT_EQ(held_server_calls(), "(['GetCapabilities'],)\n");
 }
 
 TEST_F(NotificationServer, WithoutAServerShowingFails) {

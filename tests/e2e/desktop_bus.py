@@ -7,6 +7,9 @@ folders, so whatever the machine has installed stays out.
         env = {"DBUS_SESSION_BUS_ADDRESS": bus.address}
         ...
         bus.tray_tooltip(), bus.tray_icons(), bus.notifications()
+
+With answer_notifications=False the notification server never answers: it notes each call
+(bus.notification_calls()) and keeps it waiting, as a hung desktop service would.
 """
 
 import os
@@ -57,7 +60,10 @@ BADGE_ARGB = bytes([0xFF, 0xF5, 0xB9, 0x46])
 
 
 class DesktopBus:
-    def __init__(self):
+    def __init__(self, answer_notifications=True):
+        self.answer_notifications = answer_notifications
+        self.held = []  # calls of a server that never answers, kept so none is answered
+        self.asked = []  # the method of every call to the notification server
         self.folder = tempfile.mkdtemp(prefix="teamloft-bus-")
         config = os.path.join(self.folder, "bus.conf")
         with open(config, "w") as file:
@@ -116,7 +122,11 @@ class DesktopBus:
 
     def _notifications(self, connection, sender, path, interface, method, parameters,
                        invocation):
-        if method == "GetCapabilities":
+        with self.lock:
+            self.asked.append(method)
+        if not self.answer_notifications:
+            self.held.append(invocation)
+        elif method == "GetCapabilities":
             invocation.return_value(GLib.Variant("(as)", (["body"],)))
         elif method == "GetServerInformation":
             invocation.return_value(GLib.Variant("(ssss)", ("test", "teamloft", "1", "1.2")))
@@ -130,6 +140,11 @@ class DesktopBus:
     def notifications(self):
         with self.lock:
             return list(self.shown)
+
+    def notification_calls(self):
+        """The methods the notification server was called with, in order."""
+        with self.lock:
+            return list(self.asked)
 
     def _item_property(self, name):
         item = cdp.wait_for("the tray icon on the tray host",

@@ -2,12 +2,21 @@
 
 namespace platform {
 
-Result<void> RecordingSoundPlayer::play_looping(std::string wave) {
+namespace {
+
+Task<Result<void>> answer(Result<void> started) {
+  co_return started;
+}
+
+}  // namespace
+
+// Not a coroutine: the start happens at the call, as the real player asks for it then.
+Task<Result<void>> RecordingSoundPlayer::play_looping(std::string wave) {
   std::lock_guard lock(mutex_);
-  if (fail_looping_) return error("no sound output");
+  if (fail_looping_) return answer(error("no sound output"));
   looping_ = std::move(wave);
   ++looping_starts_;
-  return success();
+  return answer(success());
 }
 
 void RecordingSoundPlayer::stop_looping() {

@@ -12,7 +12,7 @@ namespace platform {
 
 class RecordingSoundPlayer final : public SoundPlayer {
  public:
-  Result<void> play_looping(std::string wave) override;
+  Task<Result<void>> play_looping(std::string wave) override;
   void stop_looping() override;
   Result<void> play_system_sound(SystemSound sound) override;
 

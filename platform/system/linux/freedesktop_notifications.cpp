@@ -16,8 +16,8 @@ namespace {
 constexpr char kService[] = "org.freedesktop.Notifications";
 constexpr char kPath[] = "/org/freedesktop/Notifications";
 constexpr char kInterface[] = "org.freedesktop.Notifications";
-// Callers ask off the event loop (see the notification plugin); a server that hangs still must
-// not keep a notification pending for long.
+// Each call is bounded: the notification plugin's lane makes one call at a time, and a server
+// that hangs must not keep the notifications behind it waiting for long.
 constexpr int kCallTimeoutMs = 3000;
 // The server decides how long a notification stays.
 constexpr gint32 kServerDefaultExpiry = -1;

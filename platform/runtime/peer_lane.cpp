@@ -1,0 +1,109 @@
+#include "platform/runtime/peer_lane.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+struct PeerLane::State {
+  State(std::string thread_name, std::size_t limit)
+      : name(std::move(thread_name)), capacity(std::max<std::size_t>(limit, 1)) {}
+
+  const std::string name;
+  const std::size_t capacity;
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<Call> waiting;
+  bool ended = false;
+  bool serving = false;
+};
+
+namespace {
+
+using Gone = std::vector<std::pair<PeerLane::Call, PeerLane::Dropped>>;
+
+void drop_all(Gone& calls) {
+  for (auto& [call, why] : calls) {
+    if (call.dropped) call.dropped(why);
+  }
+}
+
+void take_all(std::deque<PeerLane::Call>& waiting, Gone& gone) {
+  for (auto& call : waiting) gone.emplace_back(std::move(call), PeerLane::Dropped::Ended);
+  waiting.clear();
+}
+
+}  // namespace
+
+PeerLane::PeerLane(std::string name, std::size_t capacity)
+    : state_(std::make_shared<State>(std::move(name), capacity)) {}
+
+void PeerLane::serve(const std::shared_ptr<PeerLane::State>& state) {
+  pthread_setname_np(pthread_self(), state->name.substr(0, 15).c_str());
+  for (;;) {
+    PeerLane::Call call;
+    {
+      std::unique_lock lock(state->mutex);
+      state->wake.wait(lock, [&] { return state->ended || !state->waiting.empty(); });
+      if (state->ended) return;
+      call = std::move(state->waiting.front());
+      state->waiting.pop_front();
+    }
+    call.run();
+  }
+}
+
+void PeerLane::post(Call call) {
+  Gone gone;
+  {
+    std::lock_guard lock(state_->mutex);
+    auto& waiting = state_->waiting;
+    if (state_->ended) {
+      gone.emplace_back(std::move(call), Dropped::Ended);
+    } else if (auto same = std::find_if(waiting.begin(), waiting.end(),
+                                        [&](const Call& queued) { return queued.key == call.key; });
+               same != waiting.end()) {
+      gone.emplace_back(std::exchange(*same, std::move(call)), Dropped::Replaced);
+    } else {
+      if (waiting.size() >= state_->capacity) {
+        gone.emplace_back(std::move(waiting.front()), Dropped::QueueFull);
+        waiting.pop_front();
+      }
+      waiting.push_back(std::move(call));
+    }
+    if (!state_->ended && !state_->serving) {
+      try {
+        std::thread([state = state_] { serve(state); }).detach();
+        state_->serving = true;
+      } catch (const std::system_error&) {
+        // No thread, no lane: what waits would never be made.
+        state_->ended = true;
+        take_all(waiting, gone);
+      }
+    }
+  }
+  state_->wake.notify_one();
+  drop_all(gone);
+}
+
+void PeerLane::end() {
+  if (!state_) return;
+  Gone gone;
+  {
+    std::lock_guard lock(state_->mutex);
+    state_->ended = true;
+    take_all(state_->waiting, gone);
+  }
+  state_->wake.notify_all();
+  drop_all(gone);
+}
+
+}  // namespace platform
