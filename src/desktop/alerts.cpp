@@ -58,6 +58,27 @@ void set_tray_alert(App& app, const std::string& tooltip) {
   });
 }
 
+Json call_alert_answer(bool ringing, bool sound_started, bool notification_shown) {
+  Json answer = Json::object();
+  answer["ringing"] = ringing;
+  answer["soundStarted"] = sound_started;
+  answer["notificationShown"] = notification_shown;
+  return answer;
+}
+
+// What a ring waits for comes after the sound and the tooltip, so that a stop delivered next
+// never waits behind a slow notification server: the server's answer, then the attention
+// request.
+platform::Task<Result<Json>> finish_ring(App& app, bool sound_started, std::string caller) {
+  const bool shown = (co_await platform::show_notification(app, "Incoming Teamloft call",
+                                                           caller + " is calling you."))
+                         .ok();
+  if (auto main = app.find_window("main")) {
+    (void)main->request_user_attention(AttentionType::Critical);
+  }
+  co_return call_alert_answer(true, sound_started, shown);
+}
+
 }  // namespace
 
 Result<Json> desktop_attention(App& app, std::string kind) {
@@ -86,32 +107,21 @@ Result<Json> desktop_attention(App& app, std::string kind) {
 platform::Task<Result<Json>> direct_call_alert_on(platform::SoundPlayer& sounds, App& app,
                                                   platform::Window window, bool ringing,
                                                   std::string caller) {
-  if (window.label() != "main") co_return platform::error("Only the workspace can ring.");
+  if (window.label() != "main")
+    return platform::ready_task<Result<Json>>(platform::error("Only the workspace can ring."));
   if (platform::count_scalar_values(caller) > kMaxCallerCharacters) {
-    co_return platform::error("Invalid caller name.");
+    return platform::ready_task<Result<Json>>(platform::error("Invalid caller name."));
   }
-  bool sound_started = false;
-  bool notification_shown = false;
-  if (ringing) {
-    // A new ring replaces the one playing.
-    sound_started = sounds.play_looping(ringtone_wave()).ok();
-    set_tray_tooltip(app, "Teamloft \u2014 Incoming call");
-    notification_shown = (co_await platform::show_notification(app, "Incoming Teamloft call",
-                                                               caller + " is calling you."))
-                             .ok();
-    if (auto main = app.find_window("main")) {
-      (void)main->request_user_attention(AttentionType::Critical);
-    }
-  } else {
+  if (!ringing) {
     sounds.stop_looping();
     // Only the tooltip: a badge of an earlier alert stays until the tray is restored.
     set_tray_tooltip(app, kTrayRunning);
+    return platform::ready_task<Result<Json>>(call_alert_answer(false, false, false));
   }
-  Json answer = Json::object();
-  answer["ringing"] = ringing;
-  answer["soundStarted"] = sound_started;
-  answer["notificationShown"] = notification_shown;
-  co_return answer;
+  // A new ring replaces the one playing.
+  const bool sound_started = sounds.play_looping(ringtone_wave()).ok();
+  set_tray_tooltip(app, "Teamloft \u2014 Incoming call");
+  return finish_ring(app, sound_started, std::move(caller));
 }
 
 platform::Task<Result<Json>> direct_call_alert(App& app, platform::Window window, bool ringing,
