@@ -99,9 +99,15 @@ def a_message_alert_right_after_the_focus_left_is_shown_and_asks_for_attention(s
         cdp.wait_for("main focused as the program sees it",
                      lambda: invoke(session, "plugin:window|is_focused") is True, 10)
         expect(bus.tray_tooltip(), RUNNING, "tray tooltip while main has the focus")
-        # The user switches to another program, and a message arrives at once.
+        # The user switches to another program, and a message arrives at once: the page raises
+        # the alert the moment the window manager has moved the focus, before Qt hears of it.
+        session.evaluate("""window.alertOnFocusLoss = (async () => {
+            const giveUp = Date.now() + 10000;
+            while (await window.desktop.invoke("plugin:window|is_focused") && Date.now() < giveUp) {}
+            return window.desktop.invoke("desktop_attention", {kind: "message"});
+        })(); true""")
         activate(other)
-        alert(session, "message")
+        expect(session.evaluate("window.alertOnFocusLoss"), None, "desktop_attention message")
         cdp.wait_for("the message notification", lambda: bus.notifications() == [
             ("Teamloft", "You have a new workspace message.")], 10)
         expect(bus.tray_tooltip(), NEW_MESSAGES, "tray tooltip")
