@@ -103,7 +103,8 @@ def a_message_alert_right_after_the_focus_left_is_shown_and_asks_for_attention(s
         # the alert the moment the window manager has moved the focus, before Qt hears of it.
         session.evaluate("""window.alertOnFocusLoss = (async () => {
             const giveUp = Date.now() + 10000;
-            while (await window.desktop.invoke("plugin:window|is_focused") && Date.now() < giveUp) {}
+            const focused = () => window.desktop.invoke("plugin:window|is_focused");
+            while (await focused() && Date.now() < giveUp) {}
             return window.desktop.invoke("desktop_attention", {kind: "message"});
         })(); true""")
         activate(other)
