@@ -107,8 +107,9 @@ Result<Json> desktop_attention(App& app, std::string kind) {
 platform::Task<Result<Json>> direct_call_alert_on(platform::SoundPlayer& sounds, App& app,
                                                   platform::Window window, bool ringing,
                                                   std::string caller) {
-  if (window.label() != "main")
+  if (window.label() != "main") {
     return platform::ready_task<Result<Json>>(platform::error("Only the workspace can ring."));
+  }
   if (platform::count_scalar_values(caller) > kMaxCallerCharacters) {
     return platform::ready_task<Result<Json>>(platform::error("Invalid caller name."));
   }

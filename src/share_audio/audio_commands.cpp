@@ -1,7 +1,6 @@
 #include "src/share_audio/audio_commands.h"
 
 #include <utility>
-#include <variant>
 
 #include "platform/webview/browser_process.h"
 #include "src/screen_capture/capture_sessions.h"
@@ -79,8 +78,9 @@ platform::Task<Result<std::uint64_t>> start_screen_audio(platform::Window window
   }
   // The id 0 (no process) cannot tell the meeting apart either.
   const auto browser = system.read_browser_process(window);
-  if (!browser || *browser == 0)
+  if (!browser || *browser == 0) {
     return platform::ready_task<Answer>(platform::error(kNoMeetingAudio));
+  }
   if (auto begun = begin_start(captures, window.label(), session); !begun) {
     return platform::ready_task<Answer>(begun.error());
   }

@@ -18,8 +18,9 @@
 namespace teamloft {
 
 inline constexpr std::uint64_t kComputerAudioRate = 48000;
+
 // The process whose tree holds the calling window's browser (the meeting's own sound), read on
-// the main thread; nothing when it cannot be read.
+// the main thread, where the start's first steps run; nothing when it cannot be read.
 std::optional<std::uint32_t> read_browser_process_id(const platform::Window& window);
 using BrowserProcessReader = std::function<std::optional<std::uint32_t>(const platform::Window&)>;
 
