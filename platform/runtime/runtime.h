@@ -73,6 +73,13 @@ requires std::is_invocable_r_v<Task<void>, F&> TaskHandle spawn_task(F work) {
   return spawn_task(detail::run_owned(std::move(work)));
 }
 
+// A task with nothing to wait for: it ends with `value`. For functions that take their first
+// steps at once and hand back the rest as a task, where there is no rest.
+template <class T>
+Task<T> ready_task(T value) {
+  co_return value;
+}
+
 // Asks the task to stop at its next suspension point. Never waits; harmless on an ended task.
 void abort_task(const TaskHandle& task);
 // Completes once the task has ended, by finishing or by being aborted.

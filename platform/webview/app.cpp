@@ -109,6 +109,9 @@ App::App(AppContext context, std::unique_ptr<Backend> backend)
 }
 
 App::~App() {
+  // A command step still running on the lane may wait for the main thread: it is let go first.
+  main_calls_.close();
+  command_lane_.end();
   windows_.clear();
   trays_.clear();
 }
@@ -131,10 +134,12 @@ Result<int> App::run() {
     }
   });
   main_calls_.open();
+  command_lane_.open();
   const int code = backend_->run_loop();
   // Nothing answers a call for the main thread from here on: the threads that wait for one
   // are let go now, before anything they wait in is taken down.
   main_calls_.close();
+  command_lane_.end();
   if (start_failure_) return *start_failure_;
   return code;
 }

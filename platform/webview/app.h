@@ -16,6 +16,7 @@
 
 #include "platform/base/json.h"
 #include "platform/base/result.h"
+#include "platform/runtime/ordered_lane.h"
 #include "platform/webview/asset_provider.h"
 #include "platform/webview/backend.h"
 #include "platform/webview/command.h"
@@ -162,6 +163,9 @@ class App final : private BackendEvents {
   // a result without one), and so does a call that was still waiting then.
   template <class F>
   auto run_on_main(F work) -> decltype(work());
+  // The one order of page commands: the dispatcher hands each ordered command's work in here as
+  // the call is delivered; home is the main thread. Ends with the event loop.
+  OrderedLane& command_lane() { return command_lane_; }
 
   // --- windows ----------------------------------------------------------------------------
   Result<Window> create_window(const WindowOptions& options);
@@ -253,6 +257,8 @@ class App final : private BackendEvents {
   SetupHook setup_hook_;
   std::optional<Error> start_failure_;
   MainCalls main_calls_;
+  OrderedLane command_lane_{"command-lane",
+                            [this](OrderedLane::Step step) { backend_->post(std::move(step)); }};
   std::map<std::string, BuiltinCommand, std::less<>> builtins_;
   // label -> event -> page handler ids (main thread)
   std::map<std::string, std::map<std::string, std::set<std::uint32_t>>, std::less<>> listeners_;

@@ -58,6 +58,27 @@ void set_tray_alert(App& app, const std::string& tooltip) {
   });
 }
 
+Json call_alert_answer(bool ringing, bool sound_started, bool notification_shown) {
+  Json answer = Json::object();
+  answer["ringing"] = ringing;
+  answer["soundStarted"] = sound_started;
+  answer["notificationShown"] = notification_shown;
+  return answer;
+}
+
+// What a ring waits for comes after the sound and the notification were asked for, so that a
+// stop delivered next never waits behind a slow peer: the notification server's answer, then the
+// attention request, then the sound server's answer.
+platform::Task<Result<Json>> finish_ring(App& app, platform::Task<Result<void>> sound,
+                                         platform::Task<Result<void>> notification) {
+  const bool shown = (co_await std::move(notification)).ok();
+  if (auto main = app.find_window("main")) {
+    (void)main->request_user_attention(AttentionType::Critical);
+  }
+  const bool sound_started = (co_await std::move(sound)).ok();
+  co_return call_alert_answer(true, sound_started, shown);
+}
+
 }  // namespace
 
 Result<Json> desktop_attention(App& app, std::string kind) {
@@ -86,34 +107,25 @@ Result<Json> desktop_attention(App& app, std::string kind) {
 platform::Task<Result<Json>> direct_call_alert_on(platform::SoundPlayer& sounds, App& app,
                                                   platform::Window window, bool ringing,
                                                   std::string caller) {
-  if (window.label() != "main") co_return platform::error("Only the workspace can ring.");
-  if (platform::count_scalar_values(caller) > kMaxCallerCharacters) {
-    co_return platform::error("Invalid caller name.");
+  if (window.label() != "main") {
+    return platform::ready_task<Result<Json>>(platform::error("Only the workspace can ring."));
   }
-  bool sound_started = false;
-  bool notification_shown = false;
-  if (ringing) {
-    // A new ring replaces the one playing. The sound and the notification are asked for in
-    // order, and only then is either awaited: a slow peer delays the answer, not the other.
-    auto sound = sounds.play_looping(ringtone_wave());
-    set_tray_tooltip(app, "Teamloft \u2014 Incoming call");
-    auto shown = platform::show_notification(app, "ringing", "Incoming Teamloft call",
-                                             caller + " is calling you.");
-    if (auto main = app.find_window("main")) {
-      (void)main->request_user_attention(AttentionType::Critical);
-    }
-    sound_started = (co_await std::move(sound)).ok();
-    notification_shown = (co_await std::move(shown)).ok();
-  } else {
+  if (platform::count_scalar_values(caller) > kMaxCallerCharacters) {
+    return platform::ready_task<Result<Json>>(platform::error("Invalid caller name."));
+  }
+  if (!ringing) {
     sounds.stop_looping();
     // Only the tooltip: a badge of an earlier alert stays until the tray is restored.
     set_tray_tooltip(app, kTrayRunning);
+    return platform::ready_task<Result<Json>>(call_alert_answer(false, false, false));
   }
-  Json answer = Json::object();
-  answer["ringing"] = ringing;
-  answer["soundStarted"] = sound_started;
-  answer["notificationShown"] = notification_shown;
-  co_return answer;
+  // A new ring replaces the one playing. The sound and the notification take their places in
+  // their peers' lines now, in the order of the calls.
+  auto sound = sounds.play_looping(ringtone_wave());
+  set_tray_tooltip(app, "Teamloft \u2014 Incoming call");
+  auto notification = platform::show_notification(app, "ringing", "Incoming Teamloft call",
+                                                  caller + " is calling you.");
+  return finish_ring(app, std::move(sound), std::move(notification));
 }
 
 platform::Task<Result<Json>> direct_call_alert(App& app, platform::Window window, bool ringing,

@@ -17,8 +17,10 @@ namespace teamloft {
 // asks for attention (a call also shows and restores `main`, without focusing it).
 platform::Result<platform::Json> desktop_attention(platform::App& app, std::string kind);
 
-// Starts or stops the ringtone; answers {notificationShown, ringing, soundStarted}. A task: the
-// answer waits for the notification server's, which must not hold up the event loop.
+// Starts or stops the ringtone; answers {notificationShown, ringing, soundStarted}. The checks,
+// the sound and the tooltip happen within the call, in the page's order of ring and stop; the
+// returned task waits for the notification server's answer, which must hold up neither the
+// event loop nor the commands delivered after this one.
 platform::Task<platform::Result<platform::Json>> direct_call_alert(platform::App& app,
                                                                    platform::Window window,
                                                                    bool ringing,

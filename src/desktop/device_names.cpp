@@ -106,17 +106,11 @@ platform::BreakableMutex<std::monostate>& device_names_lock() {
   return lock;
 }
 
-platform::Task<Result<std::optional<DeviceNames>>> desktop_device_names(
-    platform::App& app, platform::Window caller, std::string user_id,
-    std::optional<DeviceNames> names, collaboration::CollaborationState& state) {
-  // The work fills a slot of this frame, which outlives the wait: the pool's result type must be
-  // default-constructible, and a result is not.
-  std::optional<Result<std::optional<DeviceNames>>> outcome;
-  co_await platform::run_blocking([&] {
-    outcome.emplace(
-        desktop_device_names_with(app, caller, user_id, names, state, system_device_name_writes()));
-  });
-  co_return std::move(*outcome);
+Result<std::optional<DeviceNames>> desktop_device_names(platform::App& app, platform::Window caller,
+                                                        std::string user_id,
+                                                        std::optional<DeviceNames> names,
+                                                        collaboration::CollaborationState& state) {
+  return desktop_device_names_with(app, caller, user_id, names, state, system_device_name_writes());
 }
 
 Result<std::optional<DeviceNames>> desktop_device_names_with(

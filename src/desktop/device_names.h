@@ -58,10 +58,10 @@ DeviceNameWrites system_device_name_writes();
 platform::BreakableMutex<std::monostate>& device_names_lock();
 
 // The page command: reads (no `names`) or replaces the signed-in service's names of the account
-// `user_id`. The object now saved for the service, or nothing when none is. Its work runs on the
-// blocking pool: parsing a file at the size cap can take a few hundred milliseconds, which the
-// main thread must not spend.
-platform::Task<platform::Result<std::optional<DeviceNames>>> desktop_device_names(
+// `user_id`. The object now saved for the service, or nothing when none is. It runs on the
+// command lane's own thread, in its place among the page's commands: parsing a file at the size
+// cap can take a few hundred milliseconds, which the main thread must not spend.
+platform::Result<std::optional<DeviceNames>> desktop_device_names(
     platform::App& app, platform::Window caller, std::string user_id,
     std::optional<DeviceNames> names, collaboration::CollaborationState& state);
 

@@ -1,5 +1,8 @@
 // The program's 41 page commands, grouped by the length of their names for the dispatcher's
-// exact match. Each entry lists the values its body takes, in reading order.
+// exact match. Each entry lists the values its body takes, in reading order. Synchronous
+// commands keep the page's order: `sync_command` bodies run on the main thread, `lane_command`
+// bodies on the command lane's own thread; `staged_command` takes an asynchronous command's first
+// steps in that order too before it waits.
 #include <array>
 #include <utility>
 
@@ -51,7 +54,7 @@ constexpr std::array kCommands{
     sync_command<screen_audio_stop, WindowArg, Text<"session">, StateArg<Captures>>(
         "screen_audio_stop"),
     sync_command<desktop_attention, AppArg, Text<"kind">>("desktop_attention"),
-    async_command<direct_call_alert, AppArg, WindowArg, Flag<"ringing">, Text<"caller">>(
+    lane_command<direct_call_alert, AppArg, WindowArg, Flag<"ringing">, Text<"caller">>(
         "direct_call_alert"),
     async_command<collaboration::shared_disconnect, StateArg<collaboration::CollaborationState>>(
         "shared_disconnect"),
@@ -61,8 +64,8 @@ constexpr std::array kCommands{
                  OptionalText<"version">, OptionalText<"previous">>("set_update_channel"),
     sync_command<screen_capture_ack, WindowArg, Text<"session">, Flag<"frame">, StateArg<Captures>>(
         "screen_capture_ack"),
-    async_command<screen_audio_start, WindowArg, Text<"session">, Channel<"frames">,
-                  StateArg<Captures>>("screen_audio_start"),
+    staged_command<screen_audio_start, WindowArg, Text<"session">, Channel<"frames">,
+                   StateArg<Captures>>("screen_audio_start"),
     sync_command<get_mention_notice, WindowArg, StateArg<Notices>>("get_mention_notice"),
     async_command<collaboration::shared_google_auth, Text<"baseUrl">, Text<"timeZone">,
                   StateArg<collaboration::CollaborationState>>("shared_google_auth"),
@@ -78,10 +81,10 @@ constexpr std::array kCommands{
     async_command<updates::list_update_channels_command, AppArg, WindowArg>("list_update_channels"),
     async_command<updates::check_channel_update_command, AppArg, WindowArg, Text<"channel">,
                   Flag<"switching">>("check_channel_update"),
-    async_command<screen_capture_start, WindowArg, AppArg, Text<"picker">, Text<"source">,
-                  Text<"session">, Channel<"frames">, StateArg<Captures>>("screen_capture_start"),
-    async_command<desktop_device_names, AppArg, WindowArg, Text<"userId">, OptionalTextMap<"names">,
-                  StateArg<collaboration::CollaborationState>>("desktop_device_names"),
+    staged_command<screen_capture_start, WindowArg, AppArg, Text<"picker">, Text<"source">,
+                   Text<"session">, Channel<"frames">, StateArg<Captures>>("screen_capture_start"),
+    lane_command<desktop_device_names, AppArg, WindowArg, Text<"userId">, OptionalTextMap<"names">,
+                 StateArg<collaboration::CollaborationState>>("desktop_device_names"),
     sync_command<clear_mention_notice, AppArg, WindowArg, StateArg<Notices>>(
         "clear_mention_notice"),
     sync_command<collaboration::shared_google_cancel, StateArg<collaboration::CollaborationState>>(

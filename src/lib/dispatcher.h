@@ -1,5 +1,6 @@
 // The command dispatcher: finds a page command among the program's own, reads its values in the
-// table's order and runs its body, on the main thread or as a task.
+// table's order and runs its body: in the order of delivery on the shell's command lane (on the
+// main thread, or on the lane's own thread where the event loop must not wait), or as a task.
 #pragma once
 
 #include <span>
@@ -91,13 +92,47 @@ void answer(const platform::ReplyHandle& reply, const platform::Result<T>& resul
   }
 }
 
+// Answers the call with a body's result: at once for a value, or, for a body that hands back
+// the rest of its work as a task, when that task ends. The task's barrier answers an exception
+// that escapes it, before or after a suspension.
+template <class T>
+void settle(const platform::ReplyHandle& reply, platform::Result<T> result) {
+  answer(reply, result);
+}
+template <class T>
+void settle(const platform::ReplyHandle& reply, platform::Task<platform::Result<T>> rest) {
+  platform::spawn_task([reply, rest = std::move(rest)]() mutable -> platform::Task<void> {
+    try {
+      answer(reply, co_await std::move(rest));
+    } catch (...) {
+      answer_failed(reply);
+    }
+  });
+}
+
+// A command that keeps its place in the order of delivery: its values are read and its body
+// runs on the shell's command lane, at home (the main thread) or on the lane's own thread, after
+// every ordered command delivered before it. A body may hand back the rest of its work as a
+// task, which then runs unordered, as an asynchronous command's does.
+template <platform::OrderedLane::Place Place, auto Body, class... Specs>
+void run_ordered(platform::CommandRequest&& request) {
+  platform::App* app = request.app;
+  auto step = [request = std::move(request)]() mutable {
+    guarded(request.reply, [&] {
+      auto values = read_values<Specs...>(request);
+      if (!values) return;
+      settle(request.reply, std::apply(Body, std::move(*values)));
+    });
+  };
+  // An entry called without a shell behind it (a test of the entry alone) runs at once.
+  if (!app) return step();
+  // Once the lane has ended, so has the event loop: no page is left to answer.
+  (void)app->command_lane().run(Place, std::move(step));
+}
+
 template <auto Body, class... Specs>
 void run_sync(platform::CommandRequest&& request) {
-  guarded(request.reply, [&] {
-    auto values = read_values<Specs...>(request);
-    if (!values) return;
-    answer(request.reply, std::apply(Body, std::move(*values)));
-  });
+  run_ordered<platform::OrderedLane::Place::Home, Body, Specs...>(std::move(request));
 }
 
 // The barrier of a task: an exception anywhere in the body, before or after a suspension, is
@@ -121,13 +156,28 @@ void run_async(platform::CommandRequest&& request) {
 
 }  // namespace detail
 
+// A synchronous command: on the main thread, in the order of delivery.
 template <auto Body, class... Specs>
 constexpr CommandEntry sync_command(std::string_view name) {
   return {name, CommandMode::Sync, &detail::run_sync<Body, Specs...>};
 }
+// A synchronous command whose body must not hold up the event loop (a file that may take a
+// while to parse, a peer that may be slow): in the order of delivery, on the lane's own thread.
+template <auto Body, class... Specs>
+constexpr CommandEntry lane_command(std::string_view name) {
+  return {name, CommandMode::Sync,
+          &detail::run_ordered<platform::OrderedLane::Place::Lane, Body, Specs...>};
+}
+// An asynchronous command: a task, ordered against nothing.
 template <auto Body, class... Specs>
 constexpr CommandEntry async_command(std::string_view name) {
   return {name, CommandMode::Async, &detail::run_async<Body, Specs...>};
+}
+// An asynchronous command whose first steps change shared state: the body takes those steps on
+// the main thread in the order of delivery and hands back the rest, which waits as a task.
+template <auto Body, class... Specs>
+constexpr CommandEntry staged_command(std::string_view name) {
+  return {name, CommandMode::Async, &detail::run_sync<Body, Specs...>};
 }
 
 }  // namespace teamloft

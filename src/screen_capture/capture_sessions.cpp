@@ -96,35 +96,41 @@ Result<std::unique_ptr<platform::CaptureControl>> start_capture_session(
       });
 }
 
-platform::Task<Result<Nothing>> screen_capture_start(platform::Window window, platform::App& app,
-                                                     std::string picker, std::string source,
-                                                     std::string session,
-                                                     platform::ByteChannel frames,
-                                                     Captures& captures) {
-  if (auto allowed = require_call_window_for_capture(window); !allowed) co_return allowed.error();
-  if (!platform::parse_uuid(session)) co_return platform::error(kInvalidCaptureSession);
-  auto frame_in_flight = std::make_shared<std::atomic<bool>>(false);
+namespace {
 
-  CaptureTarget target;
-  {
-    auto windows = captures.windows.lock();
-    if (windows.broken()) co_return platform::error(kCaptureBusy);
-    WindowCapture* entry = find_entry(*windows, window.label());
-    if (!entry || entry->picker != picker ||
-        listing_expired(entry->listed_at, platform::monotonic_now())) {
-      co_return platform::error(kReopenPicker);
-    }
-    auto found = entry->sources.find(source);
-    if (found == entry->sources.end()) co_return platform::error(kSourceGone);
-    target = found->second;
-    stop_capture_in_background(captures, std::exchange(entry->capture, std::nullopt));
-    CaptureSession fresh;
-    fresh.session = session;
-    fresh.last_ack = platform::monotonic_now();
-    fresh.frame_in_flight = frame_in_flight;
-    entry->capture = std::move(fresh);
+// Steps 1-8 of a start: checks the caller and the choice, ends the window's session and puts a
+// new one in its place. The chosen target, or why the start cannot go on.
+Result<CaptureTarget> register_capture_session(const platform::Window& window,
+                                               const std::string& picker, const std::string& source,
+                                               const std::string& session,
+                                               std::shared_ptr<std::atomic<bool>> frame_in_flight,
+                                               Captures& captures) {
+  if (auto allowed = require_call_window_for_capture(window); !allowed) return allowed.error();
+  if (!platform::parse_uuid(session)) return platform::error(kInvalidCaptureSession);
+  auto windows = captures.windows.lock();
+  if (windows.broken()) return platform::error(kCaptureBusy);
+  WindowCapture* entry = find_entry(*windows, window.label());
+  if (!entry || entry->picker != picker ||
+      listing_expired(entry->listed_at, platform::monotonic_now())) {
+    return platform::error(kReopenPicker);
   }
+  auto found = entry->sources.find(source);
+  if (found == entry->sources.end()) return platform::error(kSourceGone);
+  stop_capture_in_background(captures, std::exchange(entry->capture, std::nullopt));
+  CaptureSession fresh;
+  fresh.session = session;
+  fresh.last_ack = platform::monotonic_now();
+  fresh.frame_in_flight = std::move(frame_in_flight);
+  entry->capture = std::move(fresh);
+  return found->second;
+}
 
+// The rest of a start: the capture starts on the blocking pool, and the session takes it only
+// if it is still the window's session by then.
+platform::Task<Result<Nothing>> start_registered_capture(
+    platform::Window window, platform::App& app, CaptureTarget target, std::string session,
+    platform::ByteChannel frames, std::shared_ptr<std::atomic<bool>> frame_in_flight,
+    Captures& captures) {
   // Held in an optional: the blocking pool hands back only values it can default-construct.
   std::optional<Result<std::unique_ptr<platform::CaptureControl>>> outcome;
   try {
@@ -159,6 +165,21 @@ platform::Task<Result<Nothing>> screen_capture_start(platform::Window window, pl
   }
   stop_capture_later(captures, std::move(control));
   co_return platform::error(kSelectionCancelled);
+}
+
+}  // namespace
+
+platform::Task<Result<Nothing>> screen_capture_start(platform::Window window, platform::App& app,
+                                                     std::string picker, std::string source,
+                                                     std::string session,
+                                                     platform::ByteChannel frames,
+                                                     Captures& captures) {
+  auto frame_in_flight = std::make_shared<std::atomic<bool>>(false);
+  auto target =
+      register_capture_session(window, picker, source, session, frame_in_flight, captures);
+  if (!target) return platform::ready_task<Result<Nothing>>(target.error());
+  return start_registered_capture(std::move(window), app, std::move(*target), std::move(session),
+                                  std::move(frames), std::move(frame_in_flight), captures);
 }
 
 Result<Nothing> screen_capture_ack(platform::Window window, std::string session, bool frame,

@@ -60,6 +60,9 @@ Result<std::unique_ptr<platform::CaptureControl>> start_capture_session(
     platform::App& app, const CaptureTarget& target, const platform::ByteChannel& frames,
     std::shared_ptr<std::atomic<bool>> frame_in_flight);
 
+// Steps 1-8 (the checks, the end of the window's session and the new one in its place) happen
+// within the call, so that starts take effect in the page's order; the returned task starts the
+// capture and waits for it.
 platform::Task<Result<Nothing>> screen_capture_start(platform::Window window, platform::App& app,
                                                      std::string picker, std::string source,
                                                      std::string session,

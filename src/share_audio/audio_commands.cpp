@@ -1,8 +1,6 @@
 #include "src/share_audio/audio_commands.h"
 
-#include <boost/asio/experimental/awaitable_operators.hpp>
 #include <utility>
-#include <variant>
 
 #include "platform/webview/browser_process.h"
 #include "src/screen_capture/capture_sessions.h"
@@ -45,43 +43,49 @@ Result<std::uint64_t> finish_start(Captures& captures, const std::string& label,
 
 }  // namespace
 
-void request_browser_process_on_main_thread(platform::Window window, BrowserProcessAnswer answer) {
-  window.app().post([window, answer]() mutable {
-    auto id = platform::browser_process_id(window);
-    answer.send(id ? std::optional<std::uint32_t>(*id) : std::nullopt);
-  });
+std::optional<std::uint32_t> read_browser_process_id(const platform::Window& window) {
+  auto id = window.app().run_on_main([&window] { return platform::browser_process_id(window); });
+  if (!id) return std::nullopt;
+  return *id;
 }
 
-platform::Task<std::optional<std::uint32_t>> read_browser_process_id(
-    platform::Window window, BrowserProcessRequest request) {
-  using namespace boost::asio::experimental::awaitable_operators;
-  BrowserProcessAnswer answer;
-  request(window, answer);
-  auto first = co_await (answer.receive() || platform::sleep_for(kBrowserProcessWait));
-  const auto* got = std::get_if<0>(&first);
-  // No answer in time, no id, or the id 0 (no process) all mean the meeting cannot be told apart.
-  if (!got || !*got || !**got || ***got == 0) co_return std::nullopt;
-  co_return ***got;
+namespace {
+
+// The rest of a start, after its first steps marked it under way: the audio thread starts on
+// the blocking pool, and the session takes its share only if it is still there by then.
+platform::Task<Result<std::uint64_t>> start_marked_audio(
+    platform::Window window, std::string session, platform::ByteChannel frames, Captures& captures,
+    ComputerAudioSystem system, std::uint32_t browser) {
+  platform::App& app = window.app();
+  AudioChannelSend send = [&app, frames](std::string bytes) {
+    return app.send_channel_message(frames, std::move(bytes));
+  };
+  auto started = co_await start_computer_audio(std::move(send), browser, *system.audio,
+                                               system.poll_interval, captures.work);
+  co_return finish_start(captures, window.label(), session, std::move(started));
 }
+
+}  // namespace
 
 platform::Task<Result<std::uint64_t>> start_screen_audio(platform::Window window,
                                                          std::string session,
                                                          platform::ByteChannel frames,
                                                          Captures& captures,
                                                          ComputerAudioSystem system) {
-  if (auto allowed = require_call_window_for_capture(window); !allowed) co_return allowed.error();
-  const auto browser = co_await read_browser_process_id(window, system.request_browser_process);
-  if (!browser) co_return platform::error(kNoMeetingAudio);
-  if (auto begun = begin_start(captures, window.label(), session); !begun) {
-    co_return begun.error();
+  using Answer = Result<std::uint64_t>;
+  if (auto allowed = require_call_window_for_capture(window); !allowed) {
+    return platform::ready_task<Answer>(allowed.error());
   }
-  platform::App& app = window.app();
-  AudioChannelSend send = [&app, frames](std::string bytes) {
-    return app.send_channel_message(frames, std::move(bytes));
-  };
-  auto started = co_await start_computer_audio(std::move(send), *browser, *system.audio,
-                                               system.poll_interval, captures.work);
-  co_return finish_start(captures, window.label(), session, std::move(started));
+  // The id 0 (no process) cannot tell the meeting apart either.
+  const auto browser = system.read_browser_process(window);
+  if (!browser || *browser == 0) {
+    return platform::ready_task<Answer>(platform::error(kNoMeetingAudio));
+  }
+  if (auto begun = begin_start(captures, window.label(), session); !begun) {
+    return platform::ready_task<Answer>(begun.error());
+  }
+  return start_marked_audio(std::move(window), std::move(session), std::move(frames), captures,
+                            std::move(system), *browser);
 }
 
 platform::Task<Result<std::uint64_t>> screen_audio_start(platform::Window window,

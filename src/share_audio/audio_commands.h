@@ -18,29 +18,23 @@
 namespace teamloft {
 
 inline constexpr std::uint64_t kComputerAudioRate = 48000;
-inline constexpr auto kBrowserProcessWait = std::chrono::seconds(5);
 
-using BrowserProcessAnswer = platform::OneShot<std::optional<std::uint32_t>>;
-// Hands the reading of the window's browser process to the main thread, which sends the id (or
-// nothing when it cannot be read) on the answer channel.
-using BrowserProcessRequest = std::function<void(platform::Window, BrowserProcessAnswer)>;
+// The process whose tree holds the calling window's browser (the meeting's own sound), read on
+// the main thread, where the start's first steps run; nothing when it cannot be read.
+std::optional<std::uint32_t> read_browser_process_id(const platform::Window& window);
+using BrowserProcessReader = std::function<std::optional<std::uint32_t>(const platform::Window&)>;
 
-// Posts the reading to the main thread of the window's shell.
-void request_browser_process_on_main_thread(platform::Window window, BrowserProcessAnswer answer);
-
-// What the start uses of the system; tests give a scripted capture and a main thread that may
-// not get to the request.
+// What the start uses of the system; tests give a scripted capture and their own reading of the
+// browser process.
 struct ComputerAudioSystem {
   platform::LoopbackAudio* audio = nullptr;
   platform::Clock::duration poll_interval = kAudioPollInterval;
-  BrowserProcessRequest request_browser_process = request_browser_process_on_main_thread;
+  BrowserProcessReader read_browser_process = read_browser_process_id;
 };
 
-// The process whose tree holds the calling window's browser (the meeting's own sound), read on
-// the main thread; nothing when it cannot be read within 5 s.
-platform::Task<std::optional<std::uint32_t>> read_browser_process_id(platform::Window window,
-                                                                     BrowserProcessRequest request);
-
+// The first steps (the window guard, the browser process, the session's check and its mark of a
+// start under way) happen within the call, on the main thread in the page's order when the
+// dispatcher calls it; the returned task starts the audio thread and waits for its report.
 platform::Task<Result<std::uint64_t>> start_screen_audio(platform::Window window,
                                                          std::string session,
                                                          platform::ByteChannel frames,

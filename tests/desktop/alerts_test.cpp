@@ -199,6 +199,49 @@ TEST_F(Alerts, RingingAndStopping) {
   EXPECT_EQ(tray().options.tooltip, kRunning);
 }
 
+// The ring command as the table has it, with the sound output of the test running now.
+platform::SoundPlayer* sounds_under_test = nullptr;
+platform::Task<platform::Result<Json>> ring_with_test_sounds(platform::App& app,
+                                                             platform::Window window, bool ringing,
+                                                             std::string caller) {
+  return direct_call_alert_on(*sounds_under_test, app, std::move(window), ringing,
+                              std::move(caller));
+}
+constexpr CommandEntry kRingEntry =
+    lane_command<ring_with_test_sounds, AppArg, WindowArg, Flag<"ringing">, Text<"caller">>(
+        "direct_call_alert");
+
+TEST_F(Alerts, RingsAndStopsSentBackToBackEndInSilence) {
+  // The table runs the command as this entry does: on the command lane.
+  EXPECT_EQ(find_command("direct_call_alert")->run,
+            (lane_command<direct_call_alert, AppArg, WindowArg, Flag<"ringing">, Text<"caller">>(
+                 "direct_call_alert")
+                 .run));
+  sounds_under_test = &sounds;
+  app().set_command_handler([](platform::CommandRequest&& request) {
+    if (request.command != "direct_call_alert") return false;
+    kRingEntry.run(std::move(request));
+    return true;
+  });
+  // The page rings, rings again and stops without waiting for any answer: silence every time.
+  int ringing_after_stop = 0;
+  for (int round = 0; round < 100; ++round) {
+    auto first =
+        shell->backend->invoke("main", "direct_call_alert", {{"ringing", true}, {"caller", "Ann"}});
+    auto second =
+        shell->backend->invoke("main", "direct_call_alert", {{"ringing", true}, {"caller", "Ann"}});
+    auto stop =
+        shell->backend->invoke("main", "direct_call_alert", {{"ringing", false}, {"caller", ""}});
+    ASSERT_TRUE(shell->backend->run_until([&] { return *first && *second && *stop; }));
+    EXPECT_TRUE((*stop)->ok);
+    ringing_after_stop += sounds.looping().has_value();
+  }
+  EXPECT_EQ(ringing_after_stop, 0);
+  EXPECT_EQ(sounds.looping_starts(), 200);
+  EXPECT_EQ(sounds.stops(), 100);
+  sounds_under_test = nullptr;
+}
+
 TEST_F(Alerts, StoppingKeepsTheBadgeOfAnEarlierAlert) {
   ASSERT_TRUE(attention("message").ok);
   ASSERT_TRUE(ring("main", false, "Ann"));

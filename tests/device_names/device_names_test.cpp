@@ -314,5 +314,22 @@ TEST_F(DeviceNamesTest, ThePageCommandTakesUserIdAndNames) {
   EXPECT_FALSE(reply->ok);
 }
 
+// The page writes and reads at once, without waiting for the write's answer: the read always
+// sees the write, as the calls are delivered in that order.
+TEST_F(DeviceNamesTest, AReadSentRightAfterAWriteSeesIt) {
+  app().set_command_handler(dispatch_command);
+  int stale_reads = 0;
+  for (int round = 0; round < 50; ++round) {
+    const std::string name = "camera " + std::to_string(round);
+    auto write = shell_.backend->invoke("main", "desktop_device_names",
+                                        {{"userId", kUser}, {"names", {{"cam", name}}}});
+    auto read = shell_.backend->invoke(kCall, "desktop_device_names", {{"userId", kUser}});
+    ASSERT_TRUE(shell_.backend->run_until([&] { return *write && *read; }));
+    ASSERT_TRUE((*write)->ok && (*read)->ok) << (*read)->json_text;
+    stale_reads += (*read)->value() != platform::Json{{"cam", name}};
+  }
+  EXPECT_EQ(stale_reads, 0);
+}
+
 }  // namespace
 }  // namespace teamloft

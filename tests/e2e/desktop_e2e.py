@@ -91,7 +91,7 @@ def a_call_alert_restores_main_without_focusing_it(setup):
             ("Teamloft", "You have an incoming call.")) == 3, 10)
 
 
-def a_message_alert_right_after_the_focus_left_is_shown(setup):
+def a_message_alert_right_after_the_focus_left_is_shown_and_asks_for_attention(setup):
     window_manager_or_fail()
     with Folders(setup) as folders, DesktopBus() as bus, other_application() as other:
         session, main = start_with_tray(folders, bus)
@@ -99,13 +99,29 @@ def a_message_alert_right_after_the_focus_left_is_shown(setup):
         cdp.wait_for("main focused as the program sees it",
                      lambda: invoke(session, "plugin:window|is_focused") is True, 10)
         expect(bus.tray_tooltip(), RUNNING, "tray tooltip while main has the focus")
-        # The user switches to another program, and a message arrives at once.
+        # The user switches to another program, and a message arrives at once: the page raises
+        # the alert the moment the window manager has moved the focus, before Qt hears of it.
+        session.evaluate("""window.alertOnFocusLoss = (async () => {
+            const giveUp = Date.now() + 10000;
+            const focused = () => window.desktop.invoke("plugin:window|is_focused");
+            while (await focused() && Date.now() < giveUp) {}
+            return window.desktop.invoke("desktop_attention", {kind: "message"});
+        })(); true""")
         activate(other)
-        alert(session, "message")
+        expect(session.evaluate("window.alertOnFocusLoss"), None, "desktop_attention message")
         cdp.wait_for("the message notification", lambda: bus.notifications() == [
             ("Teamloft", "You have a new workspace message.")], 10)
         expect(bus.tray_tooltip(), NEW_MESSAGES, "tray tooltip")
         expect(bus.tray_badged(), True, "tray badge")
+        # The window manager is asked for the user's attention on main, while Qt may still take
+        # main for the active window; the focus stays where the user put it.
+        cdp.wait_for("main demanding attention",
+                     lambda: "_NET_WM_STATE_DEMANDS_ATTENTION" in net_wm_state(main), 10)
+        expect(active_window(), other, "the active window after the message alert")
+        # The window manager ends the request once the user comes back to main.
+        activate(main)
+        cdp.wait_for("the attention request ended",
+                     lambda: "_NET_WM_STATE_DEMANDS_ATTENTION" not in net_wm_state(main), 10)
 
 
 # --- the mention notice at fractional scales -------------------------------------------------
@@ -177,7 +193,7 @@ def the_notice_lands_on_the_exact_physical_pixel(setup):
 
 GROUPS = {
     "alerts": [a_call_alert_restores_main_without_focusing_it,
-               a_message_alert_right_after_the_focus_left_is_shown],
+               a_message_alert_right_after_the_focus_left_is_shown_and_asks_for_attention],
     "notice_scale": [the_notice_lands_on_the_exact_physical_pixel],
 }
 

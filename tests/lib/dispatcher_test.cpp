@@ -7,6 +7,10 @@
 #include <stdexcept>
 
 #include "platform/webview/headless/headless_app.h"
+#include "src/desktop/alerts.h"
+#include "src/desktop/device_names.h"
+#include "src/screen_capture/capture_sessions.h"
+#include "src/share_audio/audio_commands.h"
 
 namespace teamloft {
 namespace {
@@ -272,12 +276,24 @@ TEST(CommandTable, NamesMatchExactlyByLength) {
   EXPECT_EQ(command_table().size(), 41u);
   std::size_t sync = 0;
   for (const auto& entry : command_table()) sync += entry.mode == CommandMode::Sync;
-  // Twenty-three once; the saved device names left the main thread, where a file at their size
-  // cap could stall it for a few hundred milliseconds, and direct_call_alert waits for the
-  // notification server, so it runs as a task.
-  EXPECT_EQ(sync, 21u);
-  EXPECT_EQ(find_command("desktop_device_names")->mode, CommandMode::Async);
-  EXPECT_EQ(find_command("direct_call_alert")->mode, CommandMode::Async);
+  EXPECT_EQ(sync, 23u);
+  // Two synchronous bodies run on the command lane's own thread, in their place in the order;
+  // two asynchronous commands take their first steps in that order before they wait.
+  EXPECT_EQ(find_command("desktop_device_names")->run,
+            (lane_command<desktop_device_names, AppArg, WindowArg, Text<"userId">,
+                          OptionalTextMap<"names">, StateArg<collaboration::CollaborationState>>("")
+                 .run));
+  EXPECT_EQ(find_command("direct_call_alert")->run,
+            (lane_command<direct_call_alert, AppArg, WindowArg, Flag<"ringing">, Text<"caller">>("")
+                 .run));
+  EXPECT_EQ(find_command("screen_capture_start")->run,
+            (staged_command<screen_capture_start, WindowArg, AppArg, Text<"picker">, Text<"source">,
+                            Text<"session">, Channel<"frames">, StateArg<Captures>>("")
+                 .run));
+  EXPECT_EQ(find_command("screen_audio_start")->run,
+            (staged_command<screen_audio_start, WindowArg, Text<"session">, Channel<"frames">,
+                            StateArg<Captures>>("")
+                 .run));
 }
 
 TEST(Dispatcher, UnknownNamesReachTheShellsNotFoundAnswer) {

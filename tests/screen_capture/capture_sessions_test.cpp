@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/clock.h"
+#include "src/lib/dispatcher.h"
 #include "tests/screen_capture/capture_fixture.h"
 
 namespace teamloft::testing {
@@ -156,6 +157,41 @@ TEST_F(Sessions, ANewerStartCancelsTheOneUnderWay) {
   EXPECT_FALSE(fake.stopped(1 - cancelled));
   EXPECT_EQ(session_of()->session, kOtherSession);
   EXPECT_NE(session_of()->control, nullptr);
+}
+
+// The page starts twice for the same window without waiting: the first start is cancelled and
+// the second goes on, every time, as the calls are delivered in that order.
+TEST_F(Sessions, TwoStartsSentBackToBackEndInTheirOrder) {
+  shell.app->set_command_handler([](platform::CommandRequest&& request) {
+    static constexpr CommandEntry kStart =
+        staged_command<screen_capture_start, WindowArg, AppArg, Text<"picker">, Text<"source">,
+                       Text<"session">, Channel<"frames">, StateArg<Captures>>(
+            "screen_capture_start");
+    if (request.command != "screen_capture_start") return false;
+    kStart.run(std::move(request));
+    return true;
+  });
+  auto start_args = [&](const std::string& session) {
+    return platform::Json{
+        {"picker", kPicker}, {"source", screen}, {"session", session}, {"frames", "__CHANNEL__:7"}};
+  };
+  int out_of_order = 0;
+  for (int round = 0; round < 36; ++round) {
+    // Both calls are in before either capture has started.
+    fake.hold_starts(true);
+    auto first = shell.backend->invoke(kCallLabel, "screen_capture_start", start_args(kSession));
+    auto second =
+        shell.backend->invoke(kCallLabel, "screen_capture_start", start_args(kOtherSession));
+    ASSERT_TRUE(wait_for_held_starts(2));
+    fake.hold_starts(false);
+    ASSERT_TRUE(shell.backend->run_until([&] { return *first && *second; }));
+    const bool in_order =
+        !(*first)->ok && (*first)->value() == kSelectionCancelled && (*second)->ok;
+    out_of_order += !in_order;
+    ASSERT_NE(session_of(), nullptr);
+    out_of_order += session_of()->session != kOtherSession;
+  }
+  EXPECT_EQ(out_of_order, 0);
 }
 
 TEST_F(Sessions, DestroyingTheWindowDuringTheStartCancelsIt) {

@@ -187,34 +187,58 @@ TEST_F(AudioCommands, AFailedStartAnswersTheLoopbackSentenceAndClearsTheFlag) {
   EXPECT_TRUE(page_heard_end());
 }
 
-TEST_F(AudioCommands, TheBrowserProcessIsAwaitedFiveSeconds) {
-  share_screen();
-  // The main thread serves the window guard but never gets to the browser process request.
-  auto asked = std::make_shared<std::vector<BrowserProcessAnswer>>();
-  system_.request_browser_process = [asked](platform::Window, BrowserProcessAnswer answer) {
-    asked->push_back(std::move(answer));
-  };
-  platform::VirtualClockScope clock;
-  EXPECT_EQ(start(), "error Could not identify meeting audio.");
-  EXPECT_EQ(asked->size(), 1u);
-  EXPECT_GE(clock.elapsed(), 5s);
-  EXPECT_LT(clock.elapsed(), 8s);
-  EXPECT_TRUE(audio_.excluded_processes().empty());
-  EXPECT_FALSE(running()->audio_starting);
-}
-
 TEST_F(AudioCommands, AnUnreadableOrZeroBrowserProcessIsRefusedAtOnce) {
   share_screen();
   for (const std::optional<std::uint32_t> id :
        {std::optional<std::uint32_t>(0), std::optional<std::uint32_t>()}) {
-    system_.request_browser_process = [id](platform::Window, BrowserProcessAnswer answer) {
-      answer.send(id);
-    };
+    system_.read_browser_process = [id](const platform::Window&) { return id; };
     platform::VirtualClockScope clock;
     EXPECT_EQ(start(), "error Could not identify meeting audio.");
     EXPECT_EQ(clock.elapsed(), platform::Clock::duration::zero());
   }
   EXPECT_TRUE(audio_.excluded_processes().empty());
+  EXPECT_FALSE(running()->audio_starting);
+}
+
+// The start command as the table has it, with the scripted capture of the test running now.
+ComputerAudioSystem* system_under_test = nullptr;
+platform::Task<Result<std::uint64_t>> start_with_test_audio(platform::Window window,
+                                                            std::string session,
+                                                            platform::ByteChannel frames,
+                                                            Captures& captures) {
+  return start_screen_audio(std::move(window), std::move(session), std::move(frames), captures,
+                            *system_under_test);
+}
+
+// Two starts sent back to back without waiting: the first is the one under way, whose channel
+// gets the audio; the second is refused, every time.
+TEST_F(AudioCommands, TwoStartsSentBackToBackEndInTheirOrder) {
+  system_under_test = &system_;
+  shell_.app->set_command_handler([](platform::CommandRequest&& request) {
+    static constexpr CommandEntry kStart =
+        staged_command<start_with_test_audio, WindowArg, Text<"session">, Channel<"frames">,
+                       StateArg<Captures>>("screen_audio_start");
+    if (request.command != "screen_audio_start") return false;
+    kStart.run(std::move(request));
+    return true;
+  });
+  share_screen();
+  int out_of_order = 0;
+  for (int round = 0; round < 30; ++round) {
+    audio_.hold_starts(true);
+    auto first = shell_.backend->invoke(kCall, "screen_audio_start",
+                                        {{"session", kSession}, {"frames", "__CHANNEL__:9"}});
+    auto second = shell_.backend->invoke(kCall, "screen_audio_start",
+                                         {{"session", kSession}, {"frames", "__CHANNEL__:10"}});
+    ASSERT_TRUE(shell_.backend->run_until([&] { return audio_.held_starts() == 1; }, 10s));
+    audio_.hold_starts(false);
+    ASSERT_TRUE(shell_.backend->run_until([&] { return *first && *second; }, 30s));
+    out_of_order += !((*first)->ok && (*first)->json_text == "48000" && !(*second)->ok &&
+                      (*second)->value() == "Computer audio is already starting or shared.");
+    EXPECT_EQ(text_of(screen_audio_stop(window(), kSession, captures())), "null");
+  }
+  EXPECT_EQ(out_of_order, 0);
+  system_under_test = nullptr;
 }
 
 TEST_F(AudioCommands, TheStartReportIsAwaitedEightSeconds) {

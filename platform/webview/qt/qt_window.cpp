@@ -336,7 +336,12 @@ Result<void> QtWindowBackend::start_dragging() {
 }
 
 Result<void> QtWindowBackend::request_user_attention(AttentionType) {
-  // The urgency hint, kept until the window is activated: X11 has no milder kind of request.
+  // Asked of the window manager, as the focus question is, so that an alert right after another
+  // window took the focus is not lost while Qt still believes this one active. X11 has no
+  // milder kind of request; both kinds ask the same.
+  if (demand_attention_through_window_manager(*view_)) return success();
+  // No window manager to ask, or a window not mapped: the urgency hint, kept until the window is
+  // activated.
   QApplication::alert(view_.get(), 0);
   return success();
 }

@@ -177,6 +177,20 @@ bool unminimize_through_window_manager(QWidget& window) {
   return true;
 }
 
+bool demand_attention_through_window_manager(QWidget& window) {
+  xcb_connection_t* connection = x11_connection();
+  if (!connection || !window.testAttribute(Qt::WA_WState_Created) || !window.isVisible() ||
+      !window_manager_running(connection)) {
+    return false;
+  }
+  const xcb_atom_t demands = intern_atom(connection, "_NET_WM_STATE_DEMANDS_ATTENTION");
+  if (demands == XCB_ATOM_NONE) return false;
+  request_state_change(connection, static_cast<xcb_window_t>(window.winId()), 1, demands,
+                       XCB_ATOM_NONE);
+  xcb_flush(connection);
+  return true;
+}
+
 std::optional<bool> holds_x11_focus(QWidget& window) {
   xcb_connection_t* connection = x11_connection();
   if (!connection || !window.testAttribute(Qt::WA_WState_Created)) return std::nullopt;

@@ -29,6 +29,13 @@ bool is_map_notify(const void* event, QWidget& window);
 // ask; the caller then restores the window itself.
 bool unminimize_through_window_manager(QWidget& window);
 
+// Asks the window manager to mark a mapped window as one that wants the user's attention
+// (_NET_WM_STATE_DEMANDS_ATTENTION); the window manager takes the mark away once the window is
+// activated. Unlike Qt's own request it does not depend on Qt's idea of the active window, which
+// lags the window manager's by up to a second. False when there is no X11 window manager to ask
+// or the window is not mapped.
+bool demand_attention_through_window_manager(QWidget& window);
+
 // Whether `window` has the keyboard focus as the X server sees it now: the window manager's
 // active window (_NET_ACTIVE_WINDOW), or without a window manager the X input focus. Qt learns
 // of a change only when the focus event reaches it, which can be a second late. Nothing off X11.
