@@ -60,6 +60,44 @@ void complete(WaitHandler handler, boost::system::error_code ec, bool from_cance
   });
 }
 
+void JobWait::begin(WaitHandler handler) {
+  auto slot = asio::get_associated_cancellation_slot(handler);
+  std::lock_guard lock(mutex_);
+  // Swapped, never move-assigned: Asio 1.81's move assignment of a type-erased handler copies
+  // it into itself without end.
+  handler_.swap(handler);
+  busy_ = std::make_unique<ActivityToken>();
+  if (slot.is_connected()) {
+    std::weak_ptr<JobWait> weak = weak_from_this();
+    slot.assign([weak](asio::cancellation_type) {
+      if (auto self = weak.lock()) self->withdraw();
+    });
+  }
+}
+
+void JobWait::finish() {
+  WaitHandler taken;
+  std::unique_ptr<ActivityToken> busy;
+  {
+    std::lock_guard lock(mutex_);
+    taken.swap(handler_);
+    busy = std::move(busy_);
+  }
+  // The hand-back holds activity of its own before this wait lets go of its share.
+  if (taken) complete(std::move(taken), {});
+}
+
+void JobWait::withdraw() {
+  WaitHandler taken;
+  std::unique_ptr<ActivityToken> busy;
+  {
+    std::lock_guard lock(mutex_);
+    taken.swap(handler_);
+    busy = std::move(busy_);
+  }
+  if (taken) complete(std::move(taken), asio::error::operation_aborted, /*from_cancellation=*/true);
+}
+
 }  // namespace detail
 
 namespace {
@@ -303,10 +341,10 @@ Task<void> await_task(TaskHandle task) {
   return wait_on(task.state_->ended_waiters, /*consume=*/false);
 }
 
-void join_task_blocking(const TaskHandle& task) {
-  if (!task.state_) return;
+bool join_task_blocking(const TaskHandle& task, std::chrono::milliseconds bound) {
+  if (!task.state_) return true;
   std::unique_lock lock(task.state_->mutex);
-  task.state_->ended_cv.wait(lock, [&] { return task.state_->ended; });
+  return task.state_->ended_cv.wait_for(lock, bound, [&] { return task.state_->ended; });
 }
 
 void Notifier::notify_one() {

@@ -109,14 +109,13 @@ platform::BreakableMutex<std::monostate>& device_names_lock() {
 platform::Task<Result<std::optional<DeviceNames>>> desktop_device_names(
     platform::App& app, platform::Window caller, std::string user_id,
     std::optional<DeviceNames> names, collaboration::CollaborationState& state) {
-  // The work fills a slot of this frame, which outlives the wait: the pool's result type must be
-  // default-constructible, and a result is not.
-  std::optional<Result<std::optional<DeviceNames>>> outcome;
-  co_await platform::run_blocking([&] {
-    outcome.emplace(
-        desktop_device_names_with(app, caller, user_id, names, state, system_device_name_writes()));
+  // The job owns copies of the call's values; the App and the state live for the process.
+  co_return co_await platform::run_blocking([&app, caller = std::move(caller),
+                                             user_id = std::move(user_id), names = std::move(names),
+                                             &state] {
+    return desktop_device_names_with(app, caller, user_id, names, state,
+                                     system_device_name_writes());
   });
-  co_return std::move(*outcome);
 }
 
 Result<std::optional<DeviceNames>> desktop_device_names_with(
