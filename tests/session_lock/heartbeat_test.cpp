@@ -6,9 +6,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/system/fake/fake_idle_time.h"
@@ -241,6 +243,38 @@ TEST_F(Heartbeat, WithoutTheWatchTheLockStateIsPolledEachCycle) {
     heard.push_back(event.payload_json);
   }
   EXPECT_EQ(heard, (std::vector<std::string>{"true", "false"}));
+}
+
+TEST_F(Heartbeat, ThePollReadsTheLockWhileTheBlockingPoolIsStuck) {
+  // Every thread of the blocking pool is held by a job whose waiter is gone, as by calls to a
+  // peer that never answers.
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  auto stuck = std::make_shared<std::atomic<int>>(0);
+  std::vector<platform::TaskHandle> waiters;
+  for (int i = 0; i < 4; ++i) {
+    waiters.push_back(platform::spawn_task([released, stuck]() -> Task<void> {
+      co_await platform::run_blocking([released, stuck] {
+        stuck->fetch_add(1);
+        released.wait();
+      });
+    }));
+  }
+  while (stuck->load() < 4) std::this_thread::sleep_for(1ms);
+  for (auto& waiter : waiters) platform::abort_task(waiter);
+  for (auto& waiter : waiters) EXPECT_TRUE(platform::join_task_blocking(waiter, 5s));
+
+  monitor_.set_watch_reach(FakeSessionMonitor::WatchReach::Nothing);
+  start();
+  const auto sent = run_task([&]() -> Task<std::vector<Report>> {
+    co_await until(1s);
+    monitor_.set_lock(SessionLock::Locked);
+    co_await until(20s);
+    co_return reports();
+  });
+  release.set_value();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.front(), (Report{15s, true}));
 }
 
 TEST_F(Heartbeat, AWatchThatLostTheBusIsReplacedByThePollUntilItIsBack) {

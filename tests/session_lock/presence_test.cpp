@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/system/fake/fake_idle_time.h"
@@ -69,10 +70,22 @@ class PresenceTest : public ::testing::Test {
   platform::headless::HeadlessApp shell_;
 };
 
+// Waits, for at most 10 s, until `done` holds.
+template <class Done>
+bool eventually(Done done) {
+  const auto give_up = std::chrono::steady_clock::now() + 10s;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > give_up) return false;
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
+}
+
 TEST_F(PresenceTest, TheStateAtStartIsRecordedWithoutEventOrCount) {
   monitor_.set_lock(SessionLock::Locked);
   start();
-  EXPECT_TRUE(presence().locked);
+  // Read in the background, recorded when it comes.
+  EXPECT_TRUE(eventually([&] { return presence().locked.load(); }));
   EXPECT_FALSE(presence().sleeping);
   EXPECT_EQ(presence().change_counter, 0u);
   EXPECT_FALSE(*presence().active_since.lock());
@@ -83,8 +96,8 @@ TEST_F(PresenceTest, AnUnknownStateAtStartChangesNothing) {
   monitor_.set_lock(std::nullopt);
   presence().locked = true;
   start();
+  EXPECT_TRUE(eventually([&] { return monitor_.read_count() == 1; }));
   EXPECT_TRUE(presence().locked);
-  EXPECT_EQ(monitor_.read_count(), 1);
 }
 
 TEST_F(PresenceTest, EachChangeIsToldToEveryWindowAndCountedOnce) {
