@@ -60,13 +60,14 @@ def one_quit_beside_silent_peers(setup, alerts):
     with client_e2e.Folders(setup) as folders, StalledBus() as bus, \
             SilentNotifications() as desktop, desktop_e2e.other_application() as other:
         env = {"DBUS_SESSION_BUS_ADDRESS": desktop.address} if alerts else {}
-        session, loaded = quit_e2e.start_beside_a_stalled_bus(folders, bus, env)
+        began = time.monotonic()
+        session, _ = quit_e2e.start_beside_a_stalled_bus(folders, bus, env)
         client_e2e.shown_main_window(session)
         if alerts:
             desktop_e2e.activate(other)
             for _ in range(40):
                 client_e2e.invoke(session, "desktop_attention", json.dumps({"kind": "message"}))
-        quit_e2e.wait_for_the_heartbeats_read(bus, loaded)
+        quit_e2e.wait_for_the_heartbeats_read(bus, began)
         return ended_after(session, quit_e2e.quit_from_the_tray(session))
 
 

@@ -192,10 +192,12 @@ def a_termination_signal_quits_like_the_tray(setup):
 # The longest a quit may take here: far above a quit's few hundred milliseconds, far below the
 # seconds a wait for a silent peer would add.
 QUIT_BOUND_S = 5
-# Presence's heartbeat reads the lock about 15 s after the start, and the reading of a silent
-# bus lasts 2 s. The session watch tries that bus too, at start and 3, 7 and 13 s later: the
-# first connection from 13.5 s after the page's load on is the heartbeat's.
-HEARTBEAT_READ_AFTER_LOAD_S = 13.5
+# What asks the stalled bus, counted from the first call (the setup of presence, as main's page
+# loads): the session watch connects, and after each attempt's 2 s tries again 1, 2, 4 and 8 s
+# later (at 0, 3, 7, 13 and 23 s); the heartbeat reads the lock 15 s after its start, a read
+# that lasts 2 s. Where a version read the lock first on the main thread, everything but that
+# read comes 2 s later. Either way, of the calls from 12.5 s on, the second is the heartbeat's.
+HEARTBEAT_READ_FROM_S = 12.5
 
 
 def start_beside_a_stalled_bus(folders, bus, env=None):
@@ -204,10 +206,12 @@ def start_beside_a_stalled_bus(folders, bus, env=None):
     return session, time.monotonic()
 
 
-def wait_for_the_heartbeats_read(bus, loaded):
-    """Returns once the heartbeat is reading the lock from the stalled bus."""
+def wait_for_the_heartbeats_read(bus, began):
+    """Returns once the heartbeat is reading the lock from the stalled bus; `began` is a moment
+    before the start."""
+    first = cdp.wait_for("a call to the stalled bus", lambda: bus.connections_since(began), 30)[0]
     cdp.wait_for("the heartbeat's lock read at the stalled bus",
-                 lambda: bus.connections_since(loaded + HEARTBEAT_READ_AFTER_LOAD_S), 30)
+                 lambda: len(bus.connections_since(first + HEARTBEAT_READ_FROM_S)) >= 2, 40)
     # Well inside the read, which lasts 2 s.
     time.sleep(0.3)
 
@@ -236,18 +240,20 @@ def send_sigterm(session):
 
 def a_sigterm_while_the_lock_is_read_from_a_stalled_bus_ends_with_0(setup):
     with Folders(setup) as folders, StalledBus() as bus:
-        session, loaded = start_beside_a_stalled_bus(folders, bus)
-        wait_for_the_heartbeats_read(bus, loaded)
+        began = time.monotonic()
+        session, _ = start_beside_a_stalled_bus(folders, bus)
+        wait_for_the_heartbeats_read(bus, began)
         expect_a_bounded_quit(session, lambda: send_sigterm(session),
                               "SIGTERM during the lock read")
 
 
 def the_tray_quit_while_the_lock_is_read_from_a_stalled_bus_ends_with_0(setup):
     with tray_host(), Folders(setup) as folders, StalledBus() as bus:
-        session, loaded = start_beside_a_stalled_bus(folders, bus)
+        began = time.monotonic()
+        session, _ = start_beside_a_stalled_bus(folders, bus)
         shown_main_window(session)
         cdp.wait_for("the tray icon", lambda: tray_icon_centre(CLASSNAME, TITLE), 15)
-        wait_for_the_heartbeats_read(bus, loaded)
+        wait_for_the_heartbeats_read(bus, began)
         expect_a_bounded_quit(session, lambda: quit_from_the_tray(session),
                               "Quit Teamloft during the lock read")
 
@@ -255,7 +261,8 @@ def the_tray_quit_while_the_lock_is_read_from_a_stalled_bus_ends_with_0(setup):
 def a_quit_behind_unanswered_alerts_and_a_stalled_bus_ends_with_0(setup):
     with Folders(setup) as folders, StalledBus() as bus, SilentNotifications() as desktop, \
             other_application() as other:
-        session, loaded = start_beside_a_stalled_bus(
+        began = time.monotonic()
+        session, _ = start_beside_a_stalled_bus(
             folders, bus, {"DBUS_SESSION_BUS_ADDRESS": desktop.address})
         shown_main_window(session)
         activate(other)
@@ -266,7 +273,7 @@ def a_quit_behind_unanswered_alerts_and_a_stalled_bus_ends_with_0(setup):
                    "desktop_attention message")
         cdp.wait_for("an alert at the silent notification server", desktop.asked, 10)
         # The heartbeat's read comes while the alerts still wait for their answers.
-        wait_for_the_heartbeats_read(bus, loaded)
+        wait_for_the_heartbeats_read(bus, began)
         expect_a_bounded_quit(session, lambda: send_sigterm(session),
                               "SIGTERM behind 40 unanswered alerts")
 
@@ -318,10 +325,11 @@ def main_loads_beside_a_stalled_bus_before_a_read_of_it_could_end(setup):
         asked = bus.connections_since(began)
         if not asked:
             raise AssertionError("the stalled bus was never asked")
-        # A read of that bus gives up after 2 s; main must not have waited for one.
+        # A read of that bus gives up after 2 s: a main thread that waited for one would have
+        # served the page's bridge no sooner.
         waited = loaded - asked[0]
         print(f"main loaded {waited * 1000:.0f} ms after the first call to the stalled bus")
-        if waited >= 1.5:
+        if waited >= 2.0:
             raise AssertionError(f"main loaded {waited:.1f} s after the stalled bus was asked")
         # Until the lock is known it reads false.
         status = invoke(session, "session_presence")
