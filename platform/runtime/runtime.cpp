@@ -75,27 +75,31 @@ void JobWait::begin(WaitHandler handler) {
   }
 }
 
-void JobWait::finish() {
+namespace {
+
+// Resumes a job's waiter with `ec` unless that has been done: the first of the job's end and the
+// waiter's abort takes the handler and the wait's activity.
+void hand_back(std::mutex& mutex, WaitHandler& handler, std::unique_ptr<ActivityToken>& held,
+               boost::system::error_code ec, bool from_cancellation) {
   WaitHandler taken;
   std::unique_ptr<ActivityToken> busy;
   {
-    std::lock_guard lock(mutex_);
-    taken.swap(handler_);
-    busy = std::move(busy_);
+    std::lock_guard lock(mutex);
+    taken.swap(handler);
+    busy = std::move(held);
   }
   // The hand-back holds activity of its own before this wait lets go of its share.
-  if (taken) complete(std::move(taken), {});
+  if (taken) complete(std::move(taken), ec, from_cancellation);
+}
+
+}  // namespace
+
+void JobWait::finish() {
+  hand_back(mutex_, handler_, busy_, {}, /*from_cancellation=*/false);
 }
 
 void JobWait::withdraw() {
-  WaitHandler taken;
-  std::unique_ptr<ActivityToken> busy;
-  {
-    std::lock_guard lock(mutex_);
-    taken.swap(handler_);
-    busy = std::move(busy_);
-  }
-  if (taken) complete(std::move(taken), asio::error::operation_aborted, /*from_cancellation=*/true);
+  hand_back(mutex_, handler_, busy_, asio::error::operation_aborted, /*from_cancellation=*/true);
 }
 
 }  // namespace detail
