@@ -287,27 +287,24 @@ def started_process(folders):
                             stderr=subprocess.DEVNULL)
 
 
-def thread_names(pid):
-    names = set()
+def threads(pid):
+    """The number of threads of process `pid` (0 once it has ended)."""
     try:
-        for task in os.listdir(f"/proc/{pid}/task"):
-            with open(f"/proc/{pid}/task/{task}/comm") as comm:
-                names.add(comm.read().strip())
-    except OSError:  # the process or a thread ended meanwhile
-        pass
-    return names
+        return len(os.listdir(f"/proc/{pid}/task"))
+    except OSError:
+        return 0
 
 
 def a_termination_signal_early_in_the_start_ends_it_with_0(setup):
-    # The moments: as soon as the context is being built (the first thing main starts), then a
-    # little and a while later, before and while the windows come.
+    # The moments: as soon as main has made its first thread (the one that builds the context),
+    # then a little and a while later, before and while the windows come.
     for delay in (0.0, 0.15, 0.4, 0.8):
         with Folders(setup) as folders:
             process = started_process(folders)
             try:
-                cdp.wait_for("the configuration thread",
-                             lambda: "create-context" in thread_names(process.pid)
-                             or process.poll() is not None, 20)
+                cdp.wait_for("the first thread of main",
+                             lambda: threads(process.pid) > 1 or process.poll() is not None, 20,
+                             interval_s=0.001)
                 time.sleep(delay)
                 process.send_signal(signal.SIGTERM)
                 code = process.wait(20)
