@@ -1,10 +1,10 @@
-"""Measures how long the client takes to end after "Quit Teamloft" in its tray menu, in four
-settings: idle; while a window share with computer audio, the organization's event stream, the
-release announcements, presence and a held service request all run; while presence reads the
-session's lock from a system bus that never answers; and the same behind 40 message alerts that
-a notification server never answers (main unfocused). The time runs from the menu item's key
-press until the process has ended; medians over several quits, each in fresh private folders,
-the settings taking turns. A quit that has not ended after 20 s counts as not ending. Needs X, a
+"""Measures how long the client takes to end after "Quit Teamloft" in its tray menu, in two
+settings: idle, and while a window share with computer audio, the organization's event stream,
+the release announcements, presence and a held service request all run; and how long it takes
+after SIGTERM: idle, while presence reads the session's lock from a system bus that never
+answers, and the same behind 40 message alerts that a notification server never answers (main
+unfocused). The time runs from the key press or the signal until the process has ended;
+medians over several quits, each in fresh private folders, the settings taking turns. A quit that has not ended after 20 s counts as not ending. Needs X, a
 tray host, the keyring and PulseAudio: run under scripts/with-test-services.sh, alone.
 
     /usr/bin/python3 bench/e2e/quit_bench.py <teamloft> <print_security_policy> [quits]
@@ -54,9 +54,18 @@ def one_quit(setup, busy):
         return ended_after(session, quit_e2e.quit_from_the_tray(session))
 
 
-def one_quit_beside_silent_peers(setup, alerts):
-    """A quit while the heartbeat reads the lock from a stalled system bus; with `alerts`, also
-    behind 40 message alerts that the notification server never answers."""
+def one_sigterm(setup):
+    """Seconds from SIGTERM to the end of an idle instance, or None."""
+    with client_e2e.Folders(setup) as folders:
+        session = folders.start()
+        client_e2e.shown_main_window(session)
+        return ended_after(session, quit_e2e.send_sigterm(session))
+
+
+def one_sigterm_beside_silent_peers(setup, alerts):
+    """SIGTERM while the heartbeat reads the lock from a stalled system bus; with `alerts`, also
+    behind 40 message alerts that the notification server never answers. (A signal: the desktop
+    bus of the silent server also takes the tray icon, away from the tray host.)"""
     with client_e2e.Folders(setup) as folders, StalledBus() as bus, \
             SilentNotifications() as desktop, desktop_e2e.other_application() as other:
         env = {"DBUS_SESSION_BUS_ADDRESS": desktop.address} if alerts else {}
@@ -68,7 +77,7 @@ def one_quit_beside_silent_peers(setup, alerts):
             for _ in range(40):
                 client_e2e.invoke(session, "desktop_attention", json.dumps({"kind": "message"}))
         quit_e2e.wait_for_the_heartbeats_read(bus, began)
-        return ended_after(session, quit_e2e.quit_from_the_tray(session))
+        return ended_after(session, quit_e2e.send_sigterm(session))
 
 
 def report(name, times):
@@ -84,10 +93,11 @@ def main():
     settings = {
         "idle quit": lambda: one_quit(setup, busy=False),
         "quit with everything running": lambda: one_quit(setup, busy=True),
-        "quit during a lock read from a stalled system bus":
-            lambda: one_quit_beside_silent_peers(setup, alerts=False),
-        "quit during that read behind 40 unanswered alerts":
-            lambda: one_quit_beside_silent_peers(setup, alerts=True),
+        "idle SIGTERM": lambda: one_sigterm(setup),
+        "SIGTERM during a lock read from a stalled system bus":
+            lambda: one_sigterm_beside_silent_peers(setup, alerts=False),
+        "SIGTERM during that read behind 40 unanswered alerts":
+            lambda: one_sigterm_beside_silent_peers(setup, alerts=True),
     }
     times = {name: [] for name in settings}
     with client_e2e.tray_host():
