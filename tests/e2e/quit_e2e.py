@@ -7,8 +7,8 @@ comes from the tray menu or from a termination signal.
 
 Also on a desktop whose peers misbehave: a quit while presence reads the session's lock from a
 system bus that never answers, or while desktop alerts wait for a notification server that never
-answers, ends with 0 and in a short time; a start beside such a bus loads main as promptly as
-ever; a termination signal in the first moments of the start ends it with 0.
+answers, ends with 0 and in a short time; a start beside such a bus never waits for it; a
+termination signal in the first moments of the start ends it with 0.
 
 Groups: tray, signal, stalled_tray, stalled_signal, silent_peers, early_signal, stalled_start.
 Needs an X display with a window manager, the keyring and PulseAudio
@@ -315,19 +315,20 @@ def a_termination_signal_early_in_the_start_ends_it_with_0(setup):
             expect(code, 0, f"exit code after SIGTERM {delay * 1000:.0f} ms into the start")
 
 
-def main_loads_beside_a_stalled_bus_before_a_read_of_it_could_end(setup):
+def main_loads_beside_a_stalled_bus_without_waiting_for_it(setup):
     with Folders(setup) as folders, StalledBus() as bus:
         began = time.monotonic()
         session, loaded = start_beside_a_stalled_bus(folders, bus)
-        asked = bus.connections_since(began)
-        if not asked:
-            raise AssertionError("the stalled bus was never asked")
-        # A read of that bus gives up after 2 s: a main thread that waited for one would have
-        # served the page's bridge no sooner.
-        waited = loaded - asked[0]
-        print(f"main loaded {waited * 1000:.0f} ms after the first call to the stalled bus")
-        if waited >= 2.0:
-            raise AssertionError(f"main loaded {waited:.1f} s after the stalled bus was asked")
+        # Presence asks the bus twice as it starts: the lock read and the session watch. A start
+        # that waited for the read (2 s, the bus being silent) would only then have gone on to
+        # the watch; one that asks nothing of the bus itself makes both calls at once.
+        first, second = cdp.wait_for("two calls to the stalled bus",
+                                     lambda: bus.connections_since(began)[:2]
+                                     if len(bus.connections_since(began)) >= 2 else None, 10)
+        print(f"main loaded {(loaded - first) * 1000:.0f} ms after the first call to the stalled "
+              f"bus; the second came {(second - first) * 1000:.0f} ms after the first")
+        if second - first >= 1.0:
+            raise AssertionError(f"the start waited {second - first:.1f} s for the stalled bus")
         # Until the lock is known it reads false.
         status = invoke(session, "session_presence")
         expect(status.get("locked"), False, "locked while the lock is unknown")
@@ -340,7 +341,7 @@ GROUPS = {
     "stalled_signal": [a_sigterm_while_the_lock_is_read_from_a_stalled_bus_ends_with_0],
     "silent_peers": [a_quit_behind_unanswered_alerts_and_a_stalled_bus_ends_with_0],
     "early_signal": [a_termination_signal_early_in_the_start_ends_it_with_0],
-    "stalled_start": [main_loads_beside_a_stalled_bus_before_a_read_of_it_could_end],
+    "stalled_start": [main_loads_beside_a_stalled_bus_without_waiting_for_it],
 }
 
 
