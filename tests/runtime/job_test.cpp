@@ -12,11 +12,13 @@
 
 #include "platform/runtime/lane.h"
 #include "platform/runtime/runtime.h"
+#include "tests/fixtures/run_task.h"
 
 namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
+using teamloft::testing::eventually;
 
 constexpr auto kJoinBound = std::chrono::milliseconds(60s);
 
@@ -25,17 +27,6 @@ struct Gate {
   std::promise<void> open;
   std::shared_future<void> opened = open.get_future().share();
 };
-
-// Waits until `done` holds, for at most 10 s.
-template <class Done>
-bool eventually(Done done) {
-  const auto give_up = std::chrono::steady_clock::now() + 10s;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > give_up) return false;
-    std::this_thread::sleep_for(1ms);
-  }
-  return true;
-}
 
 TEST(RunOn, AbortingTheWaiterEndsItAtItsWaitWhileTheJobStillRuns) {
   static Lane* lane = new Lane("job-test", 1);

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/system/fake/fake_idle_time.h"
@@ -13,6 +12,7 @@
 #include "platform/webview/headless/headless_app.h"
 #include "src/collaboration/collaboration.h"
 #include "src/session_lock/session_presence.h"
+#include "tests/fixtures/run_task.h"
 
 namespace teamloft {
 namespace {
@@ -22,6 +22,7 @@ using platform::FakeIdleTime;
 using platform::FakeSessionMonitor;
 using platform::SessionEvent;
 using platform::SessionLock;
+using teamloft::testing::eventually;
 
 const std::string kClientId = "3b241101-e2bb-4255-8caf-4136c566a962";
 const std::string kCall = "call-7c9e6679-7425-40de-944b-e07fc1f90ae7";
@@ -69,17 +70,6 @@ class PresenceTest : public ::testing::Test {
   FakeIdleTime idle_;
   platform::headless::HeadlessApp shell_;
 };
-
-// Waits, for at most 10 s, until `done` holds.
-template <class Done>
-bool eventually(Done done) {
-  const auto give_up = std::chrono::steady_clock::now() + 10s;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > give_up) return false;
-    std::this_thread::sleep_for(1ms);
-  }
-  return true;
-}
 
 TEST_F(PresenceTest, TheStateAtStartIsRecordedWithoutEventOrCount) {
   monitor_.set_lock(SessionLock::Locked);
