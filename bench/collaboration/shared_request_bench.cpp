@@ -54,7 +54,7 @@ void BM_SharedRequest(benchmark::State& state, FakeScheme scheme) {
       done.set_value(result.ok());
     });
     if (!done.get_future().get()) state.SkipWithError("request failed");
-    platform::join_task_blocking(task);
+    platform::join_task_blocking(task, std::chrono::seconds(60));
   }
 }
 
@@ -155,7 +155,7 @@ void BM_BuildServiceClient(benchmark::State& state) {
 void BM_SpawnAndJoinTask(benchmark::State& state) {
   for (auto _ : state) {
     auto task = platform::spawn_task([]() -> platform::Task<void> { co_return; });
-    platform::join_task_blocking(task);
+    platform::join_task_blocking(task, std::chrono::seconds(60));
   }
 }
 

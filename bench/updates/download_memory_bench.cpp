@@ -58,7 +58,7 @@ void BM_PackageDownloadMemory(benchmark::State& state) {
       done.set_value(package.ok());
     });
     const bool ok = done.get_future().get();
-    platform::join_task_blocking(task);
+    platform::join_task_blocking(task, std::chrono::seconds(60));
     state.PauseTiming();
     if (!ok) state.SkipWithError("download failed");
     const auto peak = testing::peak_resident_bytes();

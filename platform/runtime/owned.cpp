@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <system_error>
 
 namespace platform {
@@ -30,6 +31,12 @@ void keep_with_unfinished(std::mutex& mutex, std::vector<Owned>& kept, Owned add
   kept.push_back(std::move(added));
 }
 
+std::chrono::milliseconds left_until(std::chrono::steady_clock::time_point deadline) {
+  const auto left = deadline - std::chrono::steady_clock::now();
+  return std::max(std::chrono::duration_cast<std::chrono::milliseconds>(left),
+                  std::chrono::milliseconds(0));
+}
+
 }  // namespace
 
 OwnedTask& OwnedTask::operator=(OwnedTask&& other) noexcept {
@@ -40,14 +47,15 @@ OwnedTask& OwnedTask::operator=(OwnedTask&& other) noexcept {
   return *this;
 }
 
-void OwnedTask::join() const {
-  if (task_.valid() && may_wait_for_tasks()) join_task_blocking(task_);
+bool OwnedTask::join(std::chrono::milliseconds bound) const {
+  if (!task_.valid() || !may_wait_for_tasks()) return true;
+  return join_task_blocking(task_, bound);
 }
 
 void OwnedTask::end() {
   if (!task_.valid()) return;
   abort_task(task_);
-  join();
+  (void)join(kTaskEndBound);
   task_ = TaskHandle();
 }
 
@@ -95,16 +103,22 @@ void BackgroundWork::keep(OwnedThread thread) {
   keep_with_unfinished(mutex_, threads_, std::move(thread));
 }
 
-void BackgroundWork::join_tasks() {
+void BackgroundWork::join_tasks(std::chrono::milliseconds bound) {
+  const auto deadline = std::chrono::steady_clock::now() + bound;
+  std::vector<OwnedTask> running;
   for (;;) {
     std::vector<OwnedTask> tasks;
     {
       std::lock_guard lock(mutex_);
-      if (tasks_.empty()) return;
+      if (tasks_.empty()) break;
       tasks.swap(tasks_);
     }
-    for (auto& task : tasks) task.join();
+    for (auto& task : tasks) {
+      if (!task.join(left_until(deadline))) running.push_back(std::move(task));
+    }
   }
+  std::lock_guard lock(mutex_);
+  for (auto& task : running) tasks_.push_back(std::move(task));
 }
 
 void BackgroundWork::end_all() {
@@ -117,10 +131,13 @@ void BackgroundWork::end_all() {
       tasks.swap(tasks_);
       threads.swap(threads_);
     }
-    // Every stop is asked for before the first wait, so the waits overlap.
+    // Every stop is asked for before the first wait, so the waits overlap within one bound.
     for (auto& task : tasks) task.abort();
     for (auto& thread : threads) thread.request_stop();
-    tasks.clear();
+    const auto deadline = std::chrono::steady_clock::now() + kTaskEndBound;
+    for (auto& task : tasks) (void)task.join(left_until(deadline));
+    // Each handle, let go, aborts its task again (harmless) and waits no longer than that.
+    for (auto& task : tasks) task.release();
     threads.clear();
   }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -19,13 +20,19 @@
 
 namespace platform {
 
+// How long the end of an owner waits for its aborted tasks: an aborted task ends at its next
+// suspension, and no step of a task waits for anything, so this passes only when a step blocks
+// against the rules. That task is then left behind (it keeps what it holds by its own
+// references) and the runtime's stop deals with it.
+inline constexpr std::chrono::milliseconds kTaskEndBound{250};
+
 // True on the runtime's own worker threads, where waiting for a task could hold up the very
 // worker that task needs in order to end.
 bool on_runtime_thread();
 
-// One task, owned. `end` (and the destructor) aborts it and waits until it has ended. The wait
-// is skipped on a runtime thread (the aborted task ends at its next suspension by itself) and
-// once the runtime has stopped (no step of it runs again).
+// One task, owned. `end` (and the destructor) aborts it and waits until it has ended, for at most
+// kTaskEndBound. The wait is skipped on a runtime thread (the aborted task ends at its next
+// suspension by itself) and once the runtime has stopped (no step of it runs again).
 class OwnedTask {
  public:
   OwnedTask() = default;
@@ -42,10 +49,13 @@ class OwnedTask {
   const TaskHandle& handle() const { return task_; }
   // Asks the task to stop; never waits.
   void abort() const { abort_task(task_); }
-  // Waits until the task has ended by itself, with the same exceptions as `end`.
-  void join() const;
+  // Waits until the task has ended by itself or `bound` has passed, with the same exceptions as
+  // `end`; true when it has ended (or is not waited for).
+  bool join(std::chrono::milliseconds bound) const;
   // Aborts the task and waits for its end; the handle is empty afterwards.
   void end();
+  // Lets go of the task without a wait; an aborted one still ends by itself.
+  void release() { task_ = TaskHandle(); }
 
  private:
   TaskHandle task_;
@@ -100,10 +110,12 @@ class BackgroundWork {
   void spawn(W work) {
     keep(spawn_owned(std::move(work)));
   }
-  // Waits for the kept tasks to end by themselves (threads are left running).
-  void join_tasks();
-  // Aborts every task and stops every thread, then waits for all of them. Work kept meanwhile
-  // is ended too.
+  // Waits for the kept tasks to end by themselves (threads are left running), for at most
+  // `bound` in all; the tasks still running then stay kept.
+  void join_tasks(std::chrono::milliseconds bound);
+  // Aborts every task and stops every thread, then waits for all of them: the tasks for at most
+  // kTaskEndBound in all, the threads until they return (a kept thread must end at its stop
+  // request within a bound of its own). Work kept meanwhile is ended too.
   void end_all();
 
  private:

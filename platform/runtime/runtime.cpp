@@ -60,6 +60,48 @@ void complete(WaitHandler handler, boost::system::error_code ec, bool from_cance
   });
 }
 
+void JobWait::begin(WaitHandler handler) {
+  auto slot = asio::get_associated_cancellation_slot(handler);
+  std::lock_guard lock(mutex_);
+  // Swapped, never move-assigned: Asio 1.81's move assignment of a type-erased handler copies
+  // it into itself without end.
+  handler_.swap(handler);
+  busy_ = std::make_unique<ActivityToken>();
+  if (slot.is_connected()) {
+    std::weak_ptr<JobWait> weak = weak_from_this();
+    slot.assign([weak](asio::cancellation_type) {
+      if (auto self = weak.lock()) self->withdraw();
+    });
+  }
+}
+
+namespace {
+
+// Resumes a job's waiter with `ec` unless that has been done: the first of the job's end and the
+// waiter's abort takes the handler and the wait's activity.
+void hand_back(std::mutex& mutex, WaitHandler& handler, std::unique_ptr<ActivityToken>& held,
+               boost::system::error_code ec, bool from_cancellation) {
+  WaitHandler taken;
+  std::unique_ptr<ActivityToken> busy;
+  {
+    std::lock_guard lock(mutex);
+    taken.swap(handler);
+    busy = std::move(held);
+  }
+  // The hand-back holds activity of its own before this wait lets go of its share.
+  if (taken) complete(std::move(taken), ec, from_cancellation);
+}
+
+}  // namespace
+
+void JobWait::finish() {
+  hand_back(mutex_, handler_, busy_, {}, /*from_cancellation=*/false);
+}
+
+void JobWait::withdraw() {
+  hand_back(mutex_, handler_, busy_, asio::error::operation_aborted, /*from_cancellation=*/true);
+}
+
 }  // namespace detail
 
 namespace {
@@ -303,10 +345,10 @@ Task<void> await_task(TaskHandle task) {
   return wait_on(task.state_->ended_waiters, /*consume=*/false);
 }
 
-void join_task_blocking(const TaskHandle& task) {
-  if (!task.state_) return;
+bool join_task_blocking(const TaskHandle& task, std::chrono::milliseconds bound) {
+  if (!task.state_) return true;
   std::unique_lock lock(task.state_->mutex);
-  task.state_->ended_cv.wait(lock, [&] { return task.state_->ended; });
+  return task.state_->ended_cv.wait_for(lock, bound, [&] { return task.state_->ended; });
 }
 
 void Notifier::notify_one() {

@@ -50,7 +50,7 @@ class TaskHandle {
   friend TaskHandle spawn_task(Task<void> work);
   friend void abort_task(const TaskHandle& task);
   friend Task<void> await_task(TaskHandle task);
-  friend void join_task_blocking(const TaskHandle& task);
+  friend bool join_task_blocking(const TaskHandle& task, std::chrono::milliseconds bound);
   std::shared_ptr<detail::TaskState> state_;
 };
 
@@ -84,28 +84,91 @@ Task<T> ready_task(T value) {
 void abort_task(const TaskHandle& task);
 // Completes once the task has ended, by finishing or by being aborted.
 Task<void> await_task(TaskHandle task);
-// Blocks the calling thread until the task has ended; for tests and shutdown, never on the
-// runtime's own threads.
-void join_task_blocking(const TaskHandle& task);
+// Blocks the calling thread until the task has ended or `bound` has passed; true when it ended.
+// For tests and shutdown, never on the runtime's own threads.
+bool join_task_blocking(const TaskHandle& task, std::chrono::milliseconds bound);
 
-// Runs `work` on the blocking pool and resumes the caller on its own executor with the result.
-// An exception thrown by `work` is rethrown in the caller. The job counts as the caller's work
-// until the caller has resumed, so the virtual clock never jumps over it.
-template <class F>
-auto run_blocking(F work) -> Task<std::invoke_result_t<F>> {
-  using R = std::invoke_result_t<F>;
-  detail::ActivityToken busy;
-  co_return co_await asio::co_spawn(
-      blocking_pool().get_executor(),
-      [work = std::move(work)]() mutable -> Task<R> {
-        if constexpr (std::is_void_v<R>) {
-          work();
-          co_return;
-        } else {
-          co_return work();
-        }
+namespace detail {
+
+// The hand-over of one job's end to the task that waits for it. The job finishes it from the
+// thread it ran on; an abort of the waiting task withdraws it on the task's strand. Whichever
+// comes first resumes the task, the other does nothing. The wait counts as activity until then
+// and no longer: a job whose waiter is gone delivers nothing, so the virtual clock need not
+// wait for it.
+class JobWait : public std::enable_shared_from_this<JobWait> {
+ public:
+  // Takes the waiter's handler and follows its cancellation; on the waiter's strand.
+  void begin(WaitHandler handler);
+  // The job has ended: resumes the waiter unless it has been aborted. Any thread.
+  void finish();
+
+ private:
+  void withdraw();
+  std::mutex mutex_;
+  WaitHandler handler_;
+  std::unique_ptr<ActivityToken> busy_;
+};
+
+// Completes once `start`, which is handed the wait, has had the job finish it; ends with
+// operation_aborted (thrown in the waiting task) when the task is aborted first.
+template <class Start>
+Task<void> await_job(Start start) {
+  return asio::async_initiate<decltype(asio::use_awaitable), void(boost::system::error_code)>(
+      [start = std::move(start)](auto handler) mutable {
+        auto wait = std::make_shared<JobWait>();
+        wait->begin(WaitHandler(std::move(handler)));
+        start(std::move(wait));
       },
       asio::use_awaitable);
+}
+
+// What a job leaves for its waiter: a value (or nothing, for void) or the exception it threw.
+template <class R>
+struct JobOutcome {
+  std::optional<std::conditional_t<std::is_void_v<R>, bool, R>> value;
+  std::exception_ptr failure;
+
+  template <class F>
+  void run(F& work) noexcept {
+    try {
+      if constexpr (std::is_void_v<R>) {
+        work();
+        value.emplace(true);
+      } else {
+        value.emplace(work());
+      }
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  }
+};
+
+}  // namespace detail
+
+// Runs `work` on `executor` (a pool of threads of its own) and resumes the caller on its own
+// executor with the result; an exception thrown by `work` is rethrown in the caller. Aborting
+// the caller ends it at this wait at once: the job runs to its end where it is and its result is
+// dropped there. So `work` must own whatever it uses (captures by value, shared pointers), never
+// refer into the caller's frame. Nothing is ever thrown on the job's thread.
+template <class Executor, class F>
+auto run_on(Executor executor, F work) -> Task<std::invoke_result_t<F&>> {
+  using R = std::invoke_result_t<F&>;
+  auto outcome = std::make_shared<detail::JobOutcome<R>>();
+  co_await detail::await_job(
+      [executor, outcome, work = std::move(work)](std::shared_ptr<detail::JobWait> wait) mutable {
+        asio::post(executor, [outcome, wait = std::move(wait), work = std::move(work)]() mutable {
+          outcome->run(work);
+          wait->finish();
+        });
+      });
+  if (outcome->failure) std::rethrow_exception(outcome->failure);
+  if constexpr (!std::is_void_v<R>) co_return std::move(*outcome->value);
+}
+
+// Runs `work` on the blocking pool (short local work: files, processes), as `run_on` does.
+template <class F>
+auto run_blocking(F work) -> Task<std::invoke_result_t<F&>> {
+  return run_on(blocking_pool().get_executor(), std::move(work));
 }
 
 // Wakes waiters. `notify_one` wakes one waiter, or stores one wake-up for the next `notified`

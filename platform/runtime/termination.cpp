@@ -1,6 +1,7 @@
 #include "platform/runtime/termination.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -43,6 +44,12 @@ bool install_termination_handlers() {
   static bool installed = false;
   std::call_once(once, [] { installed = install_handlers(); });
   return installed;
+}
+
+bool termination_pending() {
+  if (signal_pipe_read < 0) return false;
+  pollfd pending = {signal_pipe_read, POLLIN, 0};
+  return ::poll(&pending, 1, 0) == 1 && (pending.revents & POLLIN) != 0;
 }
 
 Task<int> termination_requested() {

@@ -11,6 +11,10 @@ namespace platform {
 // do, and resets itself, so that a second signal of that kind ends the process the system's way.
 bool install_termination_handlers();
 
+// True when SIGTERM or SIGINT has arrived and is not yet taken by `termination_requested`: for
+// start-up, which ends the process quietly instead of starting what it would have to undo.
+bool termination_pending();
+
 // Completes with the signal's number once SIGTERM or SIGINT has arrived (installing the
 // handlers if need be). Only one task waits at a time.
 Task<int> termination_requested();

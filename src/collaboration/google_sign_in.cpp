@@ -61,8 +61,7 @@ bool is_google_authorization_page(const platform::Url& url) {
 // Opens the address on the blocking pool. A browser back end that throws counts as one that
 // could not start, so no exception reaches the flow.
 Task<Result<void>> open_google_sign_in_url(platform::Browser& browser, const std::string& url) {
-  co_return co_await platform::run_blocking(
-      [&browser, &url] { return open_guarded(browser, url); });
+  co_return co_await platform::run_blocking([&browser, url] { return open_guarded(browser, url); });
 }
 
 // One sign-in from the start request to the last poll (steps that the wrap-up follows). The

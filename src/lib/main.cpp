@@ -1,11 +1,15 @@
-// The executable's entry: hands everything to `run`.
+// The executable's entry: handles the termination signals, then hands everything to `run`.
 #include <memory>
 
+#include "platform/runtime/termination.h"
 #include "platform/webview/default_backend.h"
 #include "src/lib/startup.h"
 #include "web_interface/embedded_assets.h"
 
 int main(int argc, char** argv) {
+  // First of all: a logout or Ctrl+C from here on ends the process through its own quit, never
+  // by the default action.
+  platform::install_termination_handlers();
   teamloft::StartOptions options;
   options.argc = argc;
   options.argv = argv;

@@ -13,7 +13,11 @@ platform::OwnedTask quit_on_termination_signal(platform::App& app);
 
 // After the event loop, before the runtime stops: ends the captures (their stops joined off the
 // main thread, their computer audio), the organization's event stream, the release
-// announcements, presence and the mention notice timers, waiting for each. States that are not
+// announcements, presence and the mention notice timers. Each wait has its bound: an aborted
+// task ends at its next suspension, so each owner waits for at most kTaskEndBound, and the
+// captures' stops for at most a second. Work stuck in a call to a peer (the system bus, the
+// notification server, a name lookup) is never waited for: its task ends at its wait, and the
+// call, which holds its own references, is abandoned where it runs. States that are not
 // registered are passed over.
 void end_page_facing_work(platform::App& app);
 

@@ -13,6 +13,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/stack_thread.h"
 #include "platform/runtime/stop.h"
+#include "platform/runtime/termination.h"
 #include "platform/webview/builtin_commands.h"
 #include "src/desktop/tray.h"
 #include "src/lib/command_line.h"
@@ -116,6 +117,9 @@ int run(StartOptions options) {
     std::fprintf(stderr, "%s\n", context.error_text().c_str());
     return kStartFailure;
   }
+  // A termination signal before the event loop ends the start at the next step, with what was
+  // made so far going as it goes on return; from the loop on, the quit task takes it.
+  if (platform::termination_pending()) return 0;
   if (started_in_tray(options.argc, options.argv)) {
     for (auto& window : context->shell.windows) {
       if (window.label == "main") {
@@ -138,6 +142,7 @@ int run(StartOptions options) {
     return kStartFailure;
   }
   if (*assembled == Assembled::HandedOff) return 0;
+  if (platform::termination_pending()) return stop_tasks_before_teardown(0);
   auto signals = quit_on_termination_signal(app);
   const int exit_code = exit_code_of(app.run());
   // The end, in order: the work that reaches the pages, then the runtime, then (as `app` goes)

@@ -1,5 +1,6 @@
 #include "src/screen_capture/capture_sessions.h"
 
+#include <chrono>
 #include <vector>
 
 #include "platform/base/uuid.h"
@@ -8,6 +9,9 @@
 
 namespace teamloft {
 namespace {
+
+// How long quit lets the stops of running captures finish.
+constexpr std::chrono::milliseconds kCaptureStopBound{1000};
 
 // The library's stop joins the capture thread, which may itself wait for the main thread (a
 // frame on its way to the page): it runs on the blocking pool, whose threads exist already, and
@@ -76,9 +80,10 @@ void end_all_captures(Captures& captures) {
     }
   }
   for (auto& session : ended) stop_capture_in_background(captures, std::move(session));
-  // The stops run to their end (a stop cut short would leave its capture thread running); the
-  // audio threads are then told to stop, if their released share has not ended them already.
-  captures.work.join_tasks();
+  // The stops run to their end (a stop cut short would leave its capture thread running), within
+  // kCaptureStopBound; the audio threads are then told to stop, if their released share has not
+  // ended them already. A stop still running then is abandoned: it owns its capture.
+  captures.work.join_tasks(kCaptureStopBound);
   captures.work.end_all();
 }
 
@@ -134,9 +139,10 @@ platform::Task<Result<Nothing>> start_registered_capture(
   // Held in an optional: the blocking pool hands back only values it can default-construct.
   std::optional<Result<std::unique_ptr<platform::CaptureControl>>> outcome;
   try {
+    // The App lives for the process; everything else goes to the job as copies.
     outcome = co_await platform::run_blocking(
-        [&app, &target, &frames,
-         &frame_in_flight]() -> std::optional<Result<std::unique_ptr<platform::CaptureControl>>> {
+        [&app, target, frames,
+         frame_in_flight]() -> std::optional<Result<std::unique_ptr<platform::CaptureControl>>> {
           return start_capture_session(app, target, frames, frame_in_flight);
         });
   } catch (const std::exception& failure) {

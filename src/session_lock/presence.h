@@ -64,6 +64,9 @@ struct Presence {
   // The session watch follows this session's lock and unlock; while it does not (never
   // installed, the bus lost), the heartbeat polls the lock state instead.
   std::atomic<bool> watch_follows_session{false};
+  // Set once the watch has told a lock or unlock: the lock read at start, which may answer
+  // later, then no longer stands.
+  std::atomic<bool> lock_told{false};
   // The last member: it is destroyed first, so the watch and the heartbeat have stopped before
   // any field above goes.
   PresenceWork work;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/runtime/lane.h"
+
 namespace teamloft {
 namespace {
 
@@ -14,19 +16,35 @@ platform::Result<void> require_main(const platform::Window& caller) {
   return platform::success();
 }
 
+// The state at start is only recorded: nothing has changed yet, so nothing is told or counted. A
+// lock or unlock the watch told meanwhile is newer and stands.
+platform::Task<void> record_lock_at_start(Presence& presence, platform::SessionMonitor& monitor) {
+  const auto lock = co_await read_lock_in_background(monitor);
+  if (lock && !presence.lock_told.load()) {
+    presence.locked.store(*lock == platform::SessionLock::Locked);
+  }
+}
+
 }  // namespace
 
 void start_session_presence(platform::App& app) {
   start_session_presence(app, PresenceEnvironment{});
 }
 
+platform::Task<std::optional<platform::SessionLock>> read_lock_in_background(
+    platform::SessionMonitor& monitor) {
+  // Kept for the process. Room for two reads: the heartbeat's beside one from start-up that a
+  // silent bus still holds (each read ends within the monitor's own bound).
+  static platform::Lane* lane = new platform::Lane("session-lock", 2);
+  auto read = co_await lane->run([&monitor] { return monitor.read_lock(); });
+  co_return read ? *read : std::nullopt;
+}
+
 void start_session_presence(platform::App& app, PresenceEnvironment environment) {
   auto& presence = platform::managed_state<Presence>(app);
-  // The state at start is only recorded: nothing has changed yet, so nothing is told or counted.
-  if (const auto lock = environment.monitor->read_lock()) {
-    presence.locked.store(*lock == platform::SessionLock::Locked);
-  }
   install_session_watch(app, *environment.monitor);
+  presence.work.keep_task(
+      platform::spawn_task(record_lock_at_start(presence, *environment.monitor)));
   presence.work.keep_task(
       platform::spawn_task(run_presence_heartbeat(app, std::move(environment))));
 }
@@ -57,9 +75,11 @@ void handle_session_event(platform::App& app, platform::SessionEvent event) {
   auto& presence = platform::managed_state<Presence>(app);
   switch (event) {
     case platform::SessionEvent::Locked:
+      presence.lock_told.store(true);
       if (!presence.locked.exchange(true)) publish_presence_change(app, presence);
       break;
     case platform::SessionEvent::Unlocked:
+      presence.lock_told.store(true);
       if (presence.locked.exchange(false)) publish_presence_change(app, presence);
       break;
     case platform::SessionEvent::Suspending:

@@ -65,8 +65,10 @@ struct PresenceStatus {
   }
 };
 
-// Called once by the setup hook: reads the session's lock state (no event, no count), installs
-// the session watch and starts the heartbeat. Never fails: whatever goes wrong is left out.
+// Called once by the setup hook: installs the session watch, starts the heartbeat and has the
+// session's lock state read in the background, recorded when it comes (no event, no count);
+// until then `locked` stays false. Asks nothing of the system on the calling thread. Never
+// fails: whatever goes wrong is left out.
 void start_session_presence(platform::App& app);
 void start_session_presence(platform::App& app, PresenceEnvironment environment);
 
@@ -83,6 +85,12 @@ void publish_presence_change(platform::App& app, Presence& presence);
 
 // Whether the session became active (neither locked nor asleep) less than 5 whole seconds ago.
 bool became_active_recently(Presence& presence);
+
+// Reads the lock state on the lane of the session's peer (the system bus), never on the
+// caller's thread or the blocking pool: a silent bus delays only presence. Nothing when it
+// cannot be told or when a read is queued there already.
+platform::Task<std::optional<platform::SessionLock>> read_lock_in_background(
+    platform::SessionMonitor& monitor);
 
 // The task that reports presence to the service, for the life of the process. While the session
 // watch does not follow the session, it polls the lock state at each cycle.

@@ -107,7 +107,7 @@ TEST_F(GoogleSignIn, CompletesInstallsAndRemembersTheSession) {
   EXPECT_FALSE(guard->google_cancel);
   EXPECT_FALSE(guard->events_task);
   guard.unlock();
-  platform::join_task_blocking(old_stream);
+  platform::join_task_blocking(old_stream, std::chrono::seconds(60));
   EXPECT_TRUE(old_stream.finished());
   const auto remembered = store_.entries().at(std::string(kSignInTarget)).blob;
   EXPECT_EQ(remembered, R"({"base":")" + service_.base_url() +
@@ -439,7 +439,7 @@ TEST_F(GoogleSignIn, AFailedSaveKeepsThePreviousSessionButStopsTheStream) {
   }
   store_.fail_writes(true);
   EXPECT_EQ(sign_in(), "error Windows could not securely remember this sign-in.");
-  platform::join_task_blocking(stream);
+  platform::join_task_blocking(stream, std::chrono::seconds(60));
   auto guard = state_.lock();
   EXPECT_EQ(guard->current_session, previous);
   EXPECT_FALSE(guard->events_task);

@@ -106,7 +106,7 @@ class EventStream : public ::testing::Test {
   }
   void stop() {
     platform::abort_task(task_);
-    platform::join_task_blocking(task_);
+    platform::join_task_blocking(task_, std::chrono::seconds(60));
   }
 
   // The payloads that reached the window, in order.

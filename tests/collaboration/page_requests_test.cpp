@@ -374,7 +374,8 @@ TEST_F(PageRequests, AbortStopsARequestThatWaitsForItsAnswer) {
   // Wait until the request has reached the service, then abort the task.
   while (service.requests().empty()) std::this_thread::sleep_for(5ms);
   platform::abort_task(task);
-  auto joined = std::async(std::launch::async, [task] { platform::join_task_blocking(task); });
+  auto joined = std::async(
+      std::launch::async, [task] { platform::join_task_blocking(task, std::chrono::seconds(60)); });
   // Long before the service would answer or the deadline would pass.
   ASSERT_EQ(joined.wait_for(10s), std::future_status::ready);
 }

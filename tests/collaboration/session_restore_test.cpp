@@ -192,7 +192,7 @@ TEST_F(SessionRestore, DisconnectForgetsStopsClearsThenLogsOut) {
     guard->google_cancel = cancel;
   }
   EXPECT_EQ(disconnect(), "value null");
-  platform::join_task_blocking(running);
+  platform::join_task_blocking(running, std::chrono::seconds(60));
   EXPECT_TRUE(store_.entries().empty());
   auto guard = state_.lock();
   EXPECT_FALSE(guard->current_session);

@@ -5,7 +5,13 @@ comes from the tray menu or from a termination signal.
 
     /usr/bin/python3 quit_e2e.py <teamloft> <print_security_policy> <group>
 
-Groups: tray, signal. Needs an X display with a window manager, the keyring and PulseAudio
+Also on a desktop whose peers misbehave: a quit while presence reads the session's lock from a
+system bus that never answers, or while desktop alerts wait for a notification server that never
+answers, ends with 0 and in a short time; a start beside such a bus never waits for it; a
+termination signal in the first moments of the start ends it with 0.
+
+Groups: tray, signal, stalled_tray, stalled_signal, silent_peers, early_signal, stalled_start.
+Needs an X display with a window manager, the keyring and PulseAudio
 (scripts/with-test-services.sh).
 """
 
@@ -25,6 +31,8 @@ import cdp  # noqa: E402
 import collaboration_e2e  # noqa: E402
 from client_e2e import (CLASSNAME, TITLE, Folders, invoke, run_group,  # noqa: E402
                         shown_main_window, tray_host)
+from desktop_e2e import activate, other_application  # noqa: E402
+from silent_peers import SilentNotifications, StalledBus  # noqa: E402
 from support import expect, tray_icon_centre, visible_windows  # noqa: E402
 
 # The route whose answer the service holds back once told to.
@@ -179,9 +187,161 @@ def a_termination_signal_quits_like_the_tray(setup):
         print(f"SIGTERM when idle: ended after {took * 1000:.0f} ms")
 
 
+# --- peers that never answer ---------------------------------------------------------------
+
+# The longest a quit may take here: far above a quit's few hundred milliseconds, far below the
+# seconds a wait for a silent peer would add.
+QUIT_BOUND_S = 5
+# What asks the stalled bus, counted from the first call (the setup of presence, as main's page
+# loads): the session watch connects, and after each attempt's 2 s tries again 1, 2, 4 and 8 s
+# later (at 0, 3, 7, 13 and 23 s); the heartbeat reads the lock 15 s after its start, a read
+# that lasts 2 s. Where a version read the lock first on the main thread, everything but that
+# read comes 2 s later. Either way, of the calls from 12.5 s on, the second is the heartbeat's.
+HEARTBEAT_READ_FROM_S = 12.5
+
+
+def start_beside_a_stalled_bus(folders, bus, env=None):
+    """An instance whose system bus never answers; answers it and when its page had loaded."""
+    session = folders.start(extra_env={"DBUS_SYSTEM_BUS_ADDRESS": bus.address, **(env or {})})
+    return session, time.monotonic()
+
+
+def wait_for_the_heartbeats_read(bus, began):
+    """Returns once the heartbeat is reading the lock from the stalled bus; `began` is a moment
+    before the start."""
+    first = cdp.wait_for("a call to the stalled bus", lambda: bus.connections_since(began), 30)[0]
+    cdp.wait_for("the heartbeat's lock read at the stalled bus",
+                 lambda: len(bus.connections_since(first + HEARTBEAT_READ_FROM_S)) >= 2, 40)
+    # Well inside the read, which lasts 2 s.
+    time.sleep(0.3)
+
+
+def expect_a_bounded_quit(session, quit, what):
+    """Quits through `quit` (answers the moment of the quit) and checks the process ends with 0
+    within QUIT_BOUND_S; answers how long it took."""
+    began = quit()
+    try:
+        code = session.process.wait(20)
+    except subprocess.TimeoutExpired:
+        raise AssertionError(f"{what}: the process did not end within 20 s")
+    took = time.monotonic() - began
+    expect(code, 0, f"{what}: exit code")
+    if took > QUIT_BOUND_S:
+        raise AssertionError(f"{what}: the quit took {took:.1f} s")
+    print(f"{what}: ended after {took * 1000:.0f} ms")
+    return took
+
+
+def send_sigterm(session):
+    began = time.monotonic()
+    session.process.send_signal(signal.SIGTERM)
+    return began
+
+
+def a_sigterm_while_the_lock_is_read_from_a_stalled_bus_ends_with_0(setup):
+    with Folders(setup) as folders, StalledBus() as bus:
+        began = time.monotonic()
+        session, _ = start_beside_a_stalled_bus(folders, bus)
+        wait_for_the_heartbeats_read(bus, began)
+        expect_a_bounded_quit(session, lambda: send_sigterm(session),
+                              "SIGTERM during the lock read")
+
+
+def the_tray_quit_while_the_lock_is_read_from_a_stalled_bus_ends_with_0(setup):
+    with tray_host(), Folders(setup) as folders, StalledBus() as bus:
+        began = time.monotonic()
+        session, _ = start_beside_a_stalled_bus(folders, bus)
+        shown_main_window(session)
+        cdp.wait_for("the tray icon", lambda: tray_icon_centre(CLASSNAME, TITLE), 15)
+        wait_for_the_heartbeats_read(bus, began)
+        expect_a_bounded_quit(session, lambda: quit_from_the_tray(session),
+                              "Quit Teamloft during the lock read")
+
+
+def a_quit_behind_unanswered_alerts_and_a_stalled_bus_ends_with_0(setup):
+    with Folders(setup) as folders, StalledBus() as bus, SilentNotifications() as desktop, \
+            other_application() as other:
+        began = time.monotonic()
+        session, _ = start_beside_a_stalled_bus(
+            folders, bus, {"DBUS_SESSION_BUS_ADDRESS": desktop.address})
+        shown_main_window(session)
+        activate(other)
+        cdp.wait_for("main unfocused as the program sees it",
+                     lambda: invoke(session, "plugin:window|is_focused") is False, 10)
+        for _ in range(40):
+            expect(invoke(session, "desktop_attention", json.dumps({"kind": "message"})), None,
+                   "desktop_attention message")
+        cdp.wait_for("an alert at the silent notification server", desktop.asked, 10)
+        # The heartbeat's read comes while the alerts still wait for their answers.
+        wait_for_the_heartbeats_read(bus, began)
+        expect_a_bounded_quit(session, lambda: send_sigterm(session),
+                              "SIGTERM behind 40 unanswered alerts")
+
+
+def started_process(folders):
+    """The client started without a DevTools connection."""
+    env = dict(os.environ)
+    env.pop("QTWEBENGINE_REMOTE_DEBUGGING", None)
+    env.update(folders.env)
+    return subprocess.Popen([folders.program], env=env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+
+
+def threads(pid):
+    """The number of threads of process `pid` (0 once it has ended)."""
+    try:
+        return len(os.listdir(f"/proc/{pid}/task"))
+    except OSError:
+        return 0
+
+
+def a_termination_signal_early_in_the_start_ends_it_with_0(setup):
+    # The moments: as soon as main has made its first thread (the one that builds the context),
+    # then a little and a while later, before and while the windows come.
+    for delay in (0.0, 0.15, 0.4, 0.8):
+        with Folders(setup) as folders:
+            process = started_process(folders)
+            try:
+                cdp.wait_for("the first thread of main",
+                             lambda: threads(process.pid) > 1 or process.poll() is not None, 20,
+                             interval_s=0.001)
+                time.sleep(delay)
+                process.send_signal(signal.SIGTERM)
+                code = process.wait(20)
+            finally:
+                if process.poll() is None:
+                    process.kill()
+                    process.wait(10)
+            expect(code, 0, f"exit code after SIGTERM {delay * 1000:.0f} ms into the start")
+
+
+def main_loads_beside_a_stalled_bus_without_waiting_for_it(setup):
+    with Folders(setup) as folders, StalledBus() as bus:
+        began = time.monotonic()
+        session, loaded = start_beside_a_stalled_bus(folders, bus)
+        # Presence asks the bus twice as it starts: the lock read and the session watch. A start
+        # that waited for the read (2 s, the bus being silent) would only then have gone on to
+        # the watch; one that asks nothing of the bus itself makes both calls at once.
+        first, second = cdp.wait_for("two calls to the stalled bus",
+                                     lambda: bus.connections_since(began)[:2]
+                                     if len(bus.connections_since(began)) >= 2 else None, 10)
+        print(f"main loaded {(loaded - first) * 1000:.0f} ms after the first call to the stalled "
+              f"bus; the second came {(second - first) * 1000:.0f} ms after the first")
+        if second - first >= 1.0:
+            raise AssertionError(f"the start waited {second - first:.1f} s for the stalled bus")
+        # Until the lock is known it reads false.
+        status = invoke(session, "session_presence")
+        expect(status.get("locked"), False, "locked while the lock is unknown")
+
+
 GROUPS = {
     "tray": [the_tray_quit_during_a_share_with_everything_running_ends_with_0],
     "signal": [a_termination_signal_quits_like_the_tray],
+    "stalled_tray": [the_tray_quit_while_the_lock_is_read_from_a_stalled_bus_ends_with_0],
+    "stalled_signal": [a_sigterm_while_the_lock_is_read_from_a_stalled_bus_ends_with_0],
+    "silent_peers": [a_quit_behind_unanswered_alerts_and_a_stalled_bus_ends_with_0],
+    "early_signal": [a_termination_signal_early_in_the_start_ends_it_with_0],
+    "stalled_start": [main_loads_beside_a_stalled_bus_without_waiting_for_it],
 }
 
 

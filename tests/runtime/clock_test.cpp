@@ -62,8 +62,8 @@ TEST(VirtualClock, ALongSleepAndAShortDeadlineEndInOrderAtOnce) {
     timeline.note(got ? "answer" : "deadline");
     EXPECT_TRUE(deadline.rang());
   });
-  join_task_blocking(poll);
-  join_task_blocking(request);
+  join_task_blocking(poll, std::chrono::seconds(60));
+  join_task_blocking(request, std::chrono::seconds(60));
   EXPECT_EQ(timeline.entries(),
             (std::vector<std::string>{"deadline at 20000 ms", "poll at 300000 ms"}));
   EXPECT_EQ(clock.elapsed(), 300s);
@@ -97,8 +97,8 @@ TEST(VirtualClock, TheClockWaitsForBlockingWorkAndBusyTasks) {
     co_await run_blocking([] { std::this_thread::sleep_for(100ms); });
     finished_first = true;
   });
-  join_task_blocking(worker);
-  join_task_blocking(sleeper);
+  join_task_blocking(worker, std::chrono::seconds(60));
+  join_task_blocking(sleeper, std::chrono::seconds(60));
   EXPECT_EQ(clock.elapsed(), 1s);
 }
 
@@ -110,7 +110,7 @@ TEST(VirtualClock, AnAbortedSleepEndsAtOnceAndADroppedAlarmNeverRings) {
     woke = true;
   });
   abort_task(sleeper);
-  join_task_blocking(sleeper);
+  join_task_blocking(sleeper, std::chrono::seconds(60));
   EXPECT_FALSE(woke);
 
   std::atomic<bool> rang{false};
@@ -121,7 +121,7 @@ TEST(VirtualClock, AnAbortedSleepEndsAtOnceAndADroppedAlarmNeverRings) {
     }
     co_await sleep_for(10s);
   });
-  join_task_blocking(task);
+  join_task_blocking(task, std::chrono::seconds(60));
   EXPECT_FALSE(rang);
   EXPECT_EQ(clock.elapsed(), 10s);
 }
@@ -139,7 +139,7 @@ TEST(VirtualClock, AThreadOfItsOwnSleepsOnItBesideTheTasks) {
     timeline.note("task");
   });
   paced.join();
-  join_task_blocking(task);
+  join_task_blocking(task, std::chrono::seconds(60));
   EXPECT_EQ(timeline.entries(),
             (std::vector<std::string>{"task at 5400000 ms", "thread at 10800000 ms"}));
   EXPECT_LT(std::chrono::steady_clock::now() - real_start, 5s);

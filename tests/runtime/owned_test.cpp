@@ -52,8 +52,8 @@ TEST(OwnedTask, AHandleEndedOnARuntimeThreadDoesNotWaitThere) {
     other->end();
     co_return;
   });
-  join_task_blocking(first);
-  join_task_blocking(second);
+  join_task_blocking(first, std::chrono::seconds(60));
+  join_task_blocking(second, std::chrono::seconds(60));
   EXPECT_FALSE(held->valid());
   EXPECT_FALSE(other->valid());
   const auto give_up = std::chrono::steady_clock::now() + 5s;

@@ -6,9 +6,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/system/fake/fake_idle_time.h"
@@ -65,6 +67,10 @@ struct ServiceDouble {
   }
 };
 
+// What the poll reports in `lock_and_unlock_without_the_watch`: its change wakes the heartbeat
+// while it is not waiting, so the cycle after it begins at once and reports again.
+const std::vector<Report> kPolledReports = {{15s, true}, {15s, true}, {30s, false}};
+
 class Heartbeat : public ::testing::Test {
  protected:
   Heartbeat() {
@@ -94,6 +100,20 @@ class Heartbeat : public ::testing::Test {
     co_await platform::sleep_until(begin_ + instant);
   }
   std::vector<Report> reports() { return service_.received(); }
+
+  // Without a watch, the session locks at 1 s and unlocks at 20 s; the reports until 100 s.
+  std::vector<Report> lock_and_unlock_without_the_watch() {
+    monitor_.set_watch_reach(FakeSessionMonitor::WatchReach::Nothing);
+    start();
+    return run_task([&]() -> Task<std::vector<Report>> {
+      co_await until(1s);
+      monitor_.set_lock(SessionLock::Locked);
+      co_await until(20s);
+      monitor_.set_lock(SessionLock::Unlocked);
+      co_await until(100s);
+      co_return reports();
+    });
+  }
 
   // The clock first and the shell last: the heartbeat stops with the shell's states, before the
   // double, the monitor and the clock it uses go.
@@ -222,25 +242,37 @@ TEST_F(Heartbeat, TheStatusQuestionHurriesAnUnconfirmedAwayReport) {
 }
 
 TEST_F(Heartbeat, WithoutTheWatchTheLockStateIsPolledEachCycle) {
-  monitor_.set_watch_reach(FakeSessionMonitor::WatchReach::Nothing);
-  start();
-  const auto sent = run_task([&]() -> Task<std::vector<Report>> {
-    co_await until(1s);
-    monitor_.set_lock(SessionLock::Locked);
-    co_await until(20s);
-    monitor_.set_lock(SessionLock::Unlocked);
-    co_await until(100s);
-    co_return reports();
-  });
-  // The poll's change wakes the heartbeat while it is not waiting, so the cycle after it begins
-  // at once and reports again.
-  EXPECT_EQ(sent, (std::vector<Report>{{15s, true}, {15s, true}, {30s, false}}));
+  EXPECT_EQ(lock_and_unlock_without_the_watch(), kPolledReports);
   shell_.backend->pump();
   std::vector<std::string> heard;
   for (const auto& event : shell_.backend->window("main")->events) {
     heard.push_back(event.payload_json);
   }
   EXPECT_EQ(heard, (std::vector<std::string>{"true", "false"}));
+}
+
+TEST_F(Heartbeat, ThePollReadsTheLockWhileTheBlockingPoolIsStuck) {
+  // Every thread of the blocking pool is held by a job whose waiter is gone, as by calls to a
+  // peer that never answers.
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  auto stuck = std::make_shared<std::atomic<int>>(0);
+  std::vector<platform::TaskHandle> waiters;
+  for (int i = 0; i < 4; ++i) {
+    waiters.push_back(platform::spawn_task([released, stuck]() -> Task<void> {
+      co_await platform::run_blocking([released, stuck] {
+        stuck->fetch_add(1);
+        released.wait();
+      });
+    }));
+  }
+  while (stuck->load() < 4) std::this_thread::sleep_for(1ms);
+  for (auto& waiter : waiters) platform::abort_task(waiter);
+  for (auto& waiter : waiters) EXPECT_TRUE(platform::join_task_blocking(waiter, 5s));
+
+  const auto sent = lock_and_unlock_without_the_watch();
+  release.set_value();
+  EXPECT_EQ(sent, kPolledReports);
 }
 
 TEST_F(Heartbeat, AWatchThatLostTheBusIsReplacedByThePollUntilItIsBack) {

@@ -12,6 +12,7 @@
 #include "platform/webview/headless/headless_app.h"
 #include "src/collaboration/collaboration.h"
 #include "src/session_lock/session_presence.h"
+#include "tests/fixtures/run_task.h"
 
 namespace teamloft {
 namespace {
@@ -21,6 +22,7 @@ using platform::FakeIdleTime;
 using platform::FakeSessionMonitor;
 using platform::SessionEvent;
 using platform::SessionLock;
+using teamloft::testing::eventually;
 
 const std::string kClientId = "3b241101-e2bb-4255-8caf-4136c566a962";
 const std::string kCall = "call-7c9e6679-7425-40de-944b-e07fc1f90ae7";
@@ -72,7 +74,8 @@ class PresenceTest : public ::testing::Test {
 TEST_F(PresenceTest, TheStateAtStartIsRecordedWithoutEventOrCount) {
   monitor_.set_lock(SessionLock::Locked);
   start();
-  EXPECT_TRUE(presence().locked);
+  // Read in the background, recorded when it comes.
+  EXPECT_TRUE(eventually([&] { return presence().locked.load(); }));
   EXPECT_FALSE(presence().sleeping);
   EXPECT_EQ(presence().change_counter, 0u);
   EXPECT_FALSE(*presence().active_since.lock());
@@ -83,8 +86,8 @@ TEST_F(PresenceTest, AnUnknownStateAtStartChangesNothing) {
   monitor_.set_lock(std::nullopt);
   presence().locked = true;
   start();
+  EXPECT_TRUE(eventually([&] { return monitor_.read_count() == 1; }));
   EXPECT_TRUE(presence().locked);
-  EXPECT_EQ(monitor_.read_count(), 1);
 }
 
 TEST_F(PresenceTest, EachChangeIsToldToEveryWindowAndCountedOnce) {

@@ -18,7 +18,7 @@ void run_task(F work) {
   std::promise<void> ended;
   auto done = ended.get_future();
   std::thread waiter([task, &ended] {
-    join_task_blocking(task);
+    join_task_blocking(task, std::chrono::seconds(60));
     ended.set_value();
   });
   ASSERT_EQ(done.wait_for(10s), std::future_status::ready);
@@ -33,7 +33,7 @@ TEST(Runtime, AbortStopsATaskAtItsNextWaitAndJoinSeesTheEnd) {
   });
   EXPECT_FALSE(task.finished());
   abort_task(task);
-  join_task_blocking(task);
+  join_task_blocking(task, std::chrono::seconds(60));
   EXPECT_TRUE(task.finished());
   EXPECT_FALSE(reached_end);
   abort_task(task);  // harmless once ended
@@ -90,7 +90,7 @@ TEST(Notifier, AbortedWaiterLeavesTheList) {
   auto task = spawn_task([&]() -> Task<void> { co_await notifier.notified(); });
   while (notifier.waiter_count() == 0) std::this_thread::sleep_for(1ms);
   abort_task(task);
-  join_task_blocking(task);
+  join_task_blocking(task, std::chrono::seconds(60));
   EXPECT_EQ(notifier.waiter_count(), 0u);
   notifier.notify_one();  // nobody waits now: stored for the next waiter
   EXPECT_TRUE(notifier.has_stored_wakeup());

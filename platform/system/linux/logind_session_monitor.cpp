@@ -188,7 +188,9 @@ class LogindWatch final : public SessionWatch {
 
   ~LogindWatch() override {
     if (!thread_.joinable()) return;
-    // Queued on the watch's own context, never run here: the loop may not have started yet.
+    // Queued on the watch's own context, never run here: the loop may not have started yet. The
+    // join is bounded: every call of the watch is asynchronous, so the loop ends at this source,
+    // and what follows cancels what is pending without waiting for the bus.
     GSource* source = g_idle_source_new();
     g_source_set_callback(source, &LogindWatch::quit, this, nullptr);
     g_source_attach(source, context_);

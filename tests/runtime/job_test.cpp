@@ -1,0 +1,135 @@
+// Work run elsewhere (the blocking pool, a lane): a task aborted while it waits ends at its wait,
+// the job runs to its end where it is, and nothing is thrown outside the task.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "platform/runtime/lane.h"
+#include "platform/runtime/runtime.h"
+#include "tests/fixtures/run_task.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using teamloft::testing::eventually;
+
+constexpr auto kJoinBound = std::chrono::milliseconds(60s);
+
+// A job that stays in its call until the test lets it go.
+struct Gate {
+  std::promise<void> open;
+  std::shared_future<void> opened = open.get_future().share();
+};
+
+TEST(RunOn, AbortingTheWaiterEndsItAtItsWaitWhileTheJobStillRuns) {
+  static Lane* lane = new Lane("job-test", 1);
+  struct Case {
+    const char* where;
+    std::function<Task<void>(std::shared_future<void>)> wait;
+  };
+  const std::vector<Case> cases = {
+      {"blocking pool",
+       [](std::shared_future<void> gate) -> Task<void> {
+         co_await run_blocking([gate] { gate.wait(); });
+       }},
+      {"lane",
+       [](std::shared_future<void> gate) -> Task<void> {
+         co_await lane->run([gate] { gate.wait(); });
+       }},
+  };
+  for (const auto& c : cases) {
+    Gate gate;
+    std::atomic<bool> resumed{false};
+    auto task = spawn_task([&]() -> Task<void> {
+      co_await c.wait(gate.opened);
+      resumed = true;
+    });
+    std::this_thread::sleep_for(20ms);
+    abort_task(task);
+    // The job is still in its call; the task has ended all the same.
+    EXPECT_TRUE(join_task_blocking(task, 5s)) << c.where;
+    EXPECT_FALSE(resumed) << c.where;
+    gate.open.set_value();
+  }
+  // The lane's place is given back once its abandoned call ends.
+  EXPECT_TRUE(eventually([] { return lane->load() == 0; }));
+}
+
+TEST(RunOn, ALaneBeyondItsCapacityRefusesAtOnce) {
+  static Lane* lane = new Lane("job-full", 1);
+  Gate gate;
+  auto held = spawn_task([&]() -> Task<void> { co_await lane->run([&] { gate.opened.wait(); }); });
+  ASSERT_TRUE(eventually([] { return lane->load() == 1; }));
+  std::promise<std::optional<int>> refused;
+  auto second =
+      spawn_task([&]() -> Task<void> { refused.set_value(co_await lane->run([] { return 7; })); });
+  EXPECT_FALSE(refused.get_future().get());
+  gate.open.set_value();
+  EXPECT_TRUE(join_task_blocking(held, kJoinBound));
+  EXPECT_TRUE(join_task_blocking(second, kJoinBound));
+}
+
+TEST(RunOn, AJobWhoseWaiterWasAbortedDoesNotHoldTheVirtualClock) {
+  VirtualClockScope clock;
+  Gate gate;
+  auto waiter = spawn_task(
+      [&]() -> Task<void> { co_await run_blocking([opened = gate.opened] { opened.wait(); }); });
+  std::this_thread::sleep_for(20ms);
+  abort_task(waiter);
+  ASSERT_TRUE(join_task_blocking(waiter, 5s));
+  // The job still runs, but delivers to nobody: the clock moves on.
+  auto sleeper = spawn_task([]() -> Task<void> { co_await sleep_for(1h); });
+  EXPECT_TRUE(join_task_blocking(sleeper, 10s));
+  EXPECT_EQ(clock.elapsed(), 1h);
+  gate.open.set_value();
+}
+
+// Thousands of tasks, each aborted at a random moment of its wait for a short job: before the
+// job, while it runs, as it hands back. Every one ends, every job runs once to its end, the
+// activity count returns to zero and the pool still answers.
+TEST(RunOn, TasksAbortedAtRandomMomentsOfTheirWaitEndQuietly) {
+  constexpr int kRounds = 3000;
+  std::mt19937 random(20261217);
+  std::uniform_int_distribution<int> job_micros(0, 200);
+  std::uniform_int_distribution<int> abort_micros(0, 300);
+  auto ran = std::make_shared<std::atomic<int>>(0);
+  std::atomic<int> resumed{0};
+  std::vector<TaskHandle> tasks;
+  for (int round = 0; round < kRounds; ++round) {
+    const auto busy = std::chrono::microseconds(job_micros(random));
+    auto task = spawn_task([ran, busy, &resumed]() -> Task<void> {
+      const int value = co_await run_blocking([ran, busy] {
+        std::this_thread::sleep_for(busy);
+        ran->fetch_add(1);
+        return 1;
+      });
+      resumed.fetch_add(value);
+    });
+    std::this_thread::sleep_for(std::chrono::microseconds(abort_micros(random)));
+    abort_task(task);
+    tasks.push_back(std::move(task));
+    if (tasks.size() == 16) {
+      for (auto& one : tasks) ASSERT_TRUE(join_task_blocking(one, kJoinBound));
+      tasks.clear();
+    }
+  }
+  for (auto& one : tasks) ASSERT_TRUE(join_task_blocking(one, kJoinBound));
+  EXPECT_TRUE(eventually([&] { return ran->load() == kRounds; })) << ran->load();
+  EXPECT_TRUE(eventually([] { return detail::activity_count() == 0; }));
+  EXPECT_LE(resumed.load(), kRounds);
+  std::promise<int> answer;
+  auto last = spawn_task(
+      [&]() -> Task<void> { answer.set_value(co_await run_blocking([] { return 42; })); });
+  EXPECT_EQ(answer.get_future().get(), 42);
+  EXPECT_TRUE(join_task_blocking(last, kJoinBound));
+}
+
+}  // namespace
+}  // namespace platform
