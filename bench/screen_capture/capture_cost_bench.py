@@ -1,23 +1,32 @@
 """What sharing a 1920 x 1080 monitor costs, beside what a user would pick instead.
 
-    /usr/bin/python3 capture_cost_bench.py <teamloft> <moving_picture> [seconds]
+    /usr/bin/python3 capture_cost_bench.py <teamloft> <moving_picture> [seconds] [rounds]
 
-On a display whose first monitor shows a panning picture, a call page of the client shares
-"Screen 1" and acknowledges every frame the moment it arrives; then ffmpeg grabs the same area to
-MJPEG at the same rate:
-    ffmpeg -f x11grab -framerate 10 -video_size 1920x1080 -i $DISPLAY -c:v mjpeg -f null -
+A call page of the client shares "Screen 1" and acknowledges every frame the moment it arrives;
+ffmpeg grabs the same area to MJPEG at the same rate and at the quality a person would ask for
+(`-q:v 2`), once as it chooses its chroma (4:4:4 from the screen's pixels) and once at 4:2:0
+like the client's JPEG:
+    ffmpeg -f x11grab -framerate 10 -video_size 1920x1080 -i $DISPLAY -c:v mjpeg -q:v 2 \
+           [-pix_fmt yuvj420p] -f null -
 with `-enc_time_base -1` added: ffmpeg 5.1 rounds the grab's timestamps to its default encoder
 time base, two frames then share one and the encoder stops at once ("Invalid pts").
-Each run is measured for `seconds` (20 by default) after a short warm-up. The table gives CPU
-milliseconds per frame for the capture thread (ffmpeg: its whole process), the client's whole
-process tree (ffmpeg: its process), and the X server, whose own work for the picture (measured
-alone first) is taken off; then the frame rates, and each ratio client / ffmpeg.
+
+Two scenes: a moving screen (a panning picture on the first monitor) and a still one. Each scene
+runs `rounds` rounds (3 by default); each round measures, in an order that turns from round to
+round, the scene alone (the X server's own work for the picture, the baseline), the client, and
+the two ffmpeg runs, each for `seconds` (10 by default) after a short warm-up. The X server's
+share of a run is its CPU less the same round's baseline. The table gives medians over the
+rounds with their ranges: CPU milliseconds per frame of the capture thread (ffmpeg: its whole
+process), of the client's whole process tree (ffmpeg: its process), of the X server, their sum,
+the frame rate, and the ratio client / ffmpeg of the sum, round by round.
 Needs the test services (scripts/with-test-services.sh) and ffmpeg (scripts/bench.sh installs it).
 """
 
+import contextlib
 import json
 import os
 import re
+import statistics
 import subprocess
 import sys
 import time
@@ -146,7 +155,7 @@ def measure_client(program, seconds, x_pid):
         raise RuntimeError("the stream ended during the measurement")
     frames = frames1 - frames0
     return {"frames": frames, "fps": frames / seconds, "thread": (thread1 - thread0) / frames,
-            "tree": spent(tree0, tree1) / frames, "x": x1 - x0, "bytes": size}
+            "tree": spent(tree0, tree1) / frames, "x_ms": x1 - x0, "bytes": size}
 
 
 def ffmpeg_frames(progress_path):
@@ -158,12 +167,15 @@ def ffmpeg_frames(progress_path):
     return int(found[-1]) if found else 0
 
 
-def measure_ffmpeg(seconds, x_pid, folder):
+def measure_ffmpeg(seconds, x_pid, folder, chroma):
     progress = os.path.join(folder, "ffmpeg-progress")
+    with contextlib.suppress(FileNotFoundError):
+        os.remove(progress)
     grab = subprocess.Popen(
         ["ffmpeg", "-nostdin", "-loglevel", "error", "-progress", progress, "-f", "x11grab",
          "-framerate", "10", "-video_size", "1920x1080", "-i", os.environ["DISPLAY"],
-         "-enc_time_base", "-1", "-c:v", "mjpeg", "-f", "null", "-"], stdout=subprocess.DEVNULL)
+         "-enc_time_base", "-1", "-c:v", "mjpeg", "-q:v", "2", *chroma, "-f", "null", "-"],
+        stdout=subprocess.DEVNULL)
     try:
         time.sleep(WARM_UP_S)
         # The progress file is written every half second: count from a fresh line.
@@ -178,40 +190,94 @@ def measure_ffmpeg(seconds, x_pid, folder):
     frames = frames1 - frames0
     own = (own1 - own0) / frames
     return {"frames": frames, "fps": frames / seconds, "thread": own, "tree": own,
-            "x": x1 - x0, "bytes": None}
+            "x_ms": x1 - x0, "bytes": None}
+
+
+def measure_baseline(seconds, x_pid):
+    """The X server's CPU for the scene alone, in ms a second."""
+    time.sleep(1)
+    x0 = cpu_ms(f"/proc/{x_pid}/stat")
+    time.sleep(seconds)
+    return (cpu_ms(f"/proc/{x_pid}/stat") - x0) / seconds
+
+
+RUNS = {
+    "client": lambda program, seconds, x_pid, folder: measure_client(program, seconds, x_pid),
+    "ffmpeg 4:4:4": lambda program, seconds, x_pid, folder: measure_ffmpeg(
+        seconds, x_pid, folder, []),
+    "ffmpeg 4:2:0": lambda program, seconds, x_pid, folder: measure_ffmpeg(
+        seconds, x_pid, folder, ["-pix_fmt", "yuvj420p"]),
+}
+ORDER = ["baseline", *RUNS]
+
+
+def measure_scene(program, seconds, rounds, x_pid, folder):
+    """Rounds of the four runs, each round in another order; answers the runs of each round."""
+    measured = []
+    for index in range(rounds):
+        order = ORDER[index % len(ORDER):] + ORDER[:index % len(ORDER)]
+        runs, baseline = {}, None
+        for name in order:
+            if name == "baseline":
+                baseline = measure_baseline(seconds, x_pid)
+            else:
+                runs[name] = RUNS[name](program, seconds, x_pid, folder)
+        for run in runs.values():
+            run["x"] = max(0.0, run["x_ms"] - baseline * seconds) / run["frames"]
+            run["total"] = run["tree"] + run["x"]
+        runs["baseline"] = baseline
+        print(f"  round {index + 1} ({', '.join(order)}): baseline {baseline:.1f} ms/s; " +
+              "; ".join(f"{name} {run['total']:.1f} ms/frame at {run['fps']:.2f} fps"
+                        for name, run in runs.items() if name != "baseline"), flush=True)
+        measured.append(runs)
+    return measured
+
+
+def spread(values, digits=2):
+    """Median and range: 'median [low-high]'."""
+    return (f"{statistics.median(values):.{digits}f} "
+            f"[{min(values):.{digits}f}-{max(values):.{digits}f}]")
+
+
+def report(title, measured, seconds):
+    rounds = len(measured)
+    print(f"\n{title}: CPU ms per frame, median [range] of {rounds} rounds of {seconds:.0f} s "
+          f"(X server: less the same round's baseline)")
+    names = list(RUNS)
+    print(f"{'':28}" + "".join(f"{name:>24}" for name in names))
+    rows = [("capture thread (ffmpeg: all)", "thread"), ("whole process tree", "tree"),
+            ("X server", "x"), ("process tree + X server", "total"), ("frames per second", "fps")]
+    for label, key in rows:
+        print(f"{label:28}" + "".join(f"{spread([r[n][key] for r in measured]):>24}"
+                                      for n in names))
+    for other in names[1:]:
+        ratios = [r["client"]["total"] / r[other]["total"] for r in measured]
+        print(f"client / {other} (tree + X server): {spread(ratios)}x, round by round: " +
+              ", ".join(f"{ratio:.2f}" for ratio in ratios))
+    print(f"X server baseline for the scene: {spread([r['baseline'] for r in measured], 1)} ms/s; "
+          f"client JPEG {statistics.median(r['client']['bytes'] for r in measured) / 1024:.0f} "
+          f"KiB a frame; frames a run: client "
+          f"{spread([r['client']['frames'] for r in measured], 0)}")
 
 
 def main():
     program, picture = sys.argv[1:3]
-    seconds = float(sys.argv[3]) if len(sys.argv) > 3 else 20.0
+    seconds = float(sys.argv[3]) if len(sys.argv) > 3 else 10.0
+    rounds = int(sys.argv[4]) if len(sys.argv) > 4 else 3
     x_pid = x_server_pid()
     folder = os.environ.get("TEAMLOFT_TEST_SERVICES", "/tmp")
+    print("moving screen (a panning picture on the first monitor)", flush=True)
     moving = subprocess.Popen([picture, "0", "0"])
     try:
         time.sleep(1)
-        # The X server's own work for the moving picture, taken off both runs.
-        x0 = cpu_ms(f"/proc/{x_pid}/stat")
-        time.sleep(seconds / 2)
-        picture_rate = (cpu_ms(f"/proc/{x_pid}/stat") - x0) / (seconds / 2)
-        client = measure_client(program, seconds, x_pid)
-        grab = measure_ffmpeg(seconds, x_pid, folder)
+        moving_runs = measure_scene(program, seconds, rounds, x_pid, folder)
     finally:
         moving.terminate()
         moving.wait(10)
-    for run in (client, grab):
-        run["x"] = max(0.0, run["x"] - picture_rate * seconds) / run["frames"]
-        run["total"] = run["tree"] + run["x"]
-
-    print(f"Sharing a 1920x1080 monitor with a panning picture for {seconds:.0f} s; "
-          f"CPU ms per frame (X server: less its {picture_rate:.1f} ms/s for the picture)")
-    print(f"{'':28}{'client':>10}{'ffmpeg':>10}{'ratio':>8}")
-    rows = [("capture thread (ffmpeg: all)", "thread"), ("whole process tree", "tree"),
-            ("X server", "x"), ("process tree + X server", "total"), ("frames per second", "fps")]
-    for label, key in rows:
-        ratio = client[key] / grab[key] if grab[key] else float("inf")
-        print(f"{label:28}{client[key]:>10.2f}{grab[key]:>10.2f}{ratio:>7.2f}x")
-    print(f"frames measured: client {client['frames']}, ffmpeg {grab['frames']}; "
-          f"client JPEG {client['bytes'] / 1024:.0f} KiB a frame")
+    print("still screen", flush=True)
+    still_runs = measure_scene(program, seconds, rounds, x_pid, folder)
+    report("Sharing a 1920x1080 monitor with a panning picture", moving_runs, seconds)
+    report("Sharing a still 1920x1080 monitor", still_runs, seconds)
     return 0
 
 

@@ -89,10 +89,9 @@ class CaptureControl {
   virtual Result<void> stop_capture() = 0;
 };
 
+// A monitor capture leaves out the windows of capture_exclusions.h.
 struct CaptureSettings {
   CaptureItem item;
-  // Windows of this exact title are left out of the pixels of a monitor capture.
-  std::string excluded_title;
 };
 
 // Builds the handler on the capture thread, before the first frame.

@@ -92,7 +92,6 @@ Result<std::unique_ptr<platform::CaptureControl>> start_capture_session(
     std::shared_ptr<std::atomic<bool>> frame_in_flight) {
   platform::CaptureSettings settings;
   settings.item = target;
-  settings.excluded_title = std::string(kSharedMarksTitle);
   return platform::system_screen_capture().start_capture(
       settings,
       [&app, frames, frame_in_flight]() -> Result<std::unique_ptr<platform::FrameHandler>> {

@@ -25,8 +25,9 @@ inline constexpr std::string_view kSourceNotCaptured =
     "This source could not be captured. Try another screen or window. ";
 inline constexpr std::string_view kSelectionCancelled = "Screen selection was cancelled.";
 
-// The title of the shared-marks overlay window: never offered as a source and left out of the
-// pixels of this program's own monitor captures.
+// The title of the shared-marks overlay window: never offered as a source. Its pixels are left
+// out of this program's own monitor captures by its native window (content protection), not by
+// this title.
 inline constexpr std::string_view kSharedMarksTitle = "Teamloft shared marks";
 
 inline constexpr auto kListingLifetime = std::chrono::seconds(300);

@@ -4,7 +4,7 @@ reads and acknowledges them, and the window's destruction ends the capture.
 
     /usr/bin/python3 capture_e2e.py <teamloft> <print_security_policy> <group>
 
-Groups: frames, sources, hidden, monitor, no_shm. Needs an X display with a window manager
+Groups: frames, sources, hidden, monitor, background, no_shm. Needs an X display with a window manager
 (scripts/with-test-services.sh); no_shm starts an X server of its own.
 """
 
@@ -288,24 +288,65 @@ def start_monitor_capture(page, picker, session, name):
     return page.evaluate(f"({script})({args})", 20)
 
 
+def show_marks_over_display_2(session, page):
+    """Shows the shared marks over the second display; answers the overlay's page."""
+    expect(call_command(page, "show_annotation_overlay", {"shareId": SHARE_ID, "display": 1}),
+           None, "overlay shown")
+    overlay = session.open_page(OVERLAY_PAGE)
+    cdp.wait_for("the overlay's desktop object", lambda: overlay.evaluate(
+        "document.readyState === 'complete' && typeof window.desktop === 'object'", 5), 15)
+    overlay.evaluate(OVERLAY_PAGE_START)
+    marks = cdp.wait_for("the overlay on screen", lambda: next(
+        (w for w in process_windows(session.process.pid, OVERLAY_TITLE)
+         if x_map_state(w) == "IsViewable"), None), 15)
+    cdp.wait_for("the overlay over display 2", lambda: x_window_origin(marks) == (1920, 0), 10)
+    return overlay
+
+
+@contextlib.contextmanager
+def solid_desktop(colour):
+    """The root's own background a plain colour (no picture published) for the length of the
+    block, then the server's default again."""
+    subprocess.run(["xsetroot", "-solid", colour], check=True, timeout=10)
+    try:
+        yield
+    finally:
+        subprocess.run(["xsetroot", "-def"], check=True, timeout=10)
+
+
+@contextlib.contextmanager
+def pictured_desktop(block, colours):
+    """A picture of `block`-sized blocks of two colours published as the desktop's background, as
+    background setters publish it, for the length of the block."""
+    setter = subprocess.Popen([os.environ["TEAMLOFT_BACKGROUND_SETTER"], *map(str, block),
+                               *(f"0x{c:06x}" for c in colours)],
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    try:
+        expect(setter.stdout.readline().strip(), "published", "the published background")
+        yield
+    finally:
+        setter.stdin.close()
+        setter.wait(10)
+
+
+def close_to(seen, wanted, reach=24):
+    return all(abs(a - b) <= reach for a, b in zip(seen, wanted))
+
+
+def rgb(colour):
+    return [colour >> 16, (colour >> 8) & 0xFF, colour & 0xFF]
+
+
 def the_monitor_frame_keeps_pop_ups_and_shows_the_pointer(setup):
     """The shared marks cover the second display; a pop-up above them and the pointer stay in
-    that display's frames, and the marks' own pixels do not. A compositing manager runs, as the
-    overlay stays off the screen without one."""
+    that display's frames, and the marks' own pixels do not: where they cover bare desktop, the
+    frame shows the desktop's colour. A compositing manager runs, as the overlay stays off the
+    screen without one."""
     capture = str(uuid.uuid4())
-    with Folders(setup) as folders, compositing_manager():
+    with Folders(setup) as folders, compositing_manager(), solid_desktop("#008080"):
         session = folders.start()
         page = open_call_page(session)
-        expect(call_command(page, "show_annotation_overlay", {"shareId": SHARE_ID, "display": 1}),
-               None, "overlay shown")
-        overlay = session.open_page(OVERLAY_PAGE)
-        cdp.wait_for("the overlay's desktop object", lambda: overlay.evaluate(
-            "document.readyState === 'complete' && typeof window.desktop === 'object'", 5), 15)
-        overlay.evaluate(OVERLAY_PAGE_START)
-        marks = cdp.wait_for("the overlay on screen", lambda: next(
-            (w for w in process_windows(session.process.pid, OVERLAY_TITLE)
-             if x_map_state(w) == "IsViewable"), None), 15)
-        cdp.wait_for("the overlay over display 2", lambda: x_window_origin(marks) == (1920, 0), 10)
+        overlay = show_marks_over_display_2(session, page)
 
         # A menu-like pop-up: it bypasses the window manager and opens above everything.
         popup = plain_window("capture-e2e-popup", "200x100+2300+400", "*overrideRedirect: true")
@@ -323,11 +364,78 @@ def the_monitor_frame_keeps_pop_ups_and_shows_the_pointer(setup):
         red, green, blue = seen["points"][0]
         expect(red >= 200 and green <= 60 and blue <= 60, True,
                f"the pop-up above the marks: {seen['points'][0]}")
-        expect(max(seen["points"][1]) <= 40, True,
-               f"where only the marks were: {seen['points'][1]}")
+        expect(close_to(seen["points"][1], [0, 128, 128]), True,
+               f"where only the marks were, the desktop's colour: {seen['points'][1]}")
         expect(seen["brightest"] >= 200, True,
                f"the pointer at its position: brightest {seen['brightest']}")
         overlay.close()
+        page.close()
+
+
+TEAL, ORANGE, PURPLE = 0x008080, 0xFF8000, 0x800080
+# Blocks of the published picture, from the root's corner; display 2 starts at x = 1920, so its
+# point (x, y) is the picture's (1920 + x, y).
+BLOCK = (240, 270)
+
+
+def picture_colour(x, y):
+    return ORANGE if ((1920 + x) // BLOCK[0] + y // BLOCK[1]) % 2 == 0 else PURPLE
+
+
+def the_desktop_shows_under_the_marks(setup):
+    """Where the shared marks cover bare desktop, the second display's frames show the desktop's
+    background, under a compositing manager: the root's own colour when no picture is published,
+    else the published picture (which a compositing manager paints); never black."""
+    points = [[x, y] for x in (120, 600, 1080, 1800) for y in (135, 675, 945)]
+    with Folders(setup) as folders, compositing_manager():
+        session = folders.start()
+        page = open_call_page(session)
+        overlay = show_marks_over_display_2(session, page)
+        backgrounds = [("a solid colour", lambda: solid_desktop("#008080"),
+                        lambda x, y: TEAL),
+                       ("a published picture", lambda: pictured_desktop(BLOCK, (ORANGE, PURPLE)),
+                        picture_colour)]
+        for name, desktop, colour_at in backgrounds:
+            with desktop():
+                started = start_monitor_capture(page, str(uuid.uuid4()), str(uuid.uuid4()),
+                                                "Screen 2")
+                expect(started.get("reply", started), None, f"{name}: start reply")
+                cdp.wait_for(f"{name}: the first frame", lambda: frames_received(page) >= 1, 10)
+                seen = read_pixels(page, 0, points, [0, 0, 0])
+            expect(seen["size"], [1920, 1080], f"{name}: frame size")
+            for (x, y), pixel in zip(points, seen["points"]):
+                wanted = rgb(colour_at(x, y))
+                expect(close_to(pixel, wanted), True,
+                       f"{name}: under the marks at ({x}, {y}): {pixel}, the desktop {wanted}")
+        overlay.close()
+        page.close()
+
+
+def a_window_titled_like_the_marks_is_captured(setup):
+    """Only the overlay the client made is left out of monitor frames: another program's window
+    of the same title shows in them like any other window."""
+    with Folders(setup) as folders, compositing_manager():
+        session = folders.start()
+        page = open_call_page(session)
+        other = plain_window(OVERLAY_TITLE, "300x200+2300+400")
+        try:
+            cdp.wait_for("the other program's window", lambda: next(
+                (w for w in subprocess.run(
+                    ["xdotool", "search", "--name", f"^{re.escape(OVERLAY_TITLE)}$"],
+                    capture_output=True, text=True, timeout=10).stdout.split()
+                 if x_map_state(w) == "IsViewable"), None), 15)
+            time.sleep(0.5)
+            started = start_monitor_capture(page, str(uuid.uuid4()), str(uuid.uuid4()),
+                                            "Screen 2")
+            expect(started.get("reply", started), None, "start reply")
+            cdp.wait_for("the first frame", lambda: frames_received(page) >= 1, 10)
+            seen = read_pixels(page, 0, [[530, 500]], [0, 0, 0])
+        finally:
+            other.terminate()
+            other.wait(10)
+        red, green, blue = seen["points"][0]
+        expect(red >= 200 and green <= 60 and blue <= 60, True,
+               f"the window titled like the marks: {seen['points'][0]}")
         page.close()
 
 
@@ -393,6 +501,7 @@ GROUPS = {
     "sources": [a_call_window_and_main_are_offered_as_sources],
     "hidden": [a_minimised_window_keeps_its_share],
     "monitor": [the_monitor_frame_keeps_pop_ups_and_shows_the_pointer],
+    "background": [the_desktop_shows_under_the_marks, a_window_titled_like_the_marks_is_captured],
     "no_shm": [a_window_is_shared_without_shared_memory],
 }
 

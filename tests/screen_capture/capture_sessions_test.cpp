@@ -67,7 +67,6 @@ TEST_F(Sessions, StartRunsTheCaptureOfTheChosenSource) {
   ASSERT_TRUE(start(screen));
   ASSERT_EQ(fake.capture_count(), 1u);
   EXPECT_EQ(fake.settings(0).item, (CaptureTarget{platform::CaptureKind::Monitor, 11}));
-  EXPECT_EQ(fake.settings(0).excluded_title, "Teamloft shared marks");
   const CaptureSession* session = session_of();
   ASSERT_NE(session, nullptr);
   EXPECT_EQ(session->session, kSession);

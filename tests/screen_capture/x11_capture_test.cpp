@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <thread>
 
+#include "platform/capture/capture_exclusions.h"
 #include "platform/capture/linux/x11_frame_sources.h"
 #include "platform/capture/linux/x11_pointer.h"
 #include "platform/image/jpeg_frame.h"
@@ -105,6 +108,46 @@ class Desktop {
   }
   void sync() { std::free(xcb_get_input_focus_reply(link_, xcb_get_input_focus(link_), nullptr)); }
 
+  // The root's own background: a colour, or the server's default.
+  void set_root_colour(std::optional<std::uint32_t> colour) {
+    if (colour) {
+      xcb_change_window_attributes(link_, screen_->root, XCB_CW_BACK_PIXEL, &*colour);
+    } else {
+      const std::uint32_t none = XCB_BACK_PIXMAP_NONE;
+      xcb_change_window_attributes(link_, screen_->root, XCB_CW_BACK_PIXMAP, &none);
+    }
+    xcb_clear_area(link_, 0, screen_->root, 0, 0, 0, 0);
+    sync();
+  }
+  // Publishes a background picture as setters do (`_XROOTPMAP_ID`): a tile of `width` x
+  // `height`, `left` colour on its left half and `right` on the other; nothing takes it back.
+  void publish_background(std::optional<std::array<std::uint32_t, 2>> colours,
+                          std::uint16_t width = 0, std::uint16_t height = 0) {
+    if (picture_) {
+      xcb_free_pixmap(link_, picture_);
+      picture_ = 0;
+    }
+    if (!colours) {
+      xcb_delete_property(link_, screen_->root, atom("_XROOTPMAP_ID"));
+      sync();
+      return;
+    }
+    picture_ = xcb_generate_id(link_);
+    xcb_create_pixmap(link_, screen_->root_depth, picture_, screen_->root, width, height);
+    const xcb_gcontext_t gc = xcb_generate_id(link_);
+    xcb_create_gc(link_, gc, picture_, 0, nullptr);
+    for (int half = 0; half < 2; ++half) {
+      xcb_change_gc(link_, gc, XCB_GC_FOREGROUND, &(*colours)[half]);
+      const xcb_rectangle_t area{static_cast<std::int16_t>(half * width / 2), 0,
+                                 static_cast<std::uint16_t>(width / 2), height};
+      xcb_poly_fill_rectangle(link_, picture_, gc, 1, &area);
+    }
+    xcb_free_gc(link_, gc);
+    xcb_change_property(link_, XCB_PROP_MODE_REPLACE, screen_->root, atom("_XROOTPMAP_ID"),
+                        XCB_ATOM_PIXMAP, 32, 1, &picture_);
+    sync();
+  }
+
  private:
   void tell_manager(xcb_window_t window, const char* message, std::uint32_t value) {
     xcb_client_message_event_t event{};
@@ -128,6 +171,21 @@ class Desktop {
   }
   xcb_connection_t* link_ = nullptr;
   xcb_screen_t* screen_ = nullptr;
+  xcb_pixmap_t picture_ = 0;
+};
+
+// The program's shared-marks overlay, as the webview back end names it to the capture back end.
+class LeftOut {
+ public:
+  explicit LeftOut(xcb_window_t window) : window_(window) {
+    platform::exclude_from_capture(window);
+  }
+  ~LeftOut() { platform::include_in_capture(window_); }
+  LeftOut(const LeftOut&) = delete;
+  LeftOut& operator=(const LeftOut&) = delete;
+
+ private:
+  xcb_window_t window_;
 };
 
 std::array<int, 3> rgb_at(const platform::DecodedJpeg& image, std::uint32_t x, std::uint32_t y) {
@@ -236,6 +294,7 @@ TEST_F(X11Capture, AMonitorFrameShowsTheScreenWithoutTheSharedMarks) {
   const auto editor = desktop.open("Editor", 100, 100, 300, 200, kRed, true, true);
   const auto right = desktop.open("Right side", 2000, 100, 200, 200, kGreen, true, true);
   const auto marks = desktop.open("Teamloft shared marks", 150, 120, 200, 100, kGreen, true, true);
+  const LeftOut overlay(marks);
   auto listed = list();
   ASSERT_TRUE(listed);
 
@@ -255,6 +314,69 @@ TEST_F(X11Capture, AMonitorFrameShowsTheScreenWithoutTheSharedMarks) {
   ASSERT_TRUE(second);
   EXPECT_TRUE(near(rgb_at(*second, 180, 200), {0, 255, 0}));
   for (auto window : {editor, right, marks}) desktop.close(window);
+}
+
+// Where the shared marks cover bare desktop, the frame shows the desktop's background: the
+// picture a background setter published (which a compositing manager paints), else the root's
+// own background; never black.
+TEST_F(X11Capture, UnderTheSharedMarksTheFrameShowsTheDesktopBackground) {
+  constexpr std::uint32_t kTeal = 0x008080;
+  constexpr std::uint32_t kOrange = 0xFF8000;
+  constexpr std::uint32_t kPurple = 0x800080;
+  struct Case {
+    const char* name;
+    std::optional<std::array<std::uint32_t, 2>> published;
+    std::uint16_t tile_width, tile_height;
+    std::array<int, 3> left_half, right_half;  // under the marks at x 400 and 1700
+  };
+  const Case cases[] = {
+      {"the root's own colour", std::nullopt, 0, 0, {0, 128, 128}, {0, 128, 128}},
+      {"a published picture of the screen's size",
+       std::array{kOrange, kPurple},
+       3840,
+       1080,
+       {255, 128, 0},
+       {255, 128, 0}},
+      {"a published picture tiled from the root's corner",
+       std::array{kOrange, kPurple},
+       1000,
+       500,
+       {255, 128, 0},
+       {128, 0, 128}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    desktop.set_root_colour(kTeal);
+    desktop.publish_background(c.published, c.tile_width, c.tile_height);
+    const auto marks = desktop.open("Teamloft shared marks", 0, 0, 1920, 1080, kGreen, true, true);
+    const LeftOut overlay(marks);
+    auto listed = list();
+    ASSERT_TRUE(listed);
+    auto frame = first_frame(id_of(*listed, "Screen 1"));
+    ASSERT_TRUE(frame);
+    for (const auto& [x, wanted] : {std::pair{400u, c.left_half}, std::pair{1700u, c.right_half}}) {
+      const auto seen = rgb_at(*frame, x, 200);
+      EXPECT_TRUE(near(seen, wanted)) << x << ": " << seen[0] << "," << seen[1] << "," << seen[2];
+    }
+    ASSERT_TRUE(screen_capture_stop(window(), kSession, std::nullopt, captures()));
+    shell.backend->window(kCallLabel)->channel_messages.clear();
+    desktop.close(marks);
+  }
+  desktop.publish_background(std::nullopt);
+  desktop.set_root_colour(std::nullopt);
+}
+
+// Only the window the program made is left out: another program's window of the same title is
+// captured like any other.
+TEST_F(X11Capture, AnotherProgramsWindowTitledLikeTheSharedMarksStaysInTheFrame) {
+  const auto other = desktop.open("Teamloft shared marks", 150, 120, 200, 100, kGreen, true, true);
+  auto listed = list();
+  ASSERT_TRUE(listed);
+  auto frame = first_frame(id_of(*listed, "Screen 1"));
+  ASSERT_TRUE(frame);
+  const auto seen = rgb_at(*frame, 250, 170);
+  EXPECT_TRUE(near(seen, {0, 255, 0})) << seen[0] << "," << seen[1] << "," << seen[2];
+  desktop.close(other);
 }
 
 TEST_F(X11Capture, AWindowFrameShowsTheWholeWindowAndItsClosingEndsTheStream) {
@@ -361,6 +483,7 @@ TEST_F(X11Capture, ResizingTheSharedWindowNeverEndsTheShare) {
 TEST_F(X11Capture, WindowsAboveTheSharedMarksStayInTheMonitorsFrame) {
   const auto editor = desktop.open("Editor", 100, 100, 300, 200, kRed, true, true);
   const auto marks = desktop.open("Teamloft shared marks", 0, 0, 1920, 1080, kGreen, true, true);
+  const LeftOut overlay(marks);
   const auto menu = desktop.open("Menu", 600, 400, 200, 150, kBlue, true, true);
   auto listed = list();
   ASSERT_TRUE(listed);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/capture/capture_exclusions.h"
+
 namespace platform::x11 {
 namespace {
 
@@ -14,6 +16,43 @@ namespace {
 constexpr auto kMonitorRecheck = std::chrono::seconds(1);
 
 constexpr std::uint32_t kStructureEvents[] = {XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
+
+// Where the window that holds the root's own background lies: this far up and to the left of the
+// monitor, off every screen. A background tiled from the root's corner lines up there for every
+// tile whose size divides this distance: solid colours and the usual patterns.
+constexpr std::int32_t kOffScreen = 32768;
+
+// The background pictures that background setters publish on the root, in the order a compositing
+// manager looks for them.
+constexpr const char* kPublishedBackgrounds[] = {"_XROOTPMAP_ID", "ESETROOT_PMAP_ID"};
+
+// A part of an area of the root, and where it begins in a picture tiled from the root's corner.
+struct TilePiece {
+  Box part;
+  std::int16_t x = 0, y = 0;
+};
+
+std::int32_t floor_mod(std::int32_t value, std::int32_t modulus) {
+  const std::int32_t rest = value % modulus;
+  return rest < 0 ? rest + modulus : rest;
+}
+
+std::vector<TilePiece> tile_pieces(const Box& box, std::int32_t width, std::int32_t height) {
+  std::vector<TilePiece> pieces;
+  for (std::int32_t y = box.top; y < box.bottom;) {
+    const std::int32_t ty = floor_mod(y, height);
+    const std::int32_t bottom = std::min(box.bottom, y + height - ty);
+    for (std::int32_t x = box.left; x < box.right;) {
+      const std::int32_t tx = floor_mod(x, width);
+      const std::int32_t right = std::min(box.right, x + width - tx);
+      pieces.push_back(
+          {{x, y, right, bottom}, static_cast<std::int16_t>(tx), static_cast<std::int16_t>(ty)});
+      x = right;
+    }
+    y = bottom;
+  }
+  return pieces;
+}
 
 Box box_of(const xcb_get_geometry_reply_t& geometry) {
   const std::int32_t border = geometry.border_width;
@@ -104,14 +143,8 @@ void ChangeWatch::restart() {
 
 // --- a monitor ------------------------------------------------------------------------------
 
-MonitorSource::MonitorSource(const Connection& x, xcb_atom_t monitor, std::string excluded_title)
-    : x_(x),
-      monitor_(monitor),
-      excluded_title_(std::move(excluded_title)),
-      changes_(x, x.root),
-      pointer_(x),
-      image_(x),
-      beneath_(x) {
+MonitorSource::MonitorSource(const Connection& x, xcb_atom_t monitor)
+    : x_(x), monitor_(monitor), changes_(x, x.root), pointer_(x), image_(x), beneath_(x) {
   if (const auto* randr = xcb_get_extension_data(x_.link, &xcb_randr_id); randr && randr->present) {
     randr_first_event_ = randr->first_event;
     xcb_randr_select_input(x_.link, x_.root,
@@ -119,14 +152,16 @@ MonitorSource::MonitorSource(const Connection& x, xcb_atom_t monitor, std::strin
                                XCB_RANDR_NOTIFY_MASK_OUTPUT_CHANGE);
   }
   // The stack of top-level windows is read again only after it changed.
-  if (!excluded_title_.empty()) {
-    xcb_change_window_attributes(x_.link, x_.root, XCB_CW_EVENT_MASK, kStructureEvents);
-  }
+  xcb_change_window_attributes(x_.link, x_.root, XCB_CW_EVENT_MASK, kStructureEvents);
   xcb_flush(x_.link);
 }
 
 MonitorSource::~MonitorSource() {
   follow_redirects({});
+  if (root_background_) {
+    xcb_destroy_window(x_.link, root_background_);
+    xcb_flush(x_.link);
+  }
 }
 
 void MonitorSource::take(const xcb_generic_event_t& event) {
@@ -182,7 +217,8 @@ std::optional<Offer> MonitorSource::offer() {
 
 Result<FramePixels> MonitorSource::read() {
   const Box screen = *area_;
-  if (!excluded_title_.empty() && stack_changed_) scan_stack();
+  if (excluded_windows_version() != excluded_version_) stack_changed_ = true;
+  if (stack_changed_) scan_stack();
   changes_.restart();
   pointer_.ask();
   auto pixels = image_.read(x_.root, static_cast<std::int16_t>(screen.left),
@@ -198,12 +234,22 @@ Result<FramePixels> MonitorSource::read() {
   return pixels;
 }
 
-// Reads the viewable top-level windows and finds those of the excluded title. Runs only after
-// the stack changed, so a still desktop costs no request at all.
+// Reads the viewable top-level windows and finds the program's windows that captures leave out.
+// Runs only after the stack or that list changed, so a still desktop costs no request at all.
 void MonitorSource::scan_stack() {
   stack_changed_ = false;
   stack_.clear();
   excluded_.clear();
+  const ExcludedWindows left_out = windows_excluded_from_capture();
+  excluded_version_ = left_out.version;
+  excluded_windows_.clear();
+  for (WindowHandle window : left_out.windows) {
+    excluded_windows_.insert(static_cast<xcb_window_t>(window));
+  }
+  if (excluded_windows_.empty()) {
+    follow_redirects({});
+    return;
+  }
   const auto children = x_.children(x_.root);  // bottom first
   // Every window's state and place in one round trip.
   std::vector<xcb_get_window_attributes_cookie_t> attributes;
@@ -223,13 +269,14 @@ void MonitorSource::scan_stack() {
   for (std::size_t i = 0; i < stack_.size(); ++i) {
     auto known = known_.find(stack_[i].window);
     if (known == known_.end()) {
-      const xcb_window_t client = client_window(x_, stack_[i].window, wm_state);
-      const auto title = read_title(x_, client);
-      known =
-          known_.emplace(stack_[i].window, Known{client, title && *title == excluded_title_}).first;
+      known = known_.emplace(stack_[i].window, client_window(x_, stack_[i].window, wm_state)).first;
     }
-    stack_[i].client = known->second.client;
-    if (known->second.excluded) excluded_.push_back(i);
+    stack_[i].client = known->second;
+    // A window manager's frame holds the program's window: both stand for it.
+    if (excluded_windows_.contains(stack_[i].window) ||
+        excluded_windows_.contains(stack_[i].client)) {
+      excluded_.push_back(i);
+    }
   }
   // Only what lies beneath an excluded window is read from its own pixmap.
   std::set<xcb_window_t> beneath;
@@ -238,6 +285,7 @@ void MonitorSource::scan_stack() {
       if (!stack_[j].box.clip(stack_[i].box).empty()) beneath.insert(stack_[j].window);
     }
   }
+  for (std::size_t i : excluded_) beneath.erase(stack_[i].window);
   follow_redirects(beneath);
 }
 
@@ -262,24 +310,97 @@ void MonitorSource::follow_redirects(const std::set<xcb_window_t>& wanted) {
 }
 
 // Leaves out the excluded windows' own pixels: where one shows and no window above covers it,
-// the frame shows the windows beneath it, bottom to top, on black.
+// the frame shows what the screen shows beneath it: the windows beneath, bottom to top, on the
+// desktop's background.
 void MonitorSource::paint_out_excluded(const Box& screen) {
+  const std::set<std::size_t> left_out(excluded_.begin(), excluded_.end());
   for (std::size_t i : excluded_) {
     std::vector<Box> above;
     for (std::size_t j = i + 1; j < stack_.size(); ++j) above.push_back(stack_[j].box);
+    std::vector<Box> beneath;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (!left_out.contains(j)) beneath.push_back(stack_[j].box);
+    }
     for (const Box& hole : subtract(stack_[i].box.clip(screen), above)) {
-      fill_black(hole, screen);
-      for (std::size_t j = 0; j < i; ++j) paint_window(stack_[j], hole, screen);
+      paint_background(subtract(hole, beneath), screen);
+      for (std::size_t j = 0; j < i; ++j) {
+        if (!left_out.contains(j)) paint_window(stack_[j], hole, screen);
+      }
     }
   }
 }
 
-void MonitorSource::fill_black(const Box& hole, const Box& screen) {
-  const std::size_t pitch = static_cast<std::size_t>(screen.right - screen.left) * 4;
-  for (std::int32_t y = hole.top; y < hole.bottom; ++y) {
-    std::memset(image_.bytes() + (y - screen.top) * pitch + (hole.left - screen.left) * 4, 0,
-                static_cast<std::size_t>(hole.right - hole.left) * 4);
+// The desktop where no window covers it: the picture that a background setter published, as a
+// compositing manager paints it, else the root's own background.
+void MonitorSource::paint_background(const std::vector<Box>& bare, const Box& screen) {
+  if (bare.empty()) return;
+  if (!paint_published_background(bare, screen)) paint_root_background(bare, screen);
+}
+
+bool MonitorSource::paint_published_background(const std::vector<Box>& bare, const Box& screen) {
+  for (const char* name : kPublishedBackgrounds) {
+    const auto named = x_.property_words(x_.root, x_.atom(name), XCB_ATOM_PIXMAP);
+    if (named.empty() || named.front() == XCB_NONE) continue;
+    const auto picture = static_cast<xcb_pixmap_t>(named.front());
+    // A picture whose setter has gone may be freed: its name then answers nothing.
+    auto size = own(xcb_get_geometry_reply(x_.link, xcb_get_geometry(x_.link, picture), nullptr));
+    if (!size || size->width == 0 || size->height == 0 || size->depth < 24) continue;
+    // Tiled from the root's corner, as a compositing manager paints a picture smaller than the
+    // screen.
+    for (const Box& box : bare) {
+      for (const TilePiece& piece : tile_pieces(box, size->width, size->height)) {
+        auto pixels = beneath_.read(picture, piece.x, piece.y,
+                                    static_cast<std::uint16_t>(piece.part.right - piece.part.left),
+                                    static_cast<std::uint16_t>(piece.part.bottom - piece.part.top));
+        if (pixels) copy_in(*pixels, piece.part, screen);
+      }
+    }
+    return true;
   }
+  return false;
+}
+
+// The root's own background, as the server paints it where no window covers the root: a window
+// of ours whose background is its parent's, kept off the screen with its pixels in a Composite
+// pixmap, and cleared so that the server paints that background into it.
+void MonitorSource::paint_root_background(const std::vector<Box>& bare, const Box& screen) {
+  const Box area{screen.left - kOffScreen, screen.top - kOffScreen, screen.right - kOffScreen,
+                 screen.bottom - kOffScreen};
+  if (!root_background_) {
+    root_background_ = xcb_generate_id(x_.link);
+    const std::uint32_t values[] = {XCB_BACK_PIXMAP_PARENT_RELATIVE, 1};
+    xcb_create_window(x_.link, XCB_COPY_FROM_PARENT, root_background_, x_.root,
+                      static_cast<std::int16_t>(area.left), static_cast<std::int16_t>(area.top),
+                      static_cast<std::uint16_t>(area.right - area.left),
+                      static_cast<std::uint16_t>(area.bottom - area.top), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                      XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_composite_redirect_window(x_.link, root_background_, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+    xcb_map_window(x_.link, root_background_);
+    root_background_area_ = area;
+  } else if (root_background_area_ != area) {
+    const std::uint32_t place[] = {static_cast<std::uint32_t>(area.left),
+                                   static_cast<std::uint32_t>(area.top),
+                                   static_cast<std::uint32_t>(area.right - area.left),
+                                   static_cast<std::uint32_t>(area.bottom - area.top)};
+    xcb_configure_window(x_.link, root_background_,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         place);
+    root_background_area_ = area;
+  }
+  // The root's background may have changed since the last frame.
+  xcb_clear_area(x_.link, 0, root_background_, 0, 0, 0, 0);
+  const xcb_pixmap_t pixmap = xcb_generate_id(x_.link);
+  xcb_composite_name_window_pixmap(x_.link, root_background_, pixmap);
+  for (const Box& box : bare) {
+    auto pixels = beneath_.read(pixmap, static_cast<std::int16_t>(box.left - screen.left),
+                                static_cast<std::int16_t>(box.top - screen.top),
+                                static_cast<std::uint16_t>(box.right - box.left),
+                                static_cast<std::uint16_t>(box.bottom - box.top));
+    if (pixels) copy_in(*pixels, box, screen);
+  }
+  xcb_free_pixmap(x_.link, pixmap);
 }
 
 void MonitorSource::paint_window(const Placed& window, const Box& hole, const Box& screen) {
@@ -292,11 +413,15 @@ void MonitorSource::paint_window(const Placed& window, const Box& hole, const Bo
                               static_cast<std::uint16_t>(part.right - part.left),
                               static_cast<std::uint16_t>(part.bottom - part.top));
   xcb_free_pixmap(x_.link, pixmap);
-  if (!pixels) return;
+  if (pixels) copy_in(*pixels, part, screen);
+}
+
+// Puts pixels read for `part` (root coordinates) into the frame.
+void MonitorSource::copy_in(const FramePixels& pixels, const Box& part, const Box& screen) {
   const std::size_t pitch = static_cast<std::size_t>(screen.right - screen.left) * 4;
   for (std::int32_t y = part.top; y < part.bottom; ++y) {
     std::memcpy(image_.bytes() + (y - screen.top) * pitch + (part.left - screen.left) * 4,
-                pixels->data + (y - part.top) * pixels->row_pitch, pixels->row_pitch);
+                pixels.data + (y - part.top) * pixels.row_pitch, pixels.row_pitch);
   }
 }
 

@@ -1,5 +1,6 @@
-// What one capture reads on its own connection: a monitor (an area of the root, with the windows
-// of the excluded title left out) or one window (its Composite pixmap). Both learn what changed
+// What one capture reads on its own connection: a monitor (an area of the root, with the
+// program's windows that captures leave out painted over by what lies beneath them) or one
+// window (its Composite pixmap). Both learn what changed
 // from the server's events instead of asking on every frame: RandR for the monitor list, the
 // root's structure events for the window stack, and XDamage for the pixels.
 #pragma once
@@ -66,7 +67,7 @@ struct Offer {
 
 class MonitorSource {
  public:
-  MonitorSource(const Connection& x, xcb_atom_t monitor, std::string excluded_title);
+  MonitorSource(const Connection& x, xcb_atom_t monitor);
   ~MonitorSource();
   MonitorSource(const MonitorSource&) = delete;
   MonitorSource& operator=(const MonitorSource&) = delete;
@@ -87,12 +88,16 @@ class MonitorSource {
   void scan_stack();
   void follow_redirects(const std::set<xcb_window_t>& wanted);
   void paint_out_excluded(const Box& screen);
-  void fill_black(const Box& hole, const Box& screen);
+  void paint_background(const std::vector<Box>& bare, const Box& screen);
+  bool paint_published_background(const std::vector<Box>& bare, const Box& screen);
+  void paint_root_background(const std::vector<Box>& bare, const Box& screen);
   void paint_window(const Placed& window, const Box& hole, const Box& screen);
+  void copy_in(const FramePixels& pixels, const Box& part, const Box& screen);
 
   const Connection& x_;
   xcb_atom_t monitor_;
-  std::string excluded_title_;
+  std::uint64_t excluded_version_ = 0;  // of the list of windows left out, at the last scan
+  std::set<xcb_window_t> excluded_windows_;
   std::uint8_t randr_first_event_ = 0;
   std::optional<Box> area_;
   std::chrono::steady_clock::time_point area_read_at_{};
@@ -101,13 +106,13 @@ class MonitorSource {
   std::vector<Placed> stack_;          // viewable top-level windows, bottom first
   std::vector<std::size_t> excluded_;  // their positions in `stack_`
   std::set<xcb_window_t> redirected_;
-  // What the scan learnt of each viewable top-level window: its client, and whether that has the
-  // excluded title. Forgotten when the window is unmapped, reparented or destroyed.
-  struct Known {
-    xcb_window_t client = 0;
-    bool excluded = false;
-  };
-  std::map<xcb_window_t, Known> known_;
+  // What the scan learnt of each viewable top-level window: its client. Forgotten when the
+  // window is unmapped, reparented or destroyed.
+  std::map<xcb_window_t, xcb_window_t> known_;
+  // A window of ours off the screen whose background is the root's own: the desktop beneath a
+  // left-out window when no background picture is published. Made when first needed.
+  xcb_window_t root_background_ = 0;
+  Box root_background_area_;
   ChangeWatch changes_;
   PointerPainter pointer_;
   std::optional<Box> area_at_read_;

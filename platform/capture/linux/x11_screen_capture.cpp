@@ -85,7 +85,7 @@ class Source {
  public:
   Source(const x11::Connection& x, const CaptureSettings& settings) {
     if (settings.item.kind == CaptureKind::Monitor) {
-      monitor_.emplace(x, static_cast<xcb_atom_t>(settings.item.handle), settings.excluded_title);
+      monitor_.emplace(x, static_cast<xcb_atom_t>(settings.item.handle));
     } else {
       window_.emplace(x, static_cast<xcb_window_t>(settings.item.handle));
     }

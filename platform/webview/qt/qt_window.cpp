@@ -15,6 +15,7 @@
 #include <QWebEngineScriptCollection>
 #include <QWindow>
 
+#include "platform/capture/capture_exclusions.h"
 #include "platform/webview/qt/page_bridge.h"
 #include "platform/webview/qt/page_scripts.h"
 #include "platform/webview/qt/permissions.h"
@@ -69,6 +70,31 @@ Qt::WindowFlags flags_for(const WindowOptions& options) {
 }  // namespace
 
 // --- BrowserWindow ---------------------------------------------------------------------------
+
+BrowserWindow::~BrowserWindow() {
+  // Before the base class takes the native window down: its id may be given to another window.
+  excluded_from_capture_ = false;
+  follow_native_window();
+}
+
+void BrowserWindow::set_excluded_from_capture(bool excluded) {
+  excluded_from_capture_ = excluded;
+  follow_native_window();
+}
+
+void BrowserWindow::follow_native_window() {
+  const WId now = excluded_from_capture_ ? internalWinId() : 0;
+  if (now == excluded_window_) return;
+  if (excluded_window_) include_in_capture(static_cast<WindowHandle>(excluded_window_));
+  if (now) exclude_from_capture(static_cast<WindowHandle>(now));
+  excluded_window_ = now;
+}
+
+bool BrowserWindow::event(QEvent* event) {
+  // Sent when the native window is made, made anew or destroyed.
+  if (event->type() == QEvent::WinIdChange) follow_native_window();
+  return QWebEngineView::event(event);
+}
 
 void BrowserWindow::closeEvent(QCloseEvent* event) {
   if (on_close_request && on_close_request()) {
@@ -154,6 +180,7 @@ void QtWindowBackend::apply_options(const WindowOptions& options) {
   view_->setWindowFlags(flags_for(options));
   if (options.ignore_cursor_events) view_->set_transparent_for_input(true);
   view_->setWindowTitle(QString::fromStdString(options.title));
+  view_->set_excluded_from_capture(options.content_protected);
   // File drops: Qt WebEngine hands them to the page by default, which is what a window with
   // drag_drop_enabled=false wants; the shell has no native drop events to take them instead.
   if (options.transparent) {

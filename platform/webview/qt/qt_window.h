@@ -22,6 +22,7 @@ namespace platform::qt {
 class BrowserWindow final : public QWebEngineView {
  public:
   using QWebEngineView::QWebEngineView;
+  ~BrowserWindow() override;
   // True when the close must be prevented.
   std::function<bool()> on_close_request;
   std::function<void()> on_closed;
@@ -29,8 +30,12 @@ class BrowserWindow final : public QWebEngineView {
   // Click-through: on X11 the window takes no input, and neither does the frame a window
   // manager puts around it.
   void set_transparent_for_input(bool transparent);
+  // Content protection: the native window is left out of every capture of a monitor, the one
+  // Qt makes anew (on some flag changes) included.
+  void set_excluded_from_capture(bool excluded);
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool nativeEvent(const QByteArray& type, void* message, qintptr* result) override;
@@ -38,6 +43,9 @@ class BrowserWindow final : public QWebEngineView {
  private:
   bool active_ = false;
   bool transparent_for_input_ = false;
+  void follow_native_window();
+  bool excluded_from_capture_ = false;
+  WId excluded_window_ = 0;  // the native window named to the capture back end
 };
 
 class QtWindowBackend final : public WindowBackend {
