@@ -27,7 +27,8 @@ import client_e2e  # noqa: E402
 import collaboration_e2e  # noqa: E402
 import desktop_e2e  # noqa: E402
 import quit_e2e  # noqa: E402
-from silent_peers import SilentNotifications, StalledBus  # noqa: E402
+from desktop_bus import DesktopBus  # noqa: E402
+from silent_peers import StalledBus  # noqa: E402
 
 LIMIT_S = 20
 
@@ -67,7 +68,8 @@ def one_sigterm_beside_silent_peers(setup, alerts):
     behind 40 message alerts that the notification server never answers. (A signal: the desktop
     bus of the silent server also takes the tray icon, away from the tray host.)"""
     with client_e2e.Folders(setup) as folders, StalledBus() as bus, \
-            SilentNotifications() as desktop, desktop_e2e.other_application() as other:
+            DesktopBus(answer_notifications=False) as desktop, \
+            desktop_e2e.other_application() as other:
         env = {"DBUS_SESSION_BUS_ADDRESS": desktop.address} if alerts else {}
         began = time.monotonic()
         session, _ = quit_e2e.start_beside_a_stalled_bus(folders, bus, env)

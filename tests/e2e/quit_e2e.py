@@ -32,7 +32,8 @@ import collaboration_e2e  # noqa: E402
 from client_e2e import (CLASSNAME, TITLE, Folders, invoke, run_group,  # noqa: E402
                         shown_main_window, tray_host)
 from desktop_e2e import activate, other_application  # noqa: E402
-from silent_peers import SilentNotifications, StalledBus  # noqa: E402
+from desktop_bus import DesktopBus  # noqa: E402
+from silent_peers import StalledBus  # noqa: E402
 from support import expect, tray_icon_centre, visible_windows  # noqa: E402
 
 # The route whose answer the service holds back once told to.
@@ -259,7 +260,8 @@ def the_tray_quit_while_the_lock_is_read_from_a_stalled_bus_ends_with_0(setup):
 
 
 def a_quit_behind_unanswered_alerts_and_a_stalled_bus_ends_with_0(setup):
-    with Folders(setup) as folders, StalledBus() as bus, SilentNotifications() as desktop, \
+    with Folders(setup) as folders, StalledBus() as bus, \
+            DesktopBus(answer_notifications=False) as desktop, \
             other_application() as other:
         began = time.monotonic()
         session, _ = start_beside_a_stalled_bus(
@@ -271,7 +273,8 @@ def a_quit_behind_unanswered_alerts_and_a_stalled_bus_ends_with_0(setup):
         for _ in range(40):
             expect(invoke(session, "desktop_attention", json.dumps({"kind": "message"})), None,
                    "desktop_attention message")
-        cdp.wait_for("an alert at the silent notification server", desktop.asked, 10)
+        cdp.wait_for("an alert at the silent notification server", desktop.notification_calls,
+                     10)
         # The heartbeat's read comes while the alerts still wait for their answers.
         wait_for_the_heartbeats_read(bus, began)
         expect_a_bounded_quit(session, lambda: send_sigterm(session),

@@ -3,10 +3,10 @@ whose services misbehave:
 
 - StalledBus: a "system bus" that accepts every connection and never says a word (a Unix socket
   pointed to by DBUS_SYSTEM_BUS_ADDRESS); it notes when each connection came;
-- SilentNotifications: a private session bus whose notification server takes every Notify call
-  and never answers it.
+- a notification server that never answers is desktop_bus.py's
+  `DesktopBus(answer_notifications=False)`.
 
-    with StalledBus() as bus, SilentNotifications() as desktop:
+    with StalledBus() as bus, DesktopBus(answer_notifications=False) as desktop:
         env = {"DBUS_SYSTEM_BUS_ADDRESS": bus.address,
                "DBUS_SESSION_BUS_ADDRESS": desktop.address}
 """
@@ -18,7 +18,6 @@ import tempfile
 import threading
 import time
 
-from desktop_bus import DesktopBus
 
 
 class StalledBus:
@@ -62,24 +61,3 @@ class StalledBus:
 
     def __exit__(self, *_):
         self.close()
-
-
-class SilentNotifications(DesktopBus):
-    """The desktop bus of desktop_bus.py, but its notification server keeps every Notify call
-    unanswered; `asked()` counts them."""
-
-    def __init__(self):
-        self.unanswered = []
-        super().__init__()
-
-    def _notifications(self, connection, sender, path, interface, method, parameters,
-                       invocation):
-        if method != "Notify":
-            return super()._notifications(connection, sender, path, interface, method,
-                                          parameters, invocation)
-        with self.lock:
-            self.unanswered.append(invocation)
-
-    def asked(self):
-        with self.lock:
-            return len(self.unanswered)
