@@ -331,6 +331,11 @@ def start_shared_audio(folders, server, title):
     capture = str(uuid.uuid4())
     started = start_capture(page, str(uuid.uuid4()), capture, title)
     expect(started.get("reply", started), None, "screen share reply")
+    # The share's frames are acknowledged now and then, so that it outlives the capture's
+    # watchdog however many sounds are played.
+    page.evaluate("window.keepShare = setInterval(() => window.desktop.invoke("
+                  f"'screen_capture_ack', {{session: {json.dumps(capture)}, frame: false}}).catch(() => {{}}),"
+                  " 1000); true")
     reply = page.evaluate(START_AUDIO.replace("SESSION", json.dumps(capture)), 20)
     expect(reply, {"reply": 48000}, "computer audio reply")
     return page
