@@ -1,11 +1,13 @@
-"""End-to-end test of computer audio from a call window of the client, with the browser's sandbox
-on: a page of the program that plays sound is not in the captured audio, another process's sound
-is.
+"""End-to-end tests of computer audio from a call window of the client: with the browser's
+sandbox on, a page of the program that plays sound is not in the captured audio, another
+process's sound is; and a new sound reaches the page from its start, bursts a tenth of a second
+into it included.
 
     /usr/bin/python3 audio_e2e.py <teamloft> <print_security_policy> <group>
 
-Groups: sandbox. Needs an X display with a window manager (scripts/with-test-services.sh). The
-program gets a PulseAudio server of its own, so that no other test's sound reaches the capture.
+Groups: sandbox, bursts. Needs an X display with a window manager
+(scripts/with-test-services.sh). The program gets a PulseAudio server of its own, so that no other
+test's sound reaches the capture and the program is its only recorder, as on a user's desktop.
 Chromium refuses to run its sandbox as root: as root, the program runs as an unprivileged user of
 a user namespace of its own.
 """
@@ -19,8 +21,10 @@ import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import uuid
+import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
@@ -30,6 +34,14 @@ from support import expect, with_deadline  # noqa: E402
 
 SAMPLE_RATE = 48000
 LOUD = 4000  # the test tones peak at 8000
+QUIET = 2000  # a chunk louder than this holds part of a burst
+
+# A sound of four seconds, silent but for bursts of a 1 kHz square wave at these offsets. Every
+# sample of burst k is 6000 + 3000 k or its negative, so the loudest sample of any chunk that
+# holds a part of a burst tells which burst it is.
+BURST_OFFSETS_S = (0.1, 0.5, 1.1, 1.8, 2.6, 3.5)
+BURST_S = 0.2
+BURST_SOUND_S = 4
 
 
 @contextlib.contextmanager
@@ -127,18 +139,23 @@ def start_sandboxed(folders, server):
 # heard since the last reset.
 START_AUDIO = with_deadline("""
 within((async (session) => {
-  window.audio = {loudest: 0, chunks: 0, ended: false};
+  window.audio = {loudest: 0, chunks: 0, ended: false, loud: [], arrivals: []};
   window.audioChannel = new window.desktop.Channel((buffer) => {
     if (buffer.byteLength === 0) { audio.ended = true; return; }
-    for (const sample of new Int16Array(buffer)) audio.loudest = Math.max(audio.loudest,
-                                                                          Math.abs(sample));
+    const arrived = performance.timeOrigin + performance.now();
+    let loudest = 0;
+    for (const sample of new Int16Array(buffer)) loudest = Math.max(loudest, Math.abs(sample));
+    audio.loudest = Math.max(audio.loudest, loudest);
+    // Loud chunks with their arrival on the wall clock, in milliseconds.
+    if (loudest > QUIET) audio.loud.push([arrived, loudest]);
+    audio.arrivals.push(arrived);
     audio.chunks += 1;
     window.desktop.invoke("screen_audio_ack", {session});
   });
   return await window.desktop.invoke("screen_audio_start", {session, frames: audioChannel})
     .then((v) => ({reply: v}), (e) => ({rejected: e}));
 })(SESSION), 15000, "audio start")
-""")
+""".replace("QUIET", str(QUIET)))
 
 PLAY_IN_PAGE = """
 (async () => {
@@ -163,6 +180,95 @@ def write_tone(folder, seconds):
             value = int(8000 * math.sin(2 * math.pi * 440 * frame / SAMPLE_RATE))
             file.write(struct.pack("<hh", value, value))
     return path
+
+
+def burst_level(index):
+    return 6000 + 3000 * index
+
+
+def write_bursts(folder):
+    """The burst sound as a WAV file for paplay, 48 kHz stereo 16-bit."""
+    frames = bytearray(SAMPLE_RATE * BURST_SOUND_S * 4)
+    half_period = SAMPLE_RATE // 2000
+    for index, offset in enumerate(BURST_OFFSETS_S):
+        first = int(offset * SAMPLE_RATE)
+        for frame in range(int(BURST_S * SAMPLE_RATE)):
+            value = burst_level(index) * (1 if frame // half_period % 2 == 0 else -1)
+            struct.pack_into("<hh", frames, (first + frame) * 4, value, value)
+    path = os.path.join(folder, "bursts.wav")
+    with wave.open(path, "wb") as file:
+        file.setnchannels(2)
+        file.setsampwidth(2)
+        file.setframerate(SAMPLE_RATE)
+        file.writeframes(bytes(frames))
+    return path
+
+
+def play_from_sample_cache(server, path):
+    """Plays `path` as a new stream that the server itself plays from its sample cache, as desktop
+    event sounds are played, and waits for its end. Such a stream plays from the moment it
+    exists, before any recorder can hear of it."""
+    name = f"bursts-{uuid.uuid4().hex[:8]}"
+    subprocess.run(["pactl", "--server", server, "upload-sample", path, name], check=True,
+                   timeout=10)
+    subprocess.run(["pactl", "--server", server, "play-sample", name], check=True, timeout=10)
+    time.sleep(BURST_SOUND_S)
+    subprocess.run(["pactl", "--server", server, "remove-sample", name], timeout=10)
+
+
+def play_new_sound(server, path):
+    """Plays `path` as a new stream of a player process on `server` and waits for its end; answers
+    the wall-clock instant (s) at which the player reported that its stream started playing."""
+    player = subprocess.Popen(["paplay", "--server", server, "--verbose", path],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                              start_new_session=True)
+    started = []
+
+    def watch():
+        for line in player.stderr:
+            if not started and "Stream started" in line:
+                started.append(time.time())
+
+    watcher = threading.Thread(target=watch, daemon=True)
+    watcher.start()
+    try:
+        player.wait(BURST_SOUND_S + 20)
+    finally:
+        player.kill()
+        player.wait()
+    watcher.join(5)
+    if not started:
+        raise AssertionError("the player never reported its stream started")
+    return started[0]
+
+
+def unreceived_bursts(arrivals, every_arrival):
+    """The offsets of the bursts that the page could have received but did not. The page is sent
+    nothing while it has not acknowledged the previous chunk, and the sound meanwhile is dropped:
+    a burst is only missed if a chunk reached the page while the burst was due there, which the
+    bursts that did arrive tell."""
+    if not arrivals:
+        return list(BURST_OFFSETS_S)
+    starts = sorted(at - offset * 1000 for offset, at in arrivals.items())
+    start = starts[len(starts) // 2]  # of the sound, as the page hears it
+    margin = 30  # ms; arrivals wander by about as much
+    missed = []
+    for offset in BURST_OFFSETS_S:
+        due = (start + offset * 1000 + margin, start + (offset + BURST_S) * 1000 - margin)
+        if offset not in arrivals and any(due[0] <= at <= due[1] for at in every_arrival):
+            missed.append(offset)
+    return missed
+
+
+def burst_arrivals(loud):
+    """When each burst first arrived, by its offset in the sound; a burst that never arrived is
+    missing. `loud` holds [arrival, loudest sample] of the loud chunks of one sound."""
+    arrivals = {}
+    for index, offset in enumerate(BURST_OFFSETS_S):
+        times = [at for at, level in loud if abs(level - burst_level(index)) < 500]
+        if times:
+            arrivals[offset] = min(times)
+    return arrivals
 
 
 def loudest_over(page, seconds):
@@ -217,8 +323,53 @@ def a_sandboxed_call_page_is_not_in_the_computer_audio(setup):
         page.close()
 
 
+def start_shared_audio(folders, server, title):
+    """The client with its sound going to `server`, sharing the window titled `title` with computer
+    audio; answers the call page."""
+    session = folders.start(extra_env={"PULSE_SERVER": server})
+    page = open_call_page(session)
+    capture = str(uuid.uuid4())
+    started = start_capture(page, str(uuid.uuid4()), capture, title)
+    expect(started.get("reply", started), None, "screen share reply")
+    # The share's frames are acknowledged now and then, so that it outlives the capture's
+    # watchdog however many sounds are played.
+    page.evaluate("window.keepShare = setInterval(() => window.desktop.invoke("
+                  f"'screen_capture_ack', {{session: {json.dumps(capture)}, frame: false}}).catch(() => {{}}),"
+                  " 1000); true")
+    reply = page.evaluate(START_AUDIO.replace("SESSION", json.dumps(capture)), 20)
+    expect(reply, {"reply": 48000}, "computer audio reply")
+    return page
+
+
+def every_burst_of_a_new_sound_arrives(setup):
+    # Nothing but the client records from the server, so nothing else asks the output for low
+    # latency. Each round plays the bursts as a new sound.
+    title = f"audio-e2e-{uuid.uuid4().hex[:8]}"
+    folder = tempfile.mkdtemp(prefix="teamloft-audio-bursts-")
+    try:
+        with sound_server() as server, Folders(setup) as folders, red_window(title):
+            page = start_shared_audio(folders, server, title)
+            sound = write_bursts(folder)
+            missed = []
+            players = (play_new_sound, play_from_sample_cache) * 2
+            for round_number, play in enumerate(players, 1):
+                page.evaluate("audio.loud = []; audio.arrivals = []; true")
+                play(server, sound)
+                time.sleep(0.5)
+                heard = page.evaluate("({loud: audio.loud, arrivals: audio.arrivals})")
+                lost = unreceived_bursts(burst_arrivals(heard["loud"]), heard["arrivals"])
+                if lost:
+                    missed.append(f"sound {round_number} ({play.__name__}) lost the bursts at "
+                                  f"{lost} s")
+            expect(missed, [], "bursts of new sounds that never reached the page")
+            page.close()
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 GROUPS = {
     "sandbox": [a_sandboxed_call_page_is_not_in_the_computer_audio],
+    "bursts": [every_burst_of_a_new_sound_arrives],
 }
 
 

@@ -3,6 +3,13 @@
 // process's playback stream (sink input) on its own, as the server allows with monitor streams,
 // follows streams as they come, go and move to another output, and mixes them into one 48 kHz
 // stereo stream paced by the clock.
+//
+// A stream recorded that way gets only the sound its output mixes after the recording is made.
+// An output that nobody asks for low latency mixes up to two seconds ahead, and a new stream's
+// start is mixed at once, before its recording can exist: that sound would never reach the
+// capture. So for the life of the capture every output also has a low-latency recording of its
+// monitor whose sound is dropped; outputs then mix only a few milliseconds ahead, and a new
+// stream's recording starts with its first sound but for at most that much.
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
@@ -22,13 +29,22 @@
 namespace platform {
 namespace {
 
+// For connecting and for the outputs' first recordings together.
 constexpr auto kConnectDeadline = std::chrono::seconds(5);
+// How often the start looks at the server's progress.
+constexpr auto kStartLook = std::chrono::milliseconds(10);
+// What every recording asks of its output: sound in blocks of this length.
+constexpr pa_usec_t kRecordingLatencyUsec = 10000;
 // A packet is made once this much sound is due, and never holds more than the cap: after a
 // stall the capture skips ahead rather than sending a burst.
 constexpr std::uint32_t kMinPacketFrames = kLoopbackSampleRate / 200;  // 5 ms
 constexpr std::uint32_t kMaxPacketFrames = kLoopbackSampleRate / 5;    // 200 ms
 // Sound a stream may hold before the mix takes it; older sound is dropped.
 constexpr std::size_t kMaxQueuedBytes = kLoopbackSampleRate / 2 * kLoopbackFrameBytes;
+// Sound a stream keeps once a packet is made: one block from the server and one packet. What it
+// holds beyond that came late, in one go (the server or this process stalled); the packet
+// carries it at once, or the delay it adds would last as long as the stream.
+constexpr std::size_t kKeptFrames = kLoopbackSampleRate / 50;  // 20 ms
 
 // A process's status line is a few hundred bytes; its command name at most 16.
 constexpr std::size_t kProcStatLimitBytes = 4096;
@@ -63,6 +79,44 @@ void add_saturated(std::string& mix, const std::string& source, std::size_t byte
   }
 }
 
+// A record stream at low latency; `spec` and `map` may be null for the server's choice.
+pa_stream* connect_low_latency(pa_context* context, const char* source, const pa_sample_spec& spec,
+                               const pa_channel_map* map, std::uint32_t monitored_sink_input,
+                               pa_stream_request_cb_t on_read, void* self) {
+  pa_stream* stream = pa_stream_new(context, "Teamloft computer audio", &spec, map);
+  if (!stream) return nullptr;
+  if (monitored_sink_input != PA_INVALID_INDEX) {
+    pa_stream_set_monitor_stream(stream, monitored_sink_input);
+  }
+  pa_stream_set_read_callback(stream, on_read, self);
+  pa_buffer_attr attributes;
+  std::memset(&attributes, 0xff, sizeof(attributes));
+  attributes.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(kRecordingLatencyUsec, &spec));
+  // Never moved by the server: recording another source would capture every stream, this
+  // program's own included. A move of the played stream is followed by its change event.
+  if (pa_stream_connect_record(
+          stream, source, &attributes,
+          static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE)) < 0) {
+    pa_stream_unref(stream);
+    return nullptr;
+  }
+  return stream;
+}
+
+void disconnect(pa_stream* stream) {
+  pa_stream_set_read_callback(stream, nullptr, nullptr);
+  pa_stream_disconnect(stream);
+  pa_stream_unref(stream);
+}
+
+bool connecting(pa_stream* stream) {
+  return pa_stream_get_state(stream) == PA_STREAM_CREATING;
+}
+
+bool recording(pa_stream* stream) {
+  return PA_STREAM_IS_GOOD(pa_stream_get_state(stream));
+}
+
 class PulseCapture final : public LoopbackCapture {
  public:
   explicit PulseCapture(std::uint32_t excluded_root) : excluded_root_(excluded_root) {}
@@ -76,7 +130,7 @@ class PulseCapture final : public LoopbackCapture {
  private:
   struct Recording {
     std::uint32_t sink = PA_INVALID_INDEX;  // the output the stream plays into
-    pa_stream* stream = nullptr;            // on that output's monitor; none while asked for
+    pa_stream* stream = nullptr;            // on that output's monitor
     std::string queued;
   };
 
@@ -87,20 +141,20 @@ class PulseCapture final : public LoopbackCapture {
   static void on_sink_input(pa_context* context, const pa_sink_input_info* info, int eol,
                             void* self);
   static void on_read(pa_stream* stream, std::size_t bytes, void* self);
-  struct SinkQuestion {
-    PulseCapture* capture;
-    std::uint32_t sink_input;
-    std::uint32_t sink;
-  };
-  static void on_sink(pa_context* context, const pa_sink_info* info, int eol, void* question);
+  static void on_sink(pa_context* context, const pa_sink_info* info, int eol, void* self);
+  static void drop_read(pa_stream* stream, std::size_t bytes, void* self);
 
+  template <class Condition>
+  bool wait_until(Condition condition, std::chrono::steady_clock::time_point deadline);
+  bool outputs_settled(pa_operation* listing);
   void consider(const pa_sink_input_info& info);
   bool excluded(const pa_sink_input_info& info) const;
-  void ask_for_monitor(std::uint32_t sink_input, std::uint32_t sink);
-  void record(std::uint32_t sink_input, std::uint32_t sink, const char* monitor_source);
+  void record(std::uint32_t sink_input);
   void forget(std::uint32_t sink_input);
-  void erase_unrecorded(std::uint32_t sink_input, std::uint32_t sink);
+  void keep_low_latency(const pa_sink_info& info);
+  void release_output(std::uint32_t sink);
   std::uint32_t frames_due();
+  std::uint32_t with_late_sound(std::uint32_t due);
 
   std::uint32_t excluded_root_;
   pa_threaded_mainloop* loop_ = nullptr;
@@ -113,9 +167,12 @@ class PulseCapture final : public LoopbackCapture {
   // Sink inputs of the left-out tree, so that their changes are not looked at again. PulseAudio
   // thread only.
   std::set<std::uint32_t> left_out_;
+  // By sink: the low-latency recording of each output's monitor. PulseAudio thread only.
+  std::map<std::uint32_t, pa_stream*> latency_keepers_;
   Clock::time_point started_at_;
   std::uint64_t frames_sent_ = 0;
-  std::uint32_t due_ = 0;
+  std::uint32_t due_ = 0;     // of the next packet, what the clock asks for
+  std::uint32_t frames_ = 0;  // of the next packet, the late sound included
   std::string packet_;
 };
 
@@ -123,11 +180,10 @@ PulseCapture::~PulseCapture() {
   if (loop_) {
     pa_threaded_mainloop_lock(loop_);
     for (auto& [index, recording] : recordings_) {
-      if (!recording.stream) continue;
-      pa_stream_set_read_callback(recording.stream, nullptr, nullptr);
-      pa_stream_disconnect(recording.stream);
-      pa_stream_unref(recording.stream);
+      if (recording.stream) disconnect(recording.stream);
     }
+    for (auto& [sink, stream] : latency_keepers_) disconnect(stream);
+    latency_keepers_.clear();
     {
       std::lock_guard lock(queue_mutex_);
       recordings_.clear();
@@ -148,6 +204,27 @@ void PulseCapture::on_context_state(pa_context*, void* self) {
   pa_threaded_mainloop_signal(static_cast<PulseCapture*>(self)->loop_, 0);
 }
 
+// Looks at the server's progress between short sleeps, under the loop's lock, until `condition`
+// holds or the deadline has passed.
+template <class Condition>
+bool PulseCapture::wait_until(Condition condition, std::chrono::steady_clock::time_point deadline) {
+  for (;;) {
+    pa_threaded_mainloop_lock(loop_);
+    const bool met = condition();
+    pa_threaded_mainloop_unlock(loop_);
+    if (met) return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(kStartLook);
+  }
+}
+
+// The outputs have been listed and each one's low-latency recording runs (or has failed).
+bool PulseCapture::outputs_settled(pa_operation* listing) {
+  if (listing && pa_operation_get_state(listing) == PA_OPERATION_RUNNING) return false;
+  return std::none_of(latency_keepers_.begin(), latency_keepers_.end(),
+                      [](const auto& keeper) { return connecting(keeper.second); });
+}
+
 Result<void> PulseCapture::start() {
   loop_ = pa_threaded_mainloop_new();
   if (!loop_) return error("the sound server's event loop could not be made");
@@ -158,25 +235,37 @@ Result<void> PulseCapture::start() {
       pa_threaded_mainloop_start(loop_) < 0) {
     return error(std::string("no sound server: ") + pa_strerror(pa_context_errno(context_)));
   }
-  // The connection has a deadline: the state is looked at between short sleeps.
   const auto deadline = std::chrono::steady_clock::now() + kConnectDeadline;
-  for (;;) {
-    pa_threaded_mainloop_lock(loop_);
-    const pa_context_state_t state = pa_context_get_state(context_);
-    pa_threaded_mainloop_unlock(loop_);
-    if (state == PA_CONTEXT_READY) break;
-    if (!PA_CONTEXT_IS_GOOD(state) || std::chrono::steady_clock::now() > deadline) {
-      return error("the sound server did not answer");
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  pa_context_state_t state = PA_CONTEXT_UNCONNECTED;
+  (void)wait_until(
+      [this, &state] {
+        state = pa_context_get_state(context_);
+        return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
+      },
+      deadline);
+  if (state != PA_CONTEXT_READY) return error("the sound server did not answer");
+
   pa_threaded_mainloop_lock(loop_);
   pa_context_set_subscribe_callback(context_, &on_event, this);
-  // New streams are recorded; a stream that changes may have moved to another output.
+  // Outputs come and go; new streams are recorded; a stream that changes may have moved to
+  // another output.
   pa_operation_unref(
-      pa_context_subscribe(context_, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr));
+      pa_context_subscribe(context_,
+                           static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SINK |
+                                                               PA_SUBSCRIPTION_MASK_SINK_INPUT),
+                           nullptr, nullptr));
+  pa_operation* listing = pa_context_get_sink_info_list(context_, &on_sink, this);
   pa_operation_unref(pa_context_get_sink_input_info_list(context_, &on_sink_input, this));
   pa_threaded_mainloop_unlock(loop_);
+  // The capture counts as started once the outputs run at low latency, so that a sound that
+  // begins right after the start is heard from its start. A server slow to answer only delays
+  // that, within the deadline.
+  (void)wait_until([this, listing] { return outputs_settled(listing); }, deadline);
+  if (listing) {
+    pa_threaded_mainloop_lock(loop_);
+    pa_operation_unref(listing);
+    pa_threaded_mainloop_unlock(loop_);
+  }
   started_at_ = monotonic_now();
   return success();
 }
@@ -184,8 +273,17 @@ Result<void> PulseCapture::start() {
 void PulseCapture::on_event(pa_context* context, pa_subscription_event_type_t type,
                             std::uint32_t index, void* self) {
   auto* capture = static_cast<PulseCapture*>(self);
-  if ((type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) != PA_SUBSCRIPTION_EVENT_SINK_INPUT) return;
+  const auto facility = type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
   const auto kind = type & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
+  if (facility == PA_SUBSCRIPTION_EVENT_SINK) {
+    if (kind == PA_SUBSCRIPTION_EVENT_NEW) {
+      pa_operation_unref(pa_context_get_sink_info_by_index(context, index, &on_sink, capture));
+    } else if (kind == PA_SUBSCRIPTION_EVENT_REMOVE) {
+      capture->release_output(index);
+    }
+    return;
+  }
+  if (facility != PA_SUBSCRIPTION_EVENT_SINK_INPUT) return;
   if (kind == PA_SUBSCRIPTION_EVENT_NEW || kind == PA_SUBSCRIPTION_EVENT_CHANGE) {
     pa_operation_unref(pa_context_get_sink_input_info(context, index, &on_sink_input, capture));
   } else if (kind == PA_SUBSCRIPTION_EVENT_REMOVE) {
@@ -214,7 +312,8 @@ void PulseCapture::consider(const pa_sink_input_info& info) {
     }
     std::lock_guard lock(queue_mutex_);
     found = recordings_.emplace(info.index, Recording{}).first;
-  } else if (found->second.sink == info.sink) {
+  } else if (found->second.sink == info.sink && found->second.stream &&
+             recording(found->second.stream)) {
     return;  // a change of volume, properties or the like: it plays where it did
   }
   // New, or moved to another output: the monitor stream of the old output no longer hears it
@@ -225,86 +324,63 @@ void PulseCapture::consider(const pa_sink_input_info& info) {
     found->second.sink = info.sink;
     found->second.stream = nullptr;
   }
-  if (old_stream) {
-    pa_stream_set_read_callback(old_stream, nullptr, nullptr);
-    pa_stream_disconnect(old_stream);
-    pa_stream_unref(old_stream);
-  }
-  ask_for_monitor(info.index, info.sink);
+  if (old_stream) disconnect(old_stream);
+  record(info.index);
 }
 
-// Asks for the output's monitor source; the recording waits without a stream until it comes.
-void PulseCapture::ask_for_monitor(std::uint32_t sink_input, std::uint32_t sink) {
-  auto* ask = new SinkQuestion{this, sink_input, sink};
-  pa_operation* operation = pa_context_get_sink_info_by_index(context_, sink, &on_sink, ask);
-  if (!operation) {
-    delete ask;
-    erase_unrecorded(sink_input, sink);
-    return;
-  }
-  pa_operation_unref(operation);
-}
-
-void PulseCapture::on_sink(pa_context*, const pa_sink_info* info, int eol, void* question) {
-  auto* ask = static_cast<SinkQuestion*>(question);
-  if (info) {
-    ask->capture->record(ask->sink_input, ask->sink, info->monitor_source_name);
-    return;
-  }
-  // The end of the answer (it comes once, after the sink or without one).
-  if (eol) {
-    ask->capture->erase_unrecorded(ask->sink_input, ask->sink);
-    delete ask;
-  }
-}
-
-// A recording that still waits for the monitor of `sink` gets none: it is dropped, and a later
-// change of the stream asks again.
-void PulseCapture::erase_unrecorded(std::uint32_t sink_input, std::uint32_t sink) {
-  auto found = recordings_.find(sink_input);
-  if (found == recordings_.end() || found->second.stream || found->second.sink != sink) return;
+// Records the stream on the monitor of the output it plays into, which the server picks for a
+// monitor stream named without a source. Without a stream the recording is dropped, and a later
+// change of the stream tries again.
+void PulseCapture::record(std::uint32_t sink_input) {
+  pa_stream* stream =
+      connect_low_latency(context_, nullptr, kSpec, nullptr, sink_input, &on_read, this);
   std::lock_guard lock(queue_mutex_);
-  recordings_.erase(found);
-}
-
-void PulseCapture::record(std::uint32_t sink_input, std::uint32_t sink,
-                          const char* monitor_source) {
-  auto found = recordings_.find(sink_input);
-  // An answer about an output the stream has left since is stale.
-  if (found == recordings_.end() || found->second.stream || found->second.sink != sink ||
-      !monitor_source) {
-    return;
+  if (stream) {
+    recordings_[sink_input].stream = stream;
+  } else {
+    recordings_.erase(sink_input);
   }
-  pa_stream* stream = pa_stream_new(context_, "Teamloft computer audio", &kSpec, nullptr);
-  if (!stream) return;
-  pa_stream_set_monitor_stream(stream, sink_input);
-  pa_stream_set_read_callback(stream, &on_read, this);
-  pa_buffer_attr attributes;
-  std::memset(&attributes, 0xff, sizeof(attributes));
-  attributes.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(10000, &kSpec));
-  // Never moved by the server: recording another source would capture every stream, this
-  // program's own included. A move of the played stream is followed by its change event.
-  if (pa_stream_connect_record(
-          stream, monitor_source, &attributes,
-          static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE)) < 0) {
-    pa_stream_unref(stream);
-    return;
-  }
-  std::lock_guard lock(queue_mutex_);
-  found->second.stream = stream;
 }
 
 void PulseCapture::forget(std::uint32_t sink_input) {
   left_out_.erase(sink_input);
   auto found = recordings_.find(sink_input);
   if (found == recordings_.end()) return;
-  if (pa_stream* stream = found->second.stream) {
-    pa_stream_set_read_callback(stream, nullptr, nullptr);
-    pa_stream_disconnect(stream);
-    pa_stream_unref(stream);
-  }
+  if (pa_stream* stream = found->second.stream) disconnect(stream);
   std::lock_guard lock(queue_mutex_);
   recordings_.erase(found);
+}
+
+void PulseCapture::on_sink(pa_context*, const pa_sink_info* info, int eol, void* self) {
+  if (eol || !info) return;
+  static_cast<PulseCapture*>(self)->keep_low_latency(*info);
+}
+
+// Records the output's monitor in its own format (nothing to convert) at low latency, for as
+// long as the output or the capture lasts; the sound is dropped.
+void PulseCapture::keep_low_latency(const pa_sink_info& info) {
+  if (latency_keepers_.count(info.index) || !info.monitor_source_name) return;
+  if (pa_stream* stream =
+          connect_low_latency(context_, info.monitor_source_name, info.sample_spec,
+                              &info.channel_map, PA_INVALID_INDEX, &drop_read, nullptr)) {
+    latency_keepers_.emplace(info.index, stream);
+  }
+}
+
+void PulseCapture::release_output(std::uint32_t sink) {
+  auto found = latency_keepers_.find(sink);
+  if (found == latency_keepers_.end()) return;
+  disconnect(found->second);
+  latency_keepers_.erase(found);
+}
+
+void PulseCapture::drop_read(pa_stream* stream, std::size_t, void*) {
+  const void* data = nullptr;
+  std::size_t bytes = 0;
+  while (pa_stream_readable_size(stream) > 0 && pa_stream_peek(stream, &data, &bytes) == 0 &&
+         bytes > 0) {
+    pa_stream_drop(stream);
+  }
 }
 
 void PulseCapture::on_read(pa_stream* stream, std::size_t, void* self) {
@@ -347,11 +423,24 @@ Result<std::uint32_t> PulseCapture::next_packet_frames() {
   pa_threaded_mainloop_unlock(loop_);
   if (!alive) return error("the sound server went away");
   due_ = frames_due();
-  return due_;
+  frames_ = due_ ? with_late_sound(due_) : 0;
+  return frames_;
+}
+
+// The frames of a packet that is due: enough that no stream keeps more than `kKeptFrames`,
+// within the cap.
+std::uint32_t PulseCapture::with_late_sound(std::uint32_t due) {
+  std::size_t frames = due;
+  std::lock_guard lock(queue_mutex_);
+  for (const auto& [index, recording] : recordings_) {
+    const std::size_t queued = recording.queued.size() / kLoopbackFrameBytes;
+    if (queued > kKeptFrames) frames = std::max(frames, queued - kKeptFrames);
+  }
+  return static_cast<std::uint32_t>(std::min<std::size_t>(frames, std::max(due, kMaxPacketFrames)));
 }
 
 Result<LoopbackPacket> PulseCapture::take_packet() {
-  const std::size_t bytes = std::size_t{due_} * kLoopbackFrameBytes;
+  const std::size_t bytes = std::size_t{frames_} * kLoopbackFrameBytes;
   packet_.assign(bytes, '\0');
   bool heard = false;
   {
@@ -366,13 +455,14 @@ Result<LoopbackPacket> PulseCapture::take_packet() {
   }
   LoopbackPacket packet;
   packet.data = reinterpret_cast<const std::uint8_t*>(packet_.data());
-  packet.frames = due_;
+  packet.frames = frames_;
   packet.silent = !heard;
   return packet;
 }
 
-Result<void> PulseCapture::release_packet(std::uint32_t frames) {
-  frames_sent_ += frames;
+Result<void> PulseCapture::release_packet(std::uint32_t) {
+  // Only what the clock asked for counts against it; the rest was late sound.
+  frames_sent_ += due_;
   return success();
 }
 
