@@ -23,7 +23,13 @@ echo "== page calls during an event burst"
 cmake --build --preset release --target bench_event_burst
 echo "== page calls behind a notification server that never answers"
 cmake --build --preset release --target bench_silent_peer
+echo "== quit, idle and beside silent peers"
+cmake --build --preset release --target bench_quit
+echo "== start-up, with and without a stalled system bus"
+cmake --build --preset release --target bench_client_startup
 echo "== start-up and memory"
 cmake --build --preset release --target bench_startup_floor
 echo "== screen sharing beside ffmpeg"
 cmake --build --preset release --target bench_capture_cost
+echo "== computer audio beside parec"
+cmake --build --preset release --target bench_audio_latency
