@@ -18,7 +18,9 @@ the two ffmpeg runs, each for `seconds` (10 by default) after a short warm-up. T
 share of a run is its CPU less the same round's baseline. The table gives medians over the
 rounds with their ranges: CPU milliseconds per frame of the capture thread (ffmpeg: its whole
 process), of the client's whole process tree (ffmpeg: its process), of the X server, their sum,
-the frame rate, and the ratio client / ffmpeg of the sum, round by round.
+the frame rate, and the ratio client / ffmpeg of the sum, round by round. Below it, the client's
+tree split into its main process and the web engine's processes, and the tree's minor page
+faults a frame (fresh memory first touched; expensive on a virtual machine).
 Needs the test services (scripts/with-test-services.sh) and ffmpeg (scripts/bench.sh installs it).
 """
 
@@ -76,6 +78,19 @@ def process_tree(root):
 def tree_ms(root):
     """CPU of each process of the tree now, by pid."""
     return {pid: cpu_ms(f"/proc/{pid}/stat") or 0 for pid in process_tree(root)}
+
+
+def minor_faults(root):
+    """Minor page faults of the whole tree so far: each first touch of a fresh page is one, and
+    on a virtual machine each can cost tens of microseconds."""
+    total = 0
+    for pid in process_tree(root):
+        try:
+            with open(f"/proc/{pid}/stat") as file:
+                total += int(file.read().rsplit(")", 1)[1].split()[7])
+        except (FileNotFoundError, ProcessLookupError):
+            pass
+    return total
 
 
 def spent(before, after):
@@ -143,19 +158,24 @@ def measure_client(program, seconds, x_pid):
             raise RuntimeError(f"the share did not start: {started}")
         time.sleep(WARM_UP_S)
         thread = capture_thread(pid)
-        frames0, thread0, tree0, x0 = (page.evaluate("frameCount"), cpu_ms(thread),
-                                       tree_ms(pid), cpu_ms(f"/proc/{x_pid}/stat"))
+        frames0, thread0, tree0, x0, faults0 = (
+            page.evaluate("frameCount"), cpu_ms(thread), tree_ms(pid),
+            cpu_ms(f"/proc/{x_pid}/stat"), minor_faults(pid))
         time.sleep(seconds)
-        frames1, thread1, tree1, x1 = (page.evaluate("frameCount"), cpu_ms(thread),
-                                       tree_ms(pid), cpu_ms(f"/proc/{x_pid}/stat"))
+        frames1, thread1, tree1, x1, faults1 = (
+            page.evaluate("frameCount"), cpu_ms(thread), tree_ms(pid),
+            cpu_ms(f"/proc/{x_pid}/stat"), minor_faults(pid))
         ended = page.evaluate("streamEnded")
         size = page.evaluate("frameBytes / Math.max(frameCount, 1)")
         page.close()
     if ended:
         raise RuntimeError("the stream ended during the measurement")
     frames = frames1 - frames0
+    main_process = tree1.get(pid, 0) - tree0.get(pid, 0)
     return {"frames": frames, "fps": frames / seconds, "thread": (thread1 - thread0) / frames,
-            "tree": spent(tree0, tree1) / frames, "x_ms": x1 - x0, "bytes": size}
+            "tree": spent(tree0, tree1) / frames, "main": main_process / frames,
+            "web": (spent(tree0, tree1) - main_process) / frames,
+            "faults": (faults1 - faults0) / frames, "x_ms": x1 - x0, "bytes": size}
 
 
 def ffmpeg_frames(progress_path):
@@ -254,6 +274,10 @@ def report(title, measured, seconds):
         ratios = [r["client"]["total"] / r[other]["total"] for r in measured]
         print(f"client / {other} (tree + X server): {spread(ratios)}x, round by round: " +
               ", ".join(f"{ratio:.2f}" for ratio in ratios))
+    client = [r["client"] for r in measured]
+    print(f"client tree split: main process {spread([c['main'] for c in client])}, web engine "
+          f"processes {spread([c['web'] for c in client])} ms/frame; minor page faults "
+          f"{spread([c['faults'] for c in client], 0)} a frame")
     print(f"X server baseline for the scene: {spread([r['baseline'] for r in measured], 1)} ms/s; "
           f"client JPEG {statistics.median(r['client']['bytes'] for r in measured) / 1024:.0f} "
           f"KiB a frame; frames a run: client "
