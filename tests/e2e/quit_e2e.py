@@ -271,7 +271,7 @@ def a_quit_behind_unanswered_alerts_and_a_stalled_bus_ends_with_0(setup):
         for _ in range(40):
             expect(invoke(session, "desktop_attention", json.dumps({"kind": "message"})), None,
                    "desktop_attention message")
-        cdp.wait_for("an alert at the silent notification server", desktop.asked, 10)
+        cdp.wait_for("an alert at the silent notification server", desktop.unanswered_count, 10)
         # The heartbeat's read comes while the alerts still wait for their answers.
         wait_for_the_heartbeats_read(bus, began)
         expect_a_bounded_quit(session, lambda: send_sigterm(session),

@@ -66,7 +66,7 @@ class StalledBus:
 
 class SilentNotifications(DesktopBus):
     """The desktop bus of desktop_bus.py, but its notification server keeps every Notify call
-    unanswered; `asked()` counts them."""
+    unanswered; `unanswered_count()` counts them."""
 
     def __init__(self):
         self.unanswered = []
@@ -80,6 +80,6 @@ class SilentNotifications(DesktopBus):
         with self.lock:
             self.unanswered.append(invocation)
 
-    def asked(self):
+    def unanswered_count(self):
         with self.lock:
             return len(self.unanswered)
