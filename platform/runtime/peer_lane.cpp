@@ -62,18 +62,26 @@ void PeerLane::serve(const std::shared_ptr<PeerLane::State>& state) {
 }
 
 void PeerLane::post(Call call) {
+  queue(std::move(call), WhenFull::OldestGivesWay);
+}
+
+void PeerLane::queue(Call call, WhenFull when_full) {
   Gone gone;
   {
     std::lock_guard lock(state_->mutex);
     auto& waiting = state_->waiting;
+    auto same = call.key ? std::find_if(waiting.begin(), waiting.end(),
+                                        [&](const Call& queued) { return queued.key == call.key; })
+                         : waiting.end();
+    const bool full = waiting.size() >= state_->capacity;
     if (state_->ended) {
       gone.emplace_back(std::move(call), Dropped::Ended);
-    } else if (auto same = std::find_if(waiting.begin(), waiting.end(),
-                                        [&](const Call& queued) { return queued.key == call.key; });
-               same != waiting.end()) {
+    } else if (same != waiting.end()) {
       gone.emplace_back(std::exchange(*same, std::move(call)), Dropped::Replaced);
+    } else if (full && when_full == WhenFull::Refuse) {
+      gone.emplace_back(std::move(call), Dropped::QueueFull);
     } else {
-      if (waiting.size() >= state_->capacity) {
+      if (full) {
         gone.emplace_back(std::move(waiting.front()), Dropped::QueueFull);
         waiting.pop_front();
       }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/runtime/lane.h"
+#include "platform/runtime/peer_lane.h"
 
 namespace teamloft {
 namespace {
@@ -33,10 +33,11 @@ void start_session_presence(platform::App& app) {
 
 platform::Task<std::optional<platform::SessionLock>> read_lock_in_background(
     platform::SessionMonitor& monitor) {
-  // Kept for the process. Room for two reads: the heartbeat's beside one from start-up that a
-  // silent bus still holds (each read ends within the monitor's own bound).
-  static platform::Lane* lane = new platform::Lane("session-lock", 2);
-  auto read = co_await lane->run([&monitor] { return monitor.read_lock(); });
+  // Kept for the process and never ended: a read stuck in the bus is never waited for, not even
+  // by the end of the process. Room for both readers, start-up and the heartbeat, behind a read
+  // a silent bus still holds (each read ends within the monitor's own bound).
+  static platform::PeerLane* lane = new platform::PeerLane("session-lock", 2);
+  auto read = co_await lane->call([&monitor] { return monitor.read_lock(); });
   co_return read ? *read : std::nullopt;
 }
 

@@ -88,7 +88,7 @@ bool became_active_recently(Presence& presence);
 
 // Reads the lock state on the lane of the session's peer (the system bus), never on the
 // caller's thread or the blocking pool: a silent bus delays only presence. Nothing when it
-// cannot be told or when a read is queued there already.
+// cannot be told or when the lane has no room for another read.
 platform::Task<std::optional<platform::SessionLock>> read_lock_in_background(
     platform::SessionMonitor& monitor);
 

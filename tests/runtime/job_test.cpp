@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/runtime/lane.h"
+#include "platform/runtime/peer_lane.h"
 #include "platform/runtime/runtime.h"
 #include "tests/fixtures/run_task.h"
 
@@ -29,7 +29,7 @@ struct Gate {
 };
 
 TEST(RunOn, AbortingTheWaiterEndsItAtItsWaitWhileTheJobStillRuns) {
-  static Lane* lane = new Lane("job-test", 1);
+  PeerLane lane("job-test", 1);
   struct Case {
     const char* where;
     std::function<Task<void>(std::shared_future<void>)> wait;
@@ -40,8 +40,8 @@ TEST(RunOn, AbortingTheWaiterEndsItAtItsWaitWhileTheJobStillRuns) {
          co_await run_blocking([gate] { gate.wait(); });
        }},
       {"lane",
-       [](std::shared_future<void> gate) -> Task<void> {
-         co_await lane->run([gate] { gate.wait(); });
+       [&lane](std::shared_future<void> gate) -> Task<void> {
+         co_await lane.call([gate] { gate.wait(); });
        }},
   };
   for (const auto& c : cases) {
@@ -58,22 +58,12 @@ TEST(RunOn, AbortingTheWaiterEndsItAtItsWaitWhileTheJobStillRuns) {
     EXPECT_FALSE(resumed) << c.where;
     gate.open.set_value();
   }
-  // The lane's place is given back once its abandoned call ends.
-  EXPECT_TRUE(eventually([] { return lane->load() == 0; }));
-}
-
-TEST(RunOn, ALaneBeyondItsCapacityRefusesAtOnce) {
-  static Lane* lane = new Lane("job-full", 1);
-  Gate gate;
-  auto held = spawn_task([&]() -> Task<void> { co_await lane->run([&] { gate.opened.wait(); }); });
-  ASSERT_TRUE(eventually([] { return lane->load() == 1; }));
-  std::promise<std::optional<int>> refused;
-  auto second =
-      spawn_task([&]() -> Task<void> { refused.set_value(co_await lane->run([] { return 7; })); });
-  EXPECT_FALSE(refused.get_future().get());
-  gate.open.set_value();
-  EXPECT_TRUE(join_task_blocking(held, kJoinBound));
-  EXPECT_TRUE(join_task_blocking(second, kJoinBound));
+  // The lane goes on once its abandoned call ends.
+  std::promise<std::optional<int>> answer;
+  auto next =
+      spawn_task([&]() -> Task<void> { answer.set_value(co_await lane.call([] { return 7; })); });
+  EXPECT_EQ(answer.get_future().get(), 7);
+  EXPECT_TRUE(join_task_blocking(next, kJoinBound));
 }
 
 TEST(RunOn, AJobWhoseWaiterWasAbortedDoesNotHoldTheVirtualClock) {

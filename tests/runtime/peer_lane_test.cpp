@@ -1,18 +1,27 @@
 // The lane of one peer: calls one at a time on its own thread, the newest of a kind standing, a
-// bounded line, and an end that never waits for a call stuck in the peer.
+// bounded line that refuses an awaited call, and an end that never waits for a call stuck in the
+// peer. How an aborted caller leaves its call is in job_test.cpp.
 #include "platform/runtime/peer_lane.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/runtime/runtime.h"
+#include "tests/fixtures/run_task.h"
 
 namespace {
 
 using platform::PeerLane;
+using platform::Task;
+
+constexpr auto kJoinBound = std::chrono::seconds(60);
 
 // What became of the calls: "made <name>" or "dropped <name> <why>", in order.
 class Log {
@@ -85,6 +94,32 @@ TEST(PeerLane, BehindAHeldCallTheNewestOfAKindStandsInItsPlaceAndTheLineIsBounde
   EXPECT_EQ(log->lines().size(), 6u);
   EXPECT_EQ(log->lines()[4], "made c1");
   EXPECT_EQ(log->lines()[5], "made d1");
+}
+
+TEST(PeerLane, AnAwaitedCallGivesBackItsValueAndIsRefusedAtOnceWhenTheLineIsFull) {
+  auto log = std::make_shared<Log>();
+  std::promise<void> release;
+  std::promise<void> begun;
+  PeerLane lane("lane-full", 1);
+  lane.post(holding(release.get_future().share(), begun));
+  begun.get_future().wait();
+  lane.post(logged(log, "a", "a1"));
+  std::promise<std::optional<int>> refused;
+  auto refusing = platform::spawn_task(
+      [&]() -> Task<void> { refused.set_value(co_await lane.call([] { return 7; })); });
+  // Refused while the lane is still held, and the call waiting in line stays.
+  EXPECT_EQ(refused.get_future().get(), std::nullopt);
+  release.set_value();
+  ASSERT_TRUE(teamloft::testing::eventually([&] { return !log->lines().empty(); }));
+  EXPECT_EQ(log->lines(), std::vector<std::string>{"made a1"});
+  std::promise<std::pair<std::optional<int>, bool>> answered;
+  auto answering = platform::spawn_task([&]() -> Task<void> {
+    const auto value = co_await lane.call([] { return 7; });
+    answered.set_value({value, co_await lane.call([] {})});
+  });
+  EXPECT_EQ(answered.get_future().get(), std::pair(std::optional(7), true));
+  EXPECT_TRUE(platform::join_task_blocking(refusing, kJoinBound));
+  EXPECT_TRUE(platform::join_task_blocking(answering, kJoinBound));
 }
 
 TEST(PeerLane, EndingDropsWhatWaitsWithoutWaitingForTheHeldCall) {
