@@ -15,21 +15,19 @@ for program in "$build"/bench/*/*_bench; do
   echo "== ${program#"$build"/bench/}"
   "$program" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 done
-echo "== page calls"
-cmake --build --preset release --target bench_qt_bridge
-echo "== large service answers"
-cmake --build --preset release --target bench_large_answers
-echo "== page calls during an event burst"
-cmake --build --preset release --target bench_event_burst
-echo "== page calls behind a notification server that never answers"
-cmake --build --preset release --target bench_silent_peer
-echo "== quit, idle and beside silent peers"
-cmake --build --preset release --target bench_quit
-echo "== start-up, with and without a stalled system bus"
-cmake --build --preset release --target bench_client_startup
-echo "== start-up and memory"
-cmake --build --preset release --target bench_startup_floor
-echo "== screen sharing beside ffmpeg"
-cmake --build --preset release --target bench_capture_cost
-echo "== computer audio beside parec"
-cmake --build --preset release --target bench_audio_latency
+# Benchmarks of the real client, each a build target that runs its driver: target, then title.
+client_benchmarks=(
+  bench_qt_bridge "page calls"
+  bench_large_answers "large service answers"
+  bench_event_burst "page calls during an event burst"
+  bench_silent_peer "page calls behind a notification server that never answers"
+  bench_quit "quit, idle and beside silent peers"
+  bench_client_startup "start-up, with and without a stalled system bus"
+  bench_startup_floor "start-up and memory"
+  bench_capture_cost "screen sharing beside ffmpeg"
+  bench_audio_latency "computer audio beside parec"
+)
+for ((i = 0; i < ${#client_benchmarks[@]}; i += 2)); do
+  echo "== ${client_benchmarks[i + 1]}"
+  cmake --build --preset release --target "${client_benchmarks[i]}"
+done
