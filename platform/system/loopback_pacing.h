@@ -14,8 +14,11 @@ namespace platform {
 inline constexpr std::uint32_t kMinPacketFrames = kLoopbackSampleRate / 200;  // 5 ms
 // No packet holds more: after a stall the capture skips ahead rather than sending a burst.
 inline constexpr std::uint32_t kMaxPacketFrames = kLoopbackSampleRate / 5;  // 200 ms
+// A block of sound as the server delivers it: sound may run this far ahead of the clock.
+inline constexpr std::uint32_t kBlockFrames = kLoopbackSampleRate / 100;  // 10 ms
 // How far the clock may run ahead of what was sent before silence fills the gap: a server block
-// (10 ms) and a poll of the capture, so that a block that comes on time is never pre-empted.
+// and a poll of the capture, so that a block that comes on time is never pre-empted. A stream
+// holding more than this has late sound, which goes at once.
 inline constexpr std::uint32_t kSilenceAfterFrames = kLoopbackSampleRate / 50;  // 20 ms
 
 struct PacketPace {

@@ -18,7 +18,12 @@ TEST(LoopbackPacing, SendsSoundWholeAsItComesAndSilenceOnlyWhenNoneCame) {
       // A server block goes out at once and whole, wherever the clock stands.
       {"a block on time", {100 * kMs, 95 * kMs, 10 * kMs}, 10 * kMs},
       {"a block just after a packet", {100 * kMs, 100 * kMs, 10 * kMs}, 10 * kMs},
-      {"a block ahead of the clock", {100 * kMs, 110 * kMs, 10 * kMs}, 10 * kMs},
+      {"a block while half a block ahead", {100 * kMs, 105 * kMs, 10 * kMs}, 5 * kMs},
+      // Sound runs ahead of the clock by a block at most: another output's block, coming while
+      // the last one is a block ahead, waits to be mixed with the next rather than doubling
+      // the stream.
+      {"a block while a block ahead", {100 * kMs, 110 * kMs, 10 * kMs}, 0},
+      {"late sound while a block ahead", {100 * kMs, 110 * kMs, 50 * kMs}, 30 * kMs},
       {"a block and a half late", {100 * kMs, 60 * kMs, 15 * kMs}, 15 * kMs},
       // Less than a useful packet waits for more.
       {"a sliver of sound", {100 * kMs, 95 * kMs, 2 * kMs}, 0},
