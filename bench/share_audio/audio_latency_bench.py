@@ -8,7 +8,8 @@ acknowledges every chunk as it arrives. Each sound (6 by default) is the burst s
 end-to-end test, played by paplay as a new stream. A burst counts as played at the instant paplay
 reports that its stream started plus the burst's offset; its arrival is the first chunk (page) or
 read (parec) that holds it. First the client records alone (bursts that arrive of those played),
-then beside parec (both delays, and the client's minus parec's for each burst heard by both).
+then beside parec (both delays, and the client's minus parec's for each burst heard by both), and
+the time between chunks at the page.
 """
 
 import os
@@ -94,7 +95,9 @@ def main():
         finally:
             recorder.terminate()
             recorder.wait(10)
+        arrivals = page.evaluate("audio.arrivals")
         page.close()
+    gaps = [later - earlier for earlier, later in zip(arrivals, arrivals[1:])]
     played = sounds * len(audio_e2e.BURST_OFFSETS_S)
     print(f"client alone: {sum(len(d) for d in alone)} of {played} bursts arrived; "
           f"0.1 s bursts: {sum(0.1 in d for d in alone)} of {sounds}")
@@ -102,6 +105,9 @@ def main():
     print(f"beside parec, client:        {spread(client)}")
     print(f"beside parec, parec 20 ms:   {spread(parec)}")
     print(f"client minus parec per burst: {spread(difference)}")
+    # Sound is dropped while a chunk waits for its acknowledgement: gaps longer than the server's
+    # blocks (10 ms) mean lost chunks, and a burst whose start was lost arrives late.
+    print(f"between chunks at the page:   {spread(gaps)}")
     return 0
 
 

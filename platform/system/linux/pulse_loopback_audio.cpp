@@ -2,7 +2,7 @@
 // stream that plays into it, this program's own included, so the capture records each other
 // process's playback stream (sink input) on its own, as the server allows with monitor streams,
 // follows streams as they come, go and move to another output, and mixes them into one 48 kHz
-// stereo stream paced by the clock.
+// stereo stream, sent as the server delivers it (loopback_pacing.h).
 //
 // A stream recorded that way gets only the sound its output mixes after the recording is made.
 // An output that nobody asks for low latency mixes up to two seconds ahead, and a new stream's
@@ -25,6 +25,7 @@
 #include "platform/files/small_files.h"
 #include "platform/runtime/clock.h"
 #include "platform/system/loopback_audio.h"
+#include "platform/system/loopback_pacing.h"
 
 namespace platform {
 namespace {
@@ -35,16 +36,8 @@ constexpr auto kConnectDeadline = std::chrono::seconds(5);
 constexpr auto kStartLook = std::chrono::milliseconds(10);
 // What every recording asks of its output: sound in blocks of this length.
 constexpr pa_usec_t kRecordingLatencyUsec = 10000;
-// A packet is made once this much sound is due, and never holds more than the cap: after a
-// stall the capture skips ahead rather than sending a burst.
-constexpr std::uint32_t kMinPacketFrames = kLoopbackSampleRate / 200;  // 5 ms
-constexpr std::uint32_t kMaxPacketFrames = kLoopbackSampleRate / 5;    // 200 ms
 // Sound a stream may hold before the mix takes it; older sound is dropped.
 constexpr std::size_t kMaxQueuedBytes = kLoopbackSampleRate / 2 * kLoopbackFrameBytes;
-// Sound a stream keeps once a packet is made: one block from the server and one packet. What it
-// holds beyond that came late, in one go (the server or this process stalled); the packet
-// carries it at once, or the delay it adds would last as long as the stream.
-constexpr std::size_t kKeptFrames = kLoopbackSampleRate / 50;  // 20 ms
 
 // A process's status line is a few hundred bytes; its command name at most 16.
 constexpr std::size_t kProcStatLimitBytes = 4096;
@@ -153,8 +146,7 @@ class PulseCapture final : public LoopbackCapture {
   void forget(std::uint32_t sink_input);
   void keep_low_latency(const pa_sink_info& info);
   void release_output(std::uint32_t sink);
-  std::uint32_t frames_due();
-  std::uint32_t with_late_sound(std::uint32_t due);
+  std::uint32_t most_queued();
 
   std::uint32_t excluded_root_;
   pa_threaded_mainloop* loop_ = nullptr;
@@ -171,8 +163,7 @@ class PulseCapture final : public LoopbackCapture {
   std::map<std::uint32_t, pa_stream*> latency_keepers_;
   Clock::time_point started_at_;
   std::uint64_t frames_sent_ = 0;
-  std::uint32_t due_ = 0;     // of the next packet, what the clock asks for
-  std::uint32_t frames_ = 0;  // of the next packet, the late sound included
+  std::uint32_t frames_ = 0;  // of the next packet
   std::string packet_;
 };
 
@@ -408,35 +399,27 @@ void PulseCapture::on_read(pa_stream* stream, std::size_t, void* self) {
   }
 }
 
-std::uint32_t PulseCapture::frames_due() {
-  const auto elapsed =
-      std::chrono::duration_cast<std::chrono::microseconds>(monotonic_now() - started_at_);
-  const auto total = static_cast<std::uint64_t>(elapsed.count()) * kLoopbackSampleRate / 1000000;
-  if (total < frames_sent_ + kMinPacketFrames) return 0;
-  if (total - frames_sent_ > kMaxPacketFrames) frames_sent_ = total - kMaxPacketFrames;
-  return static_cast<std::uint32_t>(total - frames_sent_);
-}
-
 Result<std::uint32_t> PulseCapture::next_packet_frames() {
   pa_threaded_mainloop_lock(loop_);
   const bool alive = PA_CONTEXT_IS_GOOD(pa_context_get_state(context_));
   pa_threaded_mainloop_unlock(loop_);
   if (!alive) return error("the sound server went away");
-  due_ = frames_due();
-  frames_ = due_ ? with_late_sound(due_) : 0;
+  const auto elapsed =
+      std::chrono::duration_cast<std::chrono::microseconds>(monotonic_now() - started_at_);
+  const auto clock = static_cast<std::uint64_t>(elapsed.count()) * kLoopbackSampleRate / 1000000;
+  frames_sent_ = sent_within_reach(clock, frames_sent_);
+  frames_ = next_packet_length({clock, frames_sent_, most_queued()});
   return frames_;
 }
 
-// The frames of a packet that is due: enough that no stream keeps more than `kKeptFrames`,
-// within the cap.
-std::uint32_t PulseCapture::with_late_sound(std::uint32_t due) {
-  std::size_t frames = due;
+// The most sound that any one stream holds, in frames.
+std::uint32_t PulseCapture::most_queued() {
+  std::size_t most = 0;
   std::lock_guard lock(queue_mutex_);
   for (const auto& [index, recording] : recordings_) {
-    const std::size_t queued = recording.queued.size() / kLoopbackFrameBytes;
-    if (queued > kKeptFrames) frames = std::max(frames, queued - kKeptFrames);
+    most = std::max(most, recording.queued.size() / kLoopbackFrameBytes);
   }
-  return static_cast<std::uint32_t>(std::min<std::size_t>(frames, std::max(due, kMaxPacketFrames)));
+  return static_cast<std::uint32_t>(most);
 }
 
 Result<LoopbackPacket> PulseCapture::take_packet() {
@@ -461,8 +444,7 @@ Result<LoopbackPacket> PulseCapture::take_packet() {
 }
 
 Result<void> PulseCapture::release_packet(std::uint32_t) {
-  // Only what the clock asked for counts against it; the rest was late sound.
-  frames_sent_ += due_;
+  frames_sent_ += frames_;
   return success();
 }
 
