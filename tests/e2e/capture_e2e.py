@@ -62,17 +62,28 @@ def red_window(title):
     """A plain red X window titled `title`, on screen for the length of the block; answers its
     X window id."""
     width, height = SOURCE_SIZE
-    shown = plain_window(title, f"{width}x{height}+1500+800")
-    try:
+    geometry = f"{width}x{height}+1500+800"
+    shown = [plain_window(title, geometry)]
+
+    def viewable():
+        # A message box that could not start (its server still settling) is started again, and
+        # says how it ended should the wait run out.
+        if (code := shown[-1].poll()) is not None:
+            shown.append(plain_window(title, geometry))
+            raise cdp.DriverError(f"xmessage ended with {code}; started again")
         # The toolkit does not name its process on the window: the title alone finds it.
         # (xdotool's --onlyvisible misses it on some servers: the map state is read here.)
-        yield cdp.wait_for(f"the window {title!r} on screen", lambda: next(
+        return next(
             (w for w in subprocess.run(["xdotool", "search", "--name", f"^{re.escape(title)}$"],
                                        capture_output=True, text=True, timeout=10).stdout.split()
-             if x_map_state(w) == "IsViewable"), None), 15)
+             if x_map_state(w) == "IsViewable"), None)
+
+    try:
+        yield cdp.wait_for(f"the window {title!r} on screen", viewable, 15)
     finally:
-        shown.terminate()
-        shown.wait(10)
+        for process in shown:
+            process.terminate()
+            process.wait(10)
 
 
 def open_call_page(session):
