@@ -37,6 +37,8 @@ platform::Task<std::optional<platform::SessionLock>> read_lock_in_background(
   // by the end of the process. Room for both readers, start-up and the heartbeat, behind a read
   // a silent bus still holds (each read ends within the monitor's own bound).
   static platform::PeerLane* lane = new platform::PeerLane("session-lock", 2);
+  // The monitor is held by reference, though an aborted reader leaves the call behind: the
+  // program's monitor is the system's, kept for the process, and a test's outlives its reads.
   auto read = co_await lane->call([&monitor] { return monitor.read_lock(); });
   co_return read ? *read : std::nullopt;
 }
