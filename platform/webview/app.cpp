@@ -221,12 +221,8 @@ Result<void> App::emit_json_texts(std::optional<std::string_view> label, std::st
       if (per_window == listeners_.end()) continue;
       auto handlers = per_window->second.find(event_name);
       if (handlers == per_window->second.end() || handlers->second.empty()) continue;
-      const std::vector<std::uint32_t> ids(handlers->second.begin(), handlers->second.end());
-      if (payloads.size() == 1) {
-        window->deliver_event(event_name, payloads.front(), ids);
-      } else {
-        window->deliver_events(event_name, payloads, ids);
-      }
+      window->deliver_events(event_name, payloads,
+                             {handlers->second.begin(), handlers->second.end()});
     }
   };
   if (on_main_thread()) {
