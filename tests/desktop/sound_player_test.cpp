@@ -147,12 +147,14 @@ TEST_F(SoundServer, ASilentSoundServerHoldsUpNoCaller) {
   setenv("PULSE_SERVER", ("unix:" + path).c_str(), 1);
   auto& player = platform::system_sound_player();
   auto start = player.play_looping(teamloft::ringtone_wave());
+  // The start is asked for; once its thread has reached the server, the calls that follow must
+  // still return while it waits there.
+  pollfd waiting{silent, POLLIN, 0};
+  ASSERT_EQ(poll(&waiting, 1, 10000), 1) << "the player never tried the server";
   player.stop_looping();
   EXPECT_TRUE(player.play_system_sound(platform::SystemSound::Information));
   // The calls have returned, and the player still waits for the server's answer: had a call
   // waited for the server, the player would have given up on it by now.
-  pollfd waiting{silent, POLLIN, 0};
-  ASSERT_EQ(poll(&waiting, 1, 10000), 1) << "the player never tried the server";
   const int connection = accept(silent, nullptr, nullptr);
   ASSERT_GE(connection, 0);
   char sent[4096];
