@@ -113,6 +113,7 @@ App::~App() {
   main_calls_.close();
   command_lane_.end();
   windows_.clear();
+  live_labels_.clear();
   trays_.clear();
 }
 
@@ -169,6 +170,7 @@ Result<Window> App::create_window(const WindowOptions& options) {
     auto created = backend_->create_window(options, *this);
     if (!created) return created.error();
     windows_.emplace(options.label, std::move(created.value()));
+    set_window_live(options.label, true);
     window_options_[options.label] = options;
     return Window(*this, options.label);
   });
@@ -204,6 +206,20 @@ std::optional<PhysicalPosition> App::cursor_position() {
 WindowBackend* App::window_backend(std::string_view label) {
   auto found = windows_.find(label);
   return found == windows_.end() ? nullptr : found->second.get();
+}
+
+bool App::window_is_live(std::string_view label) const {
+  std::lock_guard lock(live_labels_mutex_);
+  return live_labels_.find(label) != live_labels_.end();
+}
+
+void App::set_window_live(const std::string& label, bool live) {
+  std::lock_guard lock(live_labels_mutex_);
+  if (live) {
+    live_labels_.insert(label);
+  } else {
+    live_labels_.erase(label);
+  }
 }
 
 // --- events ---------------------------------------------------------------------------------
@@ -275,11 +291,12 @@ Result<void> App::send_channel_message(const ByteChannel& channel, std::string b
     deliver();
     return success();
   }
-  // Off the main thread the window is looked up there; once the loop has ended that fails at
-  // once, as for a window that is gone.
-  const bool exists =
-      run_on_main([this, &channel] { return window_backend(channel.webview_label) != nullptr; });
-  if (!exists) return window_gone(channel.webview_label);
+  // Off the main thread the sender never waits for it: frames and sound chunks come many times a
+  // second. A window that is gone, or a loop that has ended, fails the send at once; a window
+  // that goes before the message is delivered drops it there.
+  if (main_calls_.closed() || !window_is_live(channel.webview_label)) {
+    return window_gone(channel.webview_label);
+  }
   backend_->post(std::move(deliver));
   return success();
 }
@@ -392,6 +409,7 @@ bool App::close_requested(const std::string& label) {
 void App::destroyed(const std::string& label) {
   // The handlers see the label; the window's own operations answer "window not found".
   auto node = windows_.extract(label);
+  set_window_live(label, false);
   window_options_.erase(label);
   listeners_.erase(label);
   fire_window_event(label, WindowEvent{WindowEventKind::Destroyed});

@@ -245,8 +245,13 @@ class App final : private BackendEvents {
   AppContext context_;
   std::unique_ptr<Backend> backend_;
   std::map<std::string, std::unique_ptr<WindowBackend>, std::less<>> windows_;  // main thread
-  std::map<std::string, WindowOptions, std::less<>> window_options_;            // main thread
-  std::map<std::string, std::unique_ptr<TrayBackend>, std::less<>> trays_;      // main thread
+  // The labels of `windows_`, for threads that must not wait for the main thread to ask.
+  mutable std::mutex live_labels_mutex_;
+  std::set<std::string, std::less<>> live_labels_;
+  bool window_is_live(std::string_view label) const;
+  void set_window_live(const std::string& label, bool live);
+  std::map<std::string, WindowOptions, std::less<>> window_options_;        // main thread
+  std::map<std::string, std::unique_ptr<TrayBackend>, std::less<>> trays_;  // main thread
   std::vector<std::unique_ptr<Plugin>> plugins_;
   mutable std::mutex states_mutex_;
   std::map<std::type_index, std::shared_ptr<void>> states_;

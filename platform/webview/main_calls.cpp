@@ -60,4 +60,9 @@ void MainCalls::open() {
   closed_ = false;
 }
 
+bool MainCalls::closed() {
+  std::lock_guard lock(mutex_);
+  return closed_;
+}
+
 }  // namespace platform

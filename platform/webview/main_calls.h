@@ -73,6 +73,8 @@ class MainCalls {
   void close();
   // A new loop runs (tests run the loop more than once).
   void open();
+  // Whether the loop has ended, for callers that post without waiting.
+  bool closed();
 
  private:
   std::mutex mutex_;

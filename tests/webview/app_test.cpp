@@ -115,6 +115,29 @@ TEST(App, ChannelMessagesArriveInOrderFromAnyThread) {
   EXPECT_EQ(messages.back(), "");
 }
 
+// Frames and sound chunks are sent many times a second from capture threads: a send posts its
+// message and returns, whatever the main thread is doing, and a window that is gone fails it.
+TEST(App, ChannelSendsFromOtherThreadsNeverWaitForTheMainThread) {
+  Shell shell;
+  shell.open("call-1");
+  auto sends = std::async(std::launch::async, [&] {
+    std::vector<bool> sent;
+    for (int i = 0; i < 20; ++i) {
+      sent.push_back(shell.app->send_channel_message({"call-1", 3}, std::to_string(i)).ok());
+    }
+    sent.push_back(shell.app->send_channel_message({"call-9", 3}, "frame").ok());
+    return sent;
+  });
+  // The main thread runs nothing meanwhile.
+  ASSERT_EQ(sends.wait_for(5s), std::future_status::ready) << "a send waited for the main thread";
+  std::vector<bool> expected(20, true);
+  expected.push_back(false);
+  EXPECT_EQ(sends.get(), expected);
+  EXPECT_TRUE(shell.backend->window("call-1")->channel_messages[3].empty());
+  ASSERT_TRUE(shell.backend->run_until(
+      [&] { return shell.backend->window("call-1")->channel_messages[3].size() == 20; }));
+}
+
 TEST(App, ClosePreventedKeepsTheWindowOtherwiseDestroyedEventFollows) {
   Shell shell;
   shell.open("main");
