@@ -129,6 +129,29 @@ def channel_delivers_bytes_in_order(session):
 
 
 @check
+def channel_of_a_refused_command_listens_again_when_handed_over_again(session):
+    # A refused command lets go of its channel's open request; the next command that takes the
+    # channel has its messages delivered all the same.
+    reply = session.evaluate(with_deadline("""
+    within((async () => {
+      const got = [];
+      let ended;
+      const end = new Promise((resolve) => { ended = resolve; });
+      const channel = new window.desktop.Channel((buffer) => {
+        got.push(buffer.byteLength);
+        if (buffer.byteLength === 0) ended();
+      });
+      const refused = await window.desktop.invoke("no_such_command", {channel})
+          .then(() => "answered", () => "refused");
+      await window.desktop.invoke("test_channel", {channel, sizes: [3, 4]});
+      await end;
+      return {refused, got};
+    })(), 10000, "channel after a refusal")
+    """))
+    expect(reply, {"refused": "refused", "got": [3, 4, 0]}, "messages after a refused command")
+
+
+@check
 def channel_fetch_needs_the_window_token(session):
     # Message paths carry a secret of their window: a guessed path reaches nothing.
     reply = session.evaluate(with_deadline("""
@@ -136,7 +159,7 @@ def channel_fetch_needs_the_window_token(session):
       const channel = new window.desktop.Channel((buffer) => {
         if (buffer.byteLength !== 0) return;
         const request = new XMLHttpRequest();
-        request.open("GET", "app://localhost/__channel__/not-a-token/" + channel.id + "/0");
+        request.open("GET", "app://localhost/__channel__/not-a-token/" + channel.id);
         request.onload = () => resolve("status " + request.status);
         request.onerror = () => resolve("refused");
         request.send();

@@ -9,7 +9,6 @@
 
   const pendingCalls = new Map();
   const eventHandlers = new Map();
-  const channels = new Map();
   // Ids start at a random point for each document: replies, events and channel messages meant
   // for a document that has since navigated away then find no match here instead of the wrong
   // one (the native side and running commands outlive a navigation).
@@ -52,38 +51,23 @@
     }
   }
 
-  // Message bytes come by XMLHttpRequest (fetch cannot reach a custom scheme here); requests
-  // start at once, deliveries wait their turn so the page sees messages in order.
-  function fetchBytes(path) {
+  // A channel's messages come by XMLHttpRequest (fetch cannot reach a custom scheme here): one
+  // request stays open per channel, and the native side answers it with the next message.
+  function nextMessage(token, channelId) {
     return new Promise((resolve, reject) => {
       const request = new XMLHttpRequest();
-      request.open("GET", "app://localhost" + path);
+      request.open("GET", `app://localhost/__channel__/${token}/${channelId}`);
       request.responseType = "arraybuffer";
       request.onload = () => {
-        if (request.response instanceof ArrayBuffer) resolve(request.response);
-        else reject(new Error("channel message missing: " + path));
+        if (request.status === 200 && request.response instanceof ArrayBuffer) {
+          resolve(request.response);
+        } else {
+          reject(new Error(`channel ${channelId}: no message (${request.status})`));
+        }
       };
-      request.onerror = () => reject(new Error("channel message unreachable: " + path));
+      request.onerror = () => reject(new Error(`channel ${channelId} unreachable`));
       request.send();
     });
-  }
-
-  // A message for no live channel (its document is gone, or it came after the end) is
-  // released natively without transferring it.
-  function releaseBytes(path) {
-    const request = new XMLHttpRequest();
-    request.open("GET", "app://localhost" + path + "?release");
-    request.send();
-  }
-
-  function onChannelMessage(channelId, path, size) {
-    const channel = channels.get(channelId);
-    if (!channel) {
-      if (size !== 0) releaseBytes(path);
-      return;
-    }
-    const bytes = size === 0 ? Promise.resolve(new ArrayBuffer(0)) : fetchBytes(path);
-    channel.enqueue(bytes);
   }
 
   const bridge = new Promise((resolve) => {
@@ -91,7 +75,6 @@
       const native = webChannel.objects.desktopBridge;
       native.replied.connect(onReply);
       native.eventsArrived.connect(onEvents);
-      native.channelMessage.connect(onChannelMessage);
       resolve(native);
     });
   });
@@ -147,29 +130,46 @@
     return invoke("plugin:event|emit_to", { target: label, event, payload });
   }
 
+  // Listens from the moment it is first handed to a command, in the order the native side sends,
+  // until the empty message that ends the stream. A channel of a refused command keeps its request
+  // open: a request the page gives up on may still be answered natively, and that message would
+  // be lost to the channel's next command.
   class Channel {
-    #tail = Promise.resolve();
+    #listening = false;
 
     constructor(onmessage) {
       this.id = nextChannelId++;
       this.onmessage = typeof onmessage === "function" ? onmessage : () => {};
-      channels.set(this.id, this);
     }
 
-    enqueue(bytes) {
-      this.#tail = this.#tail
-        .then(() => bytes)
-        .then(
-          (buffer) => {
-            if (buffer.byteLength === 0) channels.delete(this.id);
-            this.onmessage(buffer);
-          },
-          (error) => console.error(error),
-        )
-        .catch((error) => console.error(error));
+    async #listen() {
+      const native = await bridge;
+      let next = nextMessage(native.channelToken, this.id);
+      for (;;) {
+        let buffer;
+        try {
+          buffer = await next;
+        } catch (error) {
+          console.error(error);
+          break;
+        }
+        // The next request is open before this message is handed on.
+        if (buffer.byteLength !== 0) next = nextMessage(native.channelToken, this.id);
+        try {
+          this.onmessage(buffer);
+        } catch (error) {
+          console.error(error);
+        }
+        if (buffer.byteLength === 0) break;
+      }
+      this.#listening = false;
     }
 
     toJSON() {
+      if (!this.#listening) {
+        this.#listening = true;
+        this.#listen();
+      }
       return "__CHANNEL__:" + this.id;
     }
   }

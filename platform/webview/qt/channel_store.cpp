@@ -1,33 +1,87 @@
 #include "platform/webview/qt/channel_store.h"
 
-namespace platform::qt {
+#include <charconv>
+#include <vector>
 
-std::string ChannelStore::put(const std::string& window_token, std::uint32_t channel,
-                              std::string bytes) {
-  const std::uint64_t index = next_index_[{window_token, channel}]++;
-  std::string path = std::string(kChannelPathPrefix) + window_token + "/" +
-                     std::to_string(channel) + "/" + std::to_string(index);
-  messages_[path] = std::move(bytes);
-  return path;
+namespace platform::qt {
+namespace {
+
+// "<token>/<channel>" after the prefix: the token is the window's, the channel a decimal id.
+std::optional<std::pair<std::string_view, std::uint32_t>> parse_path(std::string_view path) {
+  if (path.substr(0, kChannelPathPrefix.size()) != kChannelPathPrefix) return std::nullopt;
+  path.remove_prefix(kChannelPathPrefix.size());
+  const auto slash = path.find('/');
+  if (slash == std::string_view::npos || slash == 0) return std::nullopt;
+  const std::string_view digits = path.substr(slash + 1);
+  std::uint32_t channel = 0;
+  const auto [end, failure] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), channel);
+  if (failure != std::errc() || end != digits.data() + digits.size() || digits.empty()) {
+    return std::nullopt;
+  }
+  return std::pair{path.substr(0, slash), channel};
 }
 
-std::optional<std::string> ChannelStore::take(std::string_view path) {
-  auto found = messages_.find(path);
-  if (found == messages_.end()) return std::nullopt;
-  std::string bytes = std::move(found->second);
-  messages_.erase(found);
-  return bytes;
+}  // namespace
+
+void ChannelStore::open_window(const std::string& window_token) {
+  windows_.insert(window_token);
 }
 
 void ChannelStore::drop_window(const std::string& window_token) {
-  const std::string prefix = std::string(kChannelPathPrefix) + window_token + "/";
-  auto at = messages_.lower_bound(prefix);
-  while (at != messages_.end() && at->first.compare(0, prefix.size(), prefix) == 0) {
-    at = messages_.erase(at);
+  windows_.erase(window_token);
+  std::vector<ChannelRequest> refused;
+  for (auto at = channels_.lower_bound({window_token, 0});
+       at != channels_.end() && at->first.first == window_token;) {
+    if (at->second.waiting) refused.push_back(std::move(*at->second.waiting));
+    at = channels_.erase(at);
   }
-  for (auto it = next_index_.begin(); it != next_index_.end();) {
-    it = it->first.first == window_token ? next_index_.erase(it) : std::next(it);
+  for (auto& request : refused) request.refuse();
+}
+
+void ChannelStore::put(const std::string& window_token, std::uint32_t channel, std::string bytes) {
+  if (!windows_.contains(window_token)) return;
+  const auto at = channels_.try_emplace({window_token, channel}).first;
+  Channel& kept = at->second;
+  if (kept.messages.empty() && kept.waiting && kept.waiting->open()) {
+    ChannelRequest request = std::move(*kept.waiting);
+    kept.waiting.reset();
+    // The empty message ends the stream: the page asks no more of this channel.
+    if (bytes.empty()) channels_.erase(at);
+    request.answer(std::move(bytes));
+    return;
   }
+  kept.waiting.reset();
+  kept.messages.push_back(std::move(bytes));
+}
+
+void ChannelStore::request(std::string_view path, ChannelRequest request) {
+  const auto parsed = parse_path(path);
+  if (!parsed) return request.refuse();
+  const auto window = windows_.find(parsed->first);
+  if (window == windows_.end()) return request.refuse();
+  const auto at = channels_.try_emplace({*window, parsed->second}).first;
+  Channel& kept = at->second;
+  if (!kept.messages.empty()) {
+    std::string bytes = std::move(kept.messages.front());
+    kept.messages.pop_front();
+    if (bytes.empty() && kept.messages.empty() && !kept.waiting) channels_.erase(at);
+    return request.answer(std::move(bytes));
+  }
+  auto replaced = std::exchange(kept.waiting, std::move(request));
+  if (replaced) replaced->refuse();
+}
+
+std::size_t ChannelStore::kept_messages() const {
+  std::size_t count = 0;
+  for (const auto& [key, channel] : channels_) count += channel.messages.size();
+  return count;
+}
+
+std::size_t ChannelStore::waiting_requests() const {
+  std::size_t count = 0;
+  for (const auto& [key, channel] : channels_) count += channel.waiting ? 1 : 0;
+  return count;
 }
 
 }  // namespace platform::qt

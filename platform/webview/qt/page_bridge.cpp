@@ -13,10 +13,11 @@ bool is_app_origin(const QUrl& url) {
          url.port() == -1 && url.userInfo().isEmpty();
 }
 
-PageBridge::PageBridge(std::string label, BackendEvents& events, std::function<QUrl()> current_url,
-                       QObject* parent)
+PageBridge::PageBridge(std::string label, const std::string& channel_token, BackendEvents& events,
+                       std::function<QUrl()> current_url, QObject* parent)
     : QObject(parent),
       label_(std::move(label)),
+      channel_token_(QString::fromStdString(channel_token)),
       events_(events),
       current_url_(std::move(current_url)),
       self_(std::make_shared<PageBridge*>(this)) {}
@@ -82,12 +83,6 @@ void PageBridge::deliver_events(const std::string& event,
   }
   text += "]}";
   emit eventsArrived(QString::fromStdString(text));
-}
-
-void PageBridge::announce_channel_message(std::uint32_t channel, const std::string& path,
-                                          std::size_t size) {
-  emit channelMessage(static_cast<double>(channel), QString::fromStdString(path),
-                      static_cast<double>(size));
 }
 
 }  // namespace platform::qt

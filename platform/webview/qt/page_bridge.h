@@ -1,6 +1,6 @@
 // The native half of `window.desktop`: one object per window, published to the page over
-// QWebChannel. Calls become InvokeBody + ReplyHandle for the core; replies, events and
-// byte-channel notices go back as signals.
+// QWebChannel. Calls become InvokeBody + ReplyHandle for the core; replies and events go back
+// as signals. Byte-channel messages take the scheme handler's road (channel_store.h).
 #pragma once
 
 #include <cstdint>
@@ -22,12 +22,14 @@ bool is_app_origin(const QUrl& url);
 
 class PageBridge final : public QObject {
   Q_OBJECT
+  // The window's secret part of its channel requests (see channel_store.h).
+  Q_PROPERTY(QString channelToken MEMBER channel_token_ CONSTANT)
 
  public:
   // `current_url` reads the page's URL at call time, so a page that navigated elsewhere is
   // refused even though the channel object survives the navigation.
-  PageBridge(std::string label, BackendEvents& events, std::function<QUrl()> current_url,
-             QObject* parent);
+  PageBridge(std::string label, const std::string& channel_token, BackendEvents& events,
+             std::function<QUrl()> current_url, QObject* parent);
   ~PageBridge() override;
 
   // From the page: `args` is JSON text, or Base64 of raw bytes when `bytes` is set.
@@ -37,18 +39,16 @@ class PageBridge final : public QObject {
   // of its listeners `handler_ids` as an event of its own.
   void deliver_events(const std::string& event, const std::vector<std::string>& payloads_json,
                       const std::vector<std::uint32_t>& handler_ids);
-  // Message `path` of channel `channel` is ready to fetch; size 0 ends the stream.
-  void announce_channel_message(std::uint32_t channel, const std::string& path, std::size_t size);
 
  signals:
   void replied(int callId, bool ok, const QString& json);
   void eventsArrived(const QString& json);
-  void channelMessage(double channelId, const QString& path, double size);
 
  private:
   ReplyHandle reply_handle(int call_id);
 
   std::string label_;
+  QString channel_token_;
   BackendEvents& events_;
   std::function<QUrl()> current_url_;
   // Replies may come from any thread and after the window is gone: they hold this weakly and

@@ -145,8 +145,9 @@ QtWindowBackend::QtWindowBackend(const WindowOptions& options, BackendEvents& ev
   auto* page = new QWebEnginePage(&profile, view_.get());
   page->scripts().insert(desktop_page_script());
   auto* channel = new QWebChannel(page);
+  channels_.open_window(channel_token_);
   bridge_ = new PageBridge(
-      label_, events_, [page] { return page->url(); }, channel);
+      label_, channel_token_, events_, [page] { return page->url(); }, channel);
   channel->registerObject(QString::fromLatin1(kBridgeObjectName), bridge_.data());
   page->setWebChannel(channel, QWebEngineScript::MainWorld);
   route_permission_requests(*page, label_, events_);
@@ -492,12 +493,7 @@ void QtWindowBackend::deliver_events(const std::string& event,
 }
 
 void QtWindowBackend::deliver_channel_message(std::uint32_t channel_id, std::string bytes) {
-  if (!bridge_) return;
-  const std::size_t size = bytes.size();
-  // The end of the stream carries no bytes, so the page needs no fetch for it.
-  const std::string path =
-      size == 0 ? std::string() : channels_.put(channel_token_, channel_id, std::move(bytes));
-  bridge_->announce_channel_message(channel_id, path, size);
+  channels_.put(channel_token_, channel_id, std::move(bytes));
 }
 
 }  // namespace platform::qt

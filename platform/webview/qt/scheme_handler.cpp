@@ -1,6 +1,9 @@
 #include "platform/webview/qt/scheme_handler.h"
 
+#include "platform/webview/qt/page_bridge.h"
+
 #include <QBuffer>
+#include <QPointer>
 #include <QUrl>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -56,13 +59,22 @@ void AppSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     return;
   }
   const std::string path = path_with_query(url);
-  // The channel fetch is the shell's own: always admitted, answered from the store.
+  // The channel requests are the shell's own: only the application's pages make them, and each
+  // is answered from the store, now or when its channel's next message comes.
   if (path.rfind(kChannelPathPrefix, 0) == 0) {
-    const bool release_only = url.query() == QLatin1String("release");
-    auto bytes = channels_.take(url.path(QUrl::FullyEncoded).toStdString());
-    if (!bytes) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-    if (release_only) bytes->clear();
-    return reply_with(job, "application/octet-stream", std::move(*bytes));
+    if (!is_app_origin(job->initiator())) return job->fail(QWebEngineUrlRequestJob::RequestDenied);
+    QPointer<QWebEngineUrlRequestJob> held(job);
+    return channels_.request(url.path(QUrl::FullyEncoded).toStdString(),
+                             ChannelRequest{[held] { return !held.isNull(); },
+                                            [held](std::string bytes) {
+                                              if (held)
+                                                reply_with(held, "application/octet-stream",
+                                                           std::move(bytes));
+                                            },
+                                            [held] {
+                                              if (held)
+                                                held->fail(QWebEngineUrlRequestJob::UrlNotFound);
+                                            }});
   }
   auto served = events_ ? events_->serve(path) : std::nullopt;
   if (!served) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
