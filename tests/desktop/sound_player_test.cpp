@@ -1,37 +1,26 @@
-// The PulseAudio back end against a private sound server with a null sink, started here.
+// The PulseAudio back end against a sound server of its own with a null sink.
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "platform/system/sound_player.h"
 #include "src/desktop/ringtone.h"
 #include "tests/desktop/run_command.h"
+#include "tests/fixtures/private_sound_server.h"
 #include "tests/fixtures/run_task.h"
-
-extern char** environ;
 
 namespace {
 
 using teamloft::testing_support::run_command;
-
-constexpr char kHowToRun[] =
-    "needs pulseaudio, pulseaudio-utils, libcanberra-pulse and sound-theme-freedesktop "
-    "(scripts/setup.sh installs them)";
 
 // Polls `check` until it holds or 10 s have passed.
 template <class F>
@@ -51,49 +40,9 @@ std::size_t playing_streams() {
   return lines;
 }
 
-class SoundServer : public ::testing::Test {
+class SoundServer : public teamloft::testing::PrivateSoundServerSuite {
  protected:
-  static void SetUpTestSuite() {
-    char folder_template[] = "/tmp/teamloft-sound.XXXXXX";
-    folder_ = mkdtemp(folder_template);
-    const std::string config = folder_ + "/pa.pa";
-    std::ofstream(config) << "load-module module-native-protocol-unix auth-anonymous=1 socket="
-                          << folder_ << "/pulse.sock\n"
-                          << "load-module module-null-sink sink_name=test_sink rate=48000\n"
-                          << "set-default-sink test_sink\n";
-    setenv("HOME", folder_.c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
-    std::vector<std::string> words{"/usr/bin/pulseaudio",
-                                   "-n",
-                                   "-F",
-                                   config,
-                                   "--daemonize=no",
-                                   "--exit-idle-time=-1",
-                                   "--disallow-exit",
-                                   "--use-pid-file=no"};
-    std::vector<char*> argv;
-    for (auto& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    ASSERT_EQ(posix_spawn(&server_, argv[0], nullptr, nullptr, argv.data(), environ), 0)
-        << kHowToRun;
-    setenv("PULSE_SERVER", ("unix:" + folder_ + "/pulse.sock").c_str(), 1);
-    int status = -1;
-    ASSERT_TRUE(eventually([&] {
-      run_command("pactl info", &status);
-      return status == 0;
-    })) << "the sound server did not start; "
-        << kHowToRun;
-  }
-  static void TearDownTestSuite() {
-    if (server_ > 0) {
-      kill(server_, SIGTERM);
-      waitpid(server_, nullptr, 0);
-    }
-    run_command("rm -rf " + folder_);
-  }
-
-  static inline pid_t server_ = 0;
-  static inline std::string folder_;
+  static const std::string& folder() { return sound_server_folder(); }
 };
 
 platform::Result<void> start_looping(const std::string& wave) {
@@ -120,7 +69,7 @@ TEST_F(SoundServer, RefusesWhatItCannotPlay) {
   EXPECT_FALSE(start_looping(eight_bit));
   const char* server = std::getenv("PULSE_SERVER");
   const std::string kept = server ? server : "";
-  setenv("PULSE_SERVER", ("unix:" + folder_ + "/nobody.sock").c_str(), 1);
+  setenv("PULSE_SERVER", ("unix:" + folder() + "/nobody.sock").c_str(), 1);
   auto unreachable = start_looping(teamloft::ringtone_wave());
   setenv("PULSE_SERVER", kept.c_str(), 1);
   ASSERT_FALSE(unreachable);
@@ -136,7 +85,7 @@ TEST_F(SoundServer, TheInformationSoundPlays) {
 // gives up on it, and the process ends without waiting for it.
 TEST_F(SoundServer, ASilentSoundServerHoldsUpNoCaller) {
   // A server that takes connections and never answers them.
-  const std::string path = folder_ + "/silent.sock";
+  const std::string path = folder() + "/silent.sock";
   const int silent = socket(AF_UNIX, SOCK_STREAM, 0);
   ASSERT_GE(silent, 0);
   sockaddr_un address{};

@@ -1,6 +1,6 @@
-// The loopback capture against the real PulseAudio server of scripts/with-test-services.sh: a
-// tone that another process plays is captured, also after it moves to another output; one that
-// this process's own tree plays is not.
+// The loopback capture against a real PulseAudio server of the test's own: a tone that another
+// process plays is captured, also after it moves to another output; one that this process's own
+// tree plays is not.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/system/loopback_audio.h"
+#include "tests/fixtures/private_sound_server.h"
 
 extern char** environ;
 
@@ -28,8 +29,10 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr char kHowToRun[] =
-    "needs the PulseAudio server of the test services: run it as "
-    "scripts/with-test-services.sh ctest --preset debug -R pulse_loopback";
+    "needs pulseaudio and pulseaudio-utils (scripts/setup.sh installs them)";
+
+// Sounds that other tests play on a shared server would be heard here: the suite has its own.
+class PulseLoopback : public teamloft::testing::PrivateSoundServerSuite {};
 
 // `seconds` of a 440 Hz tone, 48 kHz stereo 16-bit, in a file for pacat.
 std::string write_tone(const std::string& folder, int seconds = 2) {
@@ -60,7 +63,7 @@ std::vector<std::string> pacat(const std::string& tone, const std::string& name 
           "--format=s16le",
           "--rate=48000",
           "--channels=2",
-          "--device=ci_sink",
+          "--device=test_sink",
           "--stream-name=" + name,
           tone};
 }
@@ -118,8 +121,7 @@ int loudest_within(LoopbackCapture& capture, std::chrono::milliseconds duration)
   return loudest;
 }
 
-TEST(PulseLoopback, CapturesOtherProcessesButNotItsOwnTree) {
-  ASSERT_NE(std::getenv("PULSE_SERVER"), nullptr) << kHowToRun;
+TEST_F(PulseLoopback, CapturesOtherProcessesButNotItsOwnTree) {
   char folder_template[] = "/tmp/teamloft-loopback.XXXXXX";
   const std::string folder = mkdtemp(folder_template);
   const std::string tone = write_tone(folder);
@@ -145,8 +147,7 @@ TEST(PulseLoopback, CapturesOtherProcessesButNotItsOwnTree) {
   std::filesystem::remove_all(folder);
 }
 
-TEST(PulseLoopback, FollowsAStreamThatMovesToAnotherOutput) {
-  ASSERT_NE(std::getenv("PULSE_SERVER"), nullptr) << kHowToRun;
+TEST_F(PulseLoopback, FollowsAStreamThatMovesToAnotherOutput) {
   char folder_template[] = "/tmp/teamloft-loopback.XXXXXX";
   const std::string folder = mkdtemp(folder_template);
   const std::string tone = write_tone(folder, 12);
