@@ -107,7 +107,7 @@ platform::Task<void> run_presence_heartbeat(platform::App& app, PresenceEnvironm
     co_await wait_for_wake(presence.work, signals, kHeartbeatPeriod);
     if (!presence.watch_follows_session.load()) {
       // Without the watch, this poll is the only way a lock is seen; suspend and resume are not.
-      const auto lock = co_await read_lock_in_background(*environment.monitor);
+      const auto lock = co_await read_lock_in_background(environment.monitor);
       if (lock) {
         const bool locked = *lock == platform::SessionLock::Locked;
         if (presence.locked.load() != locked) {

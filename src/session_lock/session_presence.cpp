@@ -18,8 +18,9 @@ platform::Result<void> require_main(const platform::Window& caller) {
 
 // The state at start is only recorded: nothing has changed yet, so nothing is told or counted. A
 // lock or unlock the watch told meanwhile is newer and stands.
-platform::Task<void> record_lock_at_start(Presence& presence, platform::SessionMonitor& monitor) {
-  const auto lock = co_await read_lock_in_background(monitor);
+platform::Task<void> record_lock_at_start(Presence& presence,
+                                          std::shared_ptr<platform::SessionMonitor> monitor) {
+  const auto lock = co_await read_lock_in_background(std::move(monitor));
   if (lock && !presence.lock_told.load()) {
     presence.locked.store(*lock == platform::SessionLock::Locked);
   }
@@ -32,14 +33,13 @@ void start_session_presence(platform::App& app) {
 }
 
 platform::Task<std::optional<platform::SessionLock>> read_lock_in_background(
-    platform::SessionMonitor& monitor) {
+    std::shared_ptr<platform::SessionMonitor> monitor) {
   // Kept for the process and never ended: a read stuck in the bus is never waited for, not even
   // by the end of the process. Room for both readers, start-up and the heartbeat, behind a read
   // a silent bus still holds (each read ends within the monitor's own bound).
   static platform::PeerLane* lane = new platform::PeerLane("session-lock", 2);
-  // The monitor is held by reference, though an aborted reader leaves the call behind: the
-  // program's monitor is the system's, kept for the process, and a test's outlives its reads.
-  auto read = co_await lane->call([&monitor] { return monitor.read_lock(); });
+  // The call holds the monitor itself: an aborted reader leaves the call behind on the lane.
+  auto read = co_await lane->call([monitor = std::move(monitor)] { return monitor->read_lock(); });
   co_return read ? *read : std::nullopt;
 }
 
@@ -47,7 +47,7 @@ void start_session_presence(platform::App& app, PresenceEnvironment environment)
   auto& presence = platform::managed_state<Presence>(app);
   install_session_watch(app, *environment.monitor);
   presence.work.keep_task(
-      platform::spawn_task(record_lock_at_start(presence, *environment.monitor)));
+      platform::spawn_task(record_lock_at_start(presence, environment.monitor)));
   presence.work.keep_task(
       platform::spawn_task(run_presence_heartbeat(app, std::move(environment))));
 }

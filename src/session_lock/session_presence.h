@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -44,7 +45,10 @@ using PresenceSender =
 
 // What presence uses outside the program: the session of the system, and the service.
 struct PresenceEnvironment {
-  platform::SessionMonitor* monitor = &platform::system_session_monitor();
+  // Shared with the lock reads on the session's lane, which may outlive the reader that asked;
+  // the system's monitor is kept for the process and owned by nobody.
+  std::shared_ptr<platform::SessionMonitor> monitor{std::shared_ptr<platform::SessionMonitor>(),
+                                                    &platform::system_session_monitor()};
   PresenceSender send = [](collaboration::Session session, std::string json_body) {
     const collaboration::ServiceClientSettings product;
     return post_session_lock(std::move(session), std::move(json_body), product);
@@ -90,7 +94,7 @@ bool became_active_recently(Presence& presence);
 // caller's thread or the blocking pool: a silent bus delays only presence. Nothing when it
 // cannot be told or when the lane has no room for another read.
 platform::Task<std::optional<platform::SessionLock>> read_lock_in_background(
-    platform::SessionMonitor& monitor);
+    std::shared_ptr<platform::SessionMonitor> monitor);
 
 // The task that reports presence to the service, for the life of the process. While the session
 // watch does not follow the session, it polls the lock state at each cycle.

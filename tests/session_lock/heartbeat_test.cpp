@@ -89,7 +89,7 @@ class Heartbeat : public ::testing::Test {
   }
   void start() {
     PresenceEnvironment environment;
-    environment.monitor = &monitor_;
+    environment.monitor = monitor_;
     environment.send = service_.sender();
     start_session_presence(*shell_.app, environment);
   }
@@ -103,13 +103,13 @@ class Heartbeat : public ::testing::Test {
 
   // Without a watch, the session locks at 1 s and unlocks at 20 s; the reports until 100 s.
   std::vector<Report> lock_and_unlock_without_the_watch() {
-    monitor_.set_watch_reach(FakeSessionMonitor::WatchReach::Nothing);
+    monitor_->set_watch_reach(FakeSessionMonitor::WatchReach::Nothing);
     start();
     return run_task([&]() -> Task<std::vector<Report>> {
       co_await until(1s);
-      monitor_.set_lock(SessionLock::Locked);
+      monitor_->set_lock(SessionLock::Locked);
       co_await until(20s);
-      monitor_.set_lock(SessionLock::Unlocked);
+      monitor_->set_lock(SessionLock::Unlocked);
       co_await until(100s);
       co_return reports();
     });
@@ -120,7 +120,7 @@ class Heartbeat : public ::testing::Test {
   platform::VirtualClockScope clock_;
   platform::Clock::time_point begin_ = platform::monotonic_now();
   ServiceDouble service_;
-  FakeSessionMonitor monitor_;
+  std::shared_ptr<FakeSessionMonitor> monitor_ = std::make_shared<FakeSessionMonitor>();
   std::shared_ptr<collaboration::CollaborationState> state_ =
       std::make_shared<collaboration::CollaborationState>();
   platform::headless::HeadlessApp shell_;
@@ -185,7 +185,7 @@ TEST_F(Heartbeat, ALockThatComesFirstTurnsTheRetriesBackToLocked) {
 }
 
 TEST_F(Heartbeat, ALockedStartIsReportedAtTheFirstCycle) {
-  monitor_.set_lock(SessionLock::Locked);
+  monitor_->set_lock(SessionLock::Locked);
   start();
   const auto sent = run_task([&]() -> Task<std::vector<Report>> {
     co_await until(20s);
@@ -282,18 +282,18 @@ TEST_F(Heartbeat, AWatchThatLostTheBusIsReplacedByThePollUntilItIsBack) {
     // The system bus goes away: the watch says so, and a lock meanwhile is seen by the poll.
     session(SessionEvent::WatchLost);
     co_await until(2s);
-    monitor_.set_lock(SessionLock::Locked);
+    monitor_->set_lock(SessionLock::Locked);
     co_await until(20s);
     // The watch is back: the poll stops, so the lock state it would read changes nothing.
     session(SessionEvent::WatchFollows);
-    monitor_.set_lock(SessionLock::Unlocked);
+    monitor_->set_lock(SessionLock::Unlocked);
     co_await until(50s);
     co_return reports();
   });
   // As without a watch, the poll's change wakes the heartbeat for a second report at once.
   EXPECT_EQ(sent, (std::vector<Report>{{15s, true}, {15s, true}, {30s, true}, {45s, true}}));
   EXPECT_TRUE(presence().locked);
-  EXPECT_EQ(monitor_.read_count(), 3) << "the start, and the two cycles at 15 s";
+  EXPECT_EQ(monitor_->read_count(), 3) << "the start, and the two cycles at 15 s";
 }
 
 TEST_F(Heartbeat, IdleSecondsAreZeroForFiveSecondsAfterBecomingActive) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +48,7 @@ class PresenceTest : public ::testing::Test {
 
   void start() {
     PresenceEnvironment environment;
-    environment.monitor = &monitor_;
+    environment.monitor = monitor_;
     start_session_presence(app(), environment);
   }
 
@@ -61,18 +64,67 @@ class PresenceTest : public ::testing::Test {
 
   // Sends a notification through the running watch and lets the main thread handle it.
   void notify(SessionEvent event) {
-    EXPECT_TRUE(monitor_.send(event));
+    EXPECT_TRUE(monitor_->send(event));
     shell_.backend->pump();
   }
 
   // Declared before the shell: the heartbeat and the watch stop with the shell's states.
-  FakeSessionMonitor monitor_;
+  std::shared_ptr<FakeSessionMonitor> monitor_ = std::make_shared<FakeSessionMonitor>();
   FakeIdleTime idle_;
   platform::headless::HeadlessApp shell_;
 };
 
+// A monitor whose reads wait until the test opens their gate, which outlives the monitor.
+struct ReadGate {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool entered = false;
+  bool open = false;
+};
+
+class GatedMonitor final : public platform::SessionMonitor {
+ public:
+  explicit GatedMonitor(std::shared_ptr<ReadGate> gate) : gate_(std::move(gate)) {}
+  std::optional<SessionLock> read_lock() override {
+    std::unique_lock lock(gate_->mutex);
+    gate_->entered = true;
+    gate_->changed.notify_all();
+    gate_->changed.wait(lock, [&] { return gate_->open; });
+    return SessionLock::Unlocked;
+  }
+  std::unique_ptr<platform::SessionWatch> watch(Listener) override { return nullptr; }
+
+ private:
+  std::shared_ptr<ReadGate> gate_;
+};
+
+// A read stuck in the bus is left behind when the program ends, and it still uses its monitor.
+TEST(PresenceRead, AReadLeftBehindKeepsItsMonitor) {
+  auto gate = std::make_shared<ReadGate>();
+  auto monitor = std::make_shared<GatedMonitor>(gate);
+  const std::weak_ptr<GatedMonitor> kept = monitor;
+  {
+    platform::headless::HeadlessApp shell;
+    ASSERT_TRUE(shell.app->manage(std::make_shared<collaboration::CollaborationState>()));
+    ASSERT_TRUE(shell.app->manage(std::make_shared<Presence>(kClientId)));
+    ASSERT_TRUE(shell.open("main"));
+    PresenceEnvironment environment;
+    environment.monitor = std::move(monitor);
+    start_session_presence(*shell.app, std::move(environment));
+    std::unique_lock lock(gate->mutex);
+    ASSERT_TRUE(gate->changed.wait_for(lock, 10s, [&] { return gate->entered; }));
+  }
+  EXPECT_FALSE(kept.expired()) << "the read left behind lost its monitor";
+  {
+    std::lock_guard lock(gate->mutex);
+    gate->open = true;
+  }
+  gate->changed.notify_all();
+  EXPECT_TRUE(eventually([&] { return kept.expired(); }));
+}
+
 TEST_F(PresenceTest, TheStateAtStartIsRecordedWithoutEventOrCount) {
-  monitor_.set_lock(SessionLock::Locked);
+  monitor_->set_lock(SessionLock::Locked);
   start();
   // Read in the background, recorded when it comes.
   EXPECT_TRUE(eventually([&] { return presence().locked.load(); }));
@@ -83,10 +135,10 @@ TEST_F(PresenceTest, TheStateAtStartIsRecordedWithoutEventOrCount) {
 }
 
 TEST_F(PresenceTest, AnUnknownStateAtStartChangesNothing) {
-  monitor_.set_lock(std::nullopt);
+  monitor_->set_lock(std::nullopt);
   presence().locked = true;
   start();
-  EXPECT_TRUE(eventually([&] { return monitor_.read_count() == 1; }));
+  EXPECT_TRUE(eventually([&] { return monitor_->read_count() == 1; }));
   EXPECT_TRUE(presence().locked);
 }
 
@@ -147,26 +199,26 @@ TEST_F(PresenceTest, AWakeUpGivenWhileNobodyWaitsIsKept) {
 }
 
 TEST_F(PresenceTest, AWatchWithoutTheSessionStillSeesSuspendAndResume) {
-  monitor_.set_watch_reach(FakeSessionMonitor::WatchReach::PowerOnly);
-  EXPECT_FALSE(install_session_watch(app(), monitor_));
-  EXPECT_FALSE(monitor_.send(SessionEvent::Locked));
+  monitor_->set_watch_reach(FakeSessionMonitor::WatchReach::PowerOnly);
+  EXPECT_FALSE(install_session_watch(app(), *monitor_));
+  EXPECT_FALSE(monitor_->send(SessionEvent::Locked));
   notify(SessionEvent::Suspending);
   EXPECT_EQ(heard("main"), std::vector<std::string>{"true"});
 }
 
 TEST_F(PresenceTest, TheWatchNeedsTheMainWindowAndEndsWithIt) {
-  EXPECT_TRUE(install_session_watch(app(), monitor_));
-  EXPECT_TRUE(monitor_.watching());
+  EXPECT_TRUE(install_session_watch(app(), *monitor_));
+  EXPECT_TRUE(monitor_->watching());
   ASSERT_TRUE(window("main").destroy());
   shell_.backend->pump();
-  EXPECT_FALSE(monitor_.watching());
-  EXPECT_FALSE(install_session_watch(app(), monitor_));
-  EXPECT_FALSE(monitor_.watching());
+  EXPECT_FALSE(monitor_->watching());
+  EXPECT_FALSE(install_session_watch(app(), *monitor_));
+  EXPECT_FALSE(monitor_->watching());
 }
 
 TEST_F(PresenceTest, NoWatchAtAllIsReportedAsNotInstalled) {
-  monitor_.set_watch_reach(FakeSessionMonitor::WatchReach::Nothing);
-  EXPECT_FALSE(install_session_watch(app(), monitor_));
+  monitor_->set_watch_reach(FakeSessionMonitor::WatchReach::Nothing);
+  EXPECT_FALSE(install_session_watch(app(), *monitor_));
 }
 
 TEST_F(PresenceTest, CommandsAnswerOnlyTheWorkspace) {

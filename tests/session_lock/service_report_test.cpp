@@ -98,7 +98,7 @@ TEST(PresenceReport, NoAnswerAndAnUnsendableTokenAreFailures) {
 TEST(PresenceReport, ALockIsReportedToTheSignedInService) {
   FakeService service;
   service.set_route("POST", kPath, FakeRoute{204, {}, "", 0ms, 0ms});
-  platform::FakeSessionMonitor monitor;
+  auto monitor = std::make_shared<platform::FakeSessionMonitor>();
   {
     platform::headless::HeadlessApp shell;
     auto state = std::make_shared<collaboration::CollaborationState>();
@@ -108,13 +108,13 @@ TEST(PresenceReport, ALockIsReportedToTheSignedInService) {
         shell.app->manage(std::make_shared<Presence>("3b241101-e2bb-4255-8caf-4136c566a962")));
     ASSERT_TRUE(shell.open("main"));
     PresenceEnvironment environment;
-    environment.monitor = &monitor;
+    environment.monitor = monitor;
     const auto settings = trusting(service);
     environment.send = [settings](collaboration::Session session, std::string body) {
       return post_session_lock(std::move(session), std::move(body), settings);
     };
     start_session_presence(*shell.app, environment);
-    ASSERT_TRUE(monitor.send(platform::SessionEvent::Locked));
+    ASSERT_TRUE(monitor->send(platform::SessionEvent::Locked));
     shell.backend->pump();
     // Waits for the report the lock causes, with a catch-all deadline instead of hanging.
     const auto deadline = std::chrono::steady_clock::now() + 10s;

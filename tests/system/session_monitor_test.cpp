@@ -306,7 +306,7 @@ class LogindPresence : public LogindMonitor {
 
 TEST_F(LogindPresence, TheLockIsPublishedFromLockedHintAndNotFromALockRequest) {
   mock_.own_session_by_pid(kOwnSession);
-  teamloft::start_session_presence(*shell_.app, teamloft::PresenceEnvironment{&monitor_});
+  teamloft::start_session_presence(*shell_.app, teamloft::PresenceEnvironment{});
   ASSERT_TRUE(serve_until([&] { return presence().watch_follows_session.load(); }));
 
   // A lock request that no screen locker carries out, then a suspend to know it was handled.
