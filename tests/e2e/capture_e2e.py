@@ -64,6 +64,7 @@ def red_window(title):
     width, height = SOURCE_SIZE
     geometry = f"{width}x{height}+1500+800"
     shown = [plain_window(title, geometry)]
+    began = time.monotonic()
 
     def viewable():
         # A message box that could not start (its server still settling) is started again, and
@@ -73,10 +74,16 @@ def red_window(title):
             raise cdp.DriverError(f"xmessage ended with {code}; started again")
         # The toolkit does not name its process on the window: the title alone finds it.
         # (xdotool's --onlyvisible misses it on some servers: the map state is read here.)
-        return next(
-            (w for w in subprocess.run(["xdotool", "search", "--name", f"^{re.escape(title)}$"],
-                                       capture_output=True, text=True, timeout=10).stdout.split()
-             if x_map_state(w) == "IsViewable"), None)
+        found = subprocess.run(["xdotool", "search", "--name", f"^{re.escape(title)}$"],
+                               capture_output=True, text=True, timeout=10).stdout.split()
+        states = {window: x_map_state(window) for window in found}
+        # openbox drops a map request that comes while it is still starting (on a display of
+        # the test's own, started just before), and the window then stays unmapped: after a
+        # second, the request is made again.
+        if time.monotonic() - began > 1:
+            for window in (w for w, state in states.items() if state == "IsUnMapped"):
+                subprocess.run(["xdotool", "windowmap", window], capture_output=True, timeout=10)
+        return next((w for w, state in states.items() if state == "IsViewable"), None)
 
     try:
         yield cdp.wait_for(f"the window {title!r} on screen", viewable, 15)
