@@ -23,7 +23,7 @@
 #include "platform/webview/headless/headless_app.h"
 #include "src/desktop/alerts.h"
 #include "src/lib/dispatcher.h"
-#include "tests/desktop/run_command.h"
+#include "tests/fixtures/run_command.h"
 #include "tests/fixtures/run_task.h"
 
 extern char** environ;

@@ -14,8 +14,8 @@
 
 #include "platform/system/sound_player.h"
 #include "src/desktop/ringtone.h"
-#include "tests/desktop/run_command.h"
 #include "tests/fixtures/private_sound_server.h"
+#include "tests/fixtures/run_command.h"
 #include "tests/fixtures/run_task.h"
 
 namespace {
