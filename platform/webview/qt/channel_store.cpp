@@ -65,7 +65,7 @@ void ChannelStore::request(std::string_view path, ChannelRequest request) {
   if (!kept.messages.empty()) {
     std::string bytes = std::move(kept.messages.front());
     kept.messages.pop_front();
-    if (bytes.empty() && kept.messages.empty() && !kept.waiting) channels_.erase(at);
+    if (bytes.empty() && kept.messages.empty()) channels_.erase(at);
     return request.answer(std::move(bytes));
   }
   auto replaced = std::exchange(kept.waiting, std::move(request));

@@ -43,6 +43,7 @@ class ChannelStore {
   std::size_t waiting_requests() const;
 
  private:
+  // Messages wait only while no request does, and a request only while no message does.
   struct Channel {
     std::deque<std::string> messages;
     std::optional<ChannelRequest> waiting;
