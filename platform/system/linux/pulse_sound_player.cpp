@@ -164,7 +164,8 @@ class LoopingSound {
     pa_context_set_state_callback(context_, &LoopingSound::on_context_state, this);
     deadline_ = pa_context_rttime_new(context_, pa_rtclock_now() + kStartBoundUsec,
                                       &LoopingSound::on_deadline, this);
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) {
+    // Starting a server of its own would block the loop while it starts: the desktop's is used.
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
       fail(pa_strerror(pa_context_errno(context_)));
     }
   }
