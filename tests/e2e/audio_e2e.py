@@ -17,6 +17,7 @@ import json
 import math
 import os
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -484,6 +485,14 @@ def a_stop_silences_the_ringtone_at_once(setup):
             expect(late, [], f"ringtones heard after the stop (bound {STOP_BOUND_MS} ms)")
             expect(invoke(session, "direct_call_alert", '{ringing: false, caller: ""}'),
                    stopped_answer, "a stop with nothing playing")
+            # A quit while the ringtone plays ends the player's loop with the process.
+            answers = session.evaluate(RING.replace("RINGS", "1"), 30)
+            expect(answers[0].get("soundStarted"), True, f"ringtone started ({answers})")
+            ringing = cdp.wait_for("the last ringtone's stream reported", watch.streams, 10)
+            session.process.send_signal(signal.SIGTERM)
+            expect(session.process.wait(20), 0, "exit code of a quit while ringing")
+            cdp.wait_for("the last ringtone's stream gone",
+                         lambda: watch.gone_at(next(iter(ringing))), 10)
         finally:
             watch.close()
 
