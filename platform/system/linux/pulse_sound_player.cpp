@@ -166,13 +166,13 @@ class LoopingSound {
                                       &LoopingSound::on_deadline, this);
     // Starting a server of its own would block the loop while it starts: the desktop's is used.
     if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-      fail(pa_strerror(pa_context_errno(context_)));
+      fail_with_server_error();
     }
   }
 
   void open_stream() {
     stream_ = pa_stream_new(context_, "Ringtone", &pcm_->spec, nullptr);
-    if (!stream_) return fail(pa_strerror(pa_context_errno(context_)));
+    if (!stream_) return fail_with_server_error();
     pa_stream_set_state_callback(stream_, &LoopingSound::on_stream_state, this);
     pa_stream_set_write_callback(stream_, &LoopingSound::on_write, this);
     pa_buffer_attr buffer;
@@ -183,7 +183,7 @@ class LoopingSound {
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     if (pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
                                    nullptr) < 0) {
-      fail(pa_strerror(pa_context_errno(context_)));
+      fail_with_server_error();
     }
   }
 
@@ -193,7 +193,7 @@ class LoopingSound {
     while (wanted > 0) {
       const std::size_t size = std::min(wanted, samples.size() - at_);
       if (pa_stream_write(stream_, samples.data() + at_, size, nullptr, 0, PA_SEEK_RELATIVE) < 0) {
-        return fail(pa_strerror(pa_context_errno(context_)));
+        return fail_with_server_error();
       }
       at_ = (at_ + size) % samples.size();
       wanted -= size;
@@ -206,6 +206,12 @@ class LoopingSound {
 
   // The server refused or dropped the sound: it ends, and a start under way says why.
   void fail(const char* why) { end(why); }
+  // The same, with the connection's own reason. A failure that libpulse reported through the
+  // state callbacks already ended everything, the connection included.
+  void fail_with_server_error() {
+    if (!context_) return;
+    fail(pa_strerror(pa_context_errno(context_)));
+  }
 
   static void on_context_state(pa_context* context, void* self) {
     auto* sound = static_cast<LoopingSound*>(self);
