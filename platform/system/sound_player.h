@@ -18,9 +18,11 @@ class SoundPlayer {
   virtual ~SoundPlayer() = default;
   // Starts `wave` repeating until `stop_looping`; it replaces a looping sound that is playing.
   // The start is asked for now; the task answers once the sound plays, or with the reason it
-  // could not start (one that a newer start or stop replaced before it began never does).
+  // could not start (one that a newer start or stop replaced before it began never does, nor
+  // one whose sound server has not answered within a few seconds).
   virtual Task<Result<void>> play_looping(std::string wave) = 0;
-  // Stops the looping sound; nothing happens when none plays. Never waits.
+  // Stops the looping sound at once, whatever the server still holds of it; nothing happens
+  // when none plays. Never waits.
   virtual void stop_looping() = 0;
   // Asks for the desktop's sound for the event and returns at once, without waiting for it to
   // play; an error when it cannot be asked for.

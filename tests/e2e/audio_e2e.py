@@ -1,11 +1,11 @@
 """End-to-end tests of computer audio from a call window of the client: with the browser's
 sandbox on, a page of the program that plays sound is not in the captured audio, another
 process's sound is; and a new sound reaches the page from its start, bursts a tenth of a second
-into it included.
+into it included. And the ringtone: a stop silences it at once, however many rings came before.
 
     /usr/bin/python3 audio_e2e.py <teamloft> <print_security_policy> <group>
 
-Groups: sandbox, bursts. Needs an X display with a window manager
+Groups: sandbox, bursts, ringtone. Needs an X display with a window manager
 (scripts/with-test-services.sh). The program gets a PulseAudio server of its own, so that no other
 test's sound reaches the capture and the program is its only recorder, as on a user's desktop.
 Chromium refuses to run its sandbox as root: as root, the program runs as an unprivileged user of
@@ -17,6 +17,7 @@ import json
 import math
 import os
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -29,7 +30,7 @@ import wave
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
 from capture_e2e import call_command, open_call_page, red_window, start_capture  # noqa: E402
-from client_e2e import Folders, run_group  # noqa: E402
+from client_e2e import Folders, invoke, run_group  # noqa: E402
 from support import expect, with_deadline  # noqa: E402
 
 SAMPLE_RATE = 48000
@@ -367,9 +368,139 @@ def every_burst_of_a_new_sound_arrives(setup):
         shutil.rmtree(folder, ignore_errors=True)
 
 
+class StreamWatch:
+    """The playback streams of `server` as `pactl subscribe` reports them: which are there, and
+    the wall-clock moment (s) each one was reported gone."""
+
+    def __init__(self, server):
+        self.lock = threading.Lock()
+        self.live = set()
+        self.gone = {}
+        self.process = subprocess.Popen(
+            ["stdbuf", "-oL", "pactl", "--server", server, "subscribe"], stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL, text=True, start_new_session=True)
+        self.reader = threading.Thread(target=self.read, daemon=True)
+        self.reader.start()
+
+    def read(self):
+        for line in self.process.stdout:
+            words = line.split()
+            # Event 'new' on sink-input #12
+            if len(words) != 5 or words[3] != "sink-input":
+                continue
+            index, kind = words[4], words[1].strip("'")
+            with self.lock:
+                if kind == "new":
+                    self.live.add(index)
+                elif kind == "remove":
+                    self.live.discard(index)
+                    self.gone[index] = time.time()
+
+    def streams(self):
+        with self.lock:
+            return set(self.live)
+
+    def gone_at(self, index):
+        with self.lock:
+            return self.gone.get(index)
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(10)
+        self.reader.join(5)
+
+
+def loudest_recorded(server, sink, seconds):
+    """The loudest sample of what `sink` plays over the next `seconds`, as its monitor hears it,
+    and how many seconds of sound the monitor gave."""
+    recorder = subprocess.Popen(
+        ["parec", "--server", server, "-d", f"{sink}.monitor", "--raw", "--format=s16le",
+         "--rate=48000", "--channels=2"], stdout=subprocess.PIPE,
+        stderr=subprocess.DEVNULL, start_new_session=True)
+    recorded = bytearray()
+    reader = threading.Thread(target=lambda: recorded.extend(recorder.stdout.read()), daemon=True)
+    reader.start()
+    time.sleep(seconds)
+    recorder.terminate()
+    recorder.wait(10)
+    reader.join(5)
+    # A null sink that plays nothing hands its monitor little, and late: what came is all there
+    # is to judge by.
+    samples = struct.unpack(f"<{len(recorded) // 2}h", bytes(recorded[:len(recorded) // 2 * 2]))
+    return max((abs(sample) for sample in samples), default=0), len(samples) / 2 / SAMPLE_RATE
+
+
+RING = """
+(async (rings) => {
+  const answers = [];
+  for (let i = 0; i < rings; i++) {
+    answers.push(await window.desktop.invoke("direct_call_alert", {ringing: true, caller: "Ringer"})
+      .then((v) => v, (e) => ({rejected: e})));
+  }
+  return answers;
+})(RINGS)
+"""
+
+# The stop's answer with the wall-clock moment (ms) the page had it.
+STOP = """
+window.desktop.invoke("direct_call_alert", {ringing: false, caller: ""})
+  .then((v) => ({reply: v, at: performance.timeOrigin + performance.now()}), (e) => ({rejected: e}))
+"""
+
+STOP_BOUND_MS = 100
+# Well after the bound, and as long as the ringtone, so that one still playing is heard.
+RECORD_FROM_S = 0.3
+RECORD_S = 2.5
+
+
+def a_stop_silences_the_ringtone_at_once(setup):
+    stopped_answer = {"ringing": False, "soundStarted": False, "notificationShown": False}
+    with sound_server() as server, Folders(setup) as folders:
+        watch = StreamWatch(server)
+        try:
+            session = folders.start(extra_env={"PULSE_SERVER": server})
+            late = []
+            for rings, sequence in ((1, "ring, stop"), (2, "ring, ring, stop")):
+                cdp.wait_for("no stream before the rings", lambda: not watch.streams(), 10)
+                answers = session.evaluate(RING.replace("RINGS", str(rings)), 30)
+                expect([answer.get("soundStarted") for answer in answers], [True] * rings,
+                       f"{sequence}: ringtone started ({answers})")
+                ringing = cdp.wait_for(f"{sequence}: the ringtone's stream reported",
+                                       lambda: watch.streams(), 10)
+                expect(len(ringing), 1, f"{sequence}: streams while ringing")
+                stop = session.evaluate(STOP)
+                expect(stop.get("reply"), stopped_answer, f"{sequence}: stop answer")
+                stopped = stop["at"] / 1000
+                time.sleep(max(0.0, stopped + RECORD_FROM_S - time.time()))
+                loudest, heard_s = loudest_recorded(server, "e2e_sink", RECORD_S)
+                gone = cdp.wait_for(f"{sequence}: the ringtone's stream gone",
+                                    lambda: watch.gone_at(next(iter(ringing))), 10)
+                stayed_ms = (gone - stopped) * 1000
+                print(f"{sequence}: the stream stayed {stayed_ms:.0f} ms after the stop's "
+                      f"answer; loudest sample of the {heard_s:.2f} s recorded from "
+                      f"{RECORD_FROM_S} s after it: {loudest}")
+                if stayed_ms > STOP_BOUND_MS or loudest > 0:
+                    late.append(f"{sequence}: stream stayed {stayed_ms:.0f} ms, loudest "
+                                f"{loudest}")
+            expect(late, [], f"ringtones heard after the stop (bound {STOP_BOUND_MS} ms)")
+            expect(invoke(session, "direct_call_alert", '{ringing: false, caller: ""}'),
+                   stopped_answer, "a stop with nothing playing")
+            # A quit while the ringtone plays ends the player's loop with the process.
+            answers = session.evaluate(RING.replace("RINGS", "1"), 30)
+            expect(answers[0].get("soundStarted"), True, f"ringtone started ({answers})")
+            ringing = cdp.wait_for("the last ringtone's stream reported", watch.streams, 10)
+            session.process.send_signal(signal.SIGTERM)
+            expect(session.process.wait(20), 0, "exit code of a quit while ringing")
+            cdp.wait_for("the last ringtone's stream gone",
+                         lambda: watch.gone_at(next(iter(ringing))), 10)
+        finally:
+            watch.close()
+
+
 GROUPS = {
     "sandbox": [a_sandboxed_call_page_is_not_in_the_computer_audio],
     "bursts": [every_burst_of_a_new_sound_arrives],
+    "ringtone": [a_stop_silences_the_ringtone_at_once],
 }
 
 
