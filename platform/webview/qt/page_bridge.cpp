@@ -20,6 +20,7 @@ PageBridge::PageBridge(std::string label, const std::string& channel_token, Back
       channel_token_(QString::fromStdString(channel_token)),
       events_(events),
       current_url_(std::move(current_url)),
+      app_document_(is_app_origin(current_url_())),
       self_(std::make_shared<PageBridge*>(this)) {}
 
 PageBridge::~PageBridge() = default;
@@ -53,8 +54,12 @@ QString PageBridge::channelToken() const {
 }
 
 void PageBridge::follow_url(const QUrl& url) {
-  if (is_app_origin(url)) return;
-  // A reply that is still on its way holds the old route, which now leads nowhere.
+  const bool app_document = is_app_origin(url);
+  if (app_document == app_document_) return;
+  app_document_ = app_document;
+  // A reply that is still on its way holds the old route, which now leads nowhere: what was owed
+  // to our documents never reaches another origin's, nor the refusals of another origin's calls
+  // a later document of ours.
   self_ = std::make_shared<PageBridge*>(this);
 }
 

@@ -38,8 +38,8 @@ class PageBridge final : public QObject {
   // properties go to whichever document opens the channel.
   Q_INVOKABLE QString channelToken() const;
 
-  // The window's page now shows `url`. Once it has left the application's origin, the replies
-  // still owed to the documents before are never sent.
+  // The window's page now shows `url`. When it leaves the application's origin, or comes back
+  // to it, the replies still owed to the documents before are never sent.
   void follow_url(const QUrl& url);
 
   // Events of one name in order, in one message to the page, which hands each payload to each
@@ -61,9 +61,10 @@ class PageBridge final : public QObject {
   QString channel_token_;
   BackendEvents& events_;
   std::function<QUrl()> current_url_;
+  bool app_document_;  // what the last URL followed was
   // Replies may come from any thread and after the window is gone: they hold this weakly and
   // look at it only on the main thread, where the bridge is destroyed. It is made anew when the
-  // page leaves the application's origin, which lets go every reply owed until then.
+  // page leaves the application's origin or comes back, which lets go every reply owed then.
   std::shared_ptr<PageBridge*> self_;
 };
 
