@@ -425,6 +425,12 @@ void App::focus_changed(const std::string& label, bool focused) {
                     WindowEvent{focused ? WindowEventKind::Focused : WindowEventKind::Unfocused});
 }
 
+void App::url_changed(const std::string& label) {
+  // The listeners were registered by documents of the application's origin: once the window
+  // shows another origin they are no one's, and a later document of ours registers its own.
+  if (!is_app_origin(label)) listeners_.erase(label);
+}
+
 PermissionAnswer App::permission_requested(const std::string& label, unsigned kind) {
   if (!permission_callback_ || !windows_.count(label)) return PermissionAnswer::Default;
   return permission_callback_(Window(*this, label), kind);

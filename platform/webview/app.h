@@ -238,6 +238,7 @@ class App final : private BackendEvents {
   bool close_requested(const std::string& label) override;
   void destroyed(const std::string& label) override;
   void focus_changed(const std::string& label, bool focused) override;
+  void url_changed(const std::string& label) override;
   PermissionAnswer permission_requested(const std::string& label, unsigned kind) override;
   std::optional<ServedAsset> serve(const std::string& path) override;
   void fire_window_event(const std::string& label, WindowEvent event);

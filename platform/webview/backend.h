@@ -126,6 +126,8 @@ class BackendEvents {
   virtual bool close_requested(const std::string& label) = 0;
   virtual void destroyed(const std::string& label) = 0;
   virtual void focus_changed(const std::string& label, bool focused) = 0;
+  // The window's page shows another URL (a navigation, or a change within the document).
+  virtual void url_changed(const std::string& label) = 0;
   // Permission kinds: 0 microphone, 1 camera, larger numbers for every other kind.
   virtual PermissionAnswer permission_requested(const std::string& label, unsigned kind) = 0;
   // The document at `path` (path and query of an app-origin URL); nothing when not found.

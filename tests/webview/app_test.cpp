@@ -96,6 +96,47 @@ TEST(App, EventsReachOnlyListeningPagesAndStopAfterUnlisten) {
   EXPECT_EQ(shell.backend->window("main")->events.size(), 1u);
 }
 
+TEST(App, ListenersGoWhenTheWindowLeavesTheApplicationOrigin) {
+  const std::vector<std::pair<std::string, bool>> cases{
+      {"app://localhost/other.html#part", true},
+      {"https://example.com/", false},
+      {"http://127.0.0.1:8080/", false},
+      {"app://localhost:8080/index.html", false},
+      {"app://user@localhost/index.html", false},
+      {"http://app.localhost/index.html", false},
+      {"about:blank", false},
+  };
+  for (const auto& [url, kept] : cases) {
+    Shell shell;
+    shell.open("main");
+    auto listened = shell.backend->invoke_and_wait(
+        "main", "plugin:event|listen", Json{{"event", "teamloft-backgrounded"}, {"handler", 7}});
+    ASSERT_TRUE(listened && listened->ok) << url;
+
+    shell.backend->navigate("main", url);
+    ASSERT_TRUE(shell.app->emit_to_all_windows("teamloft-backgrounded", Json(nullptr)));
+    shell.backend->pump();
+    EXPECT_EQ(shell.backend->window("main")->events.size(), kept ? 1u : 0u) << url;
+
+    // Back on the application's origin, a document starts clean: only what it registers
+    // itself is heard.
+    shell.backend->navigate("main", "app://localhost/index.html");
+    ASSERT_TRUE(shell.app->emit_to_all_windows("teamloft-backgrounded", Json(nullptr)));
+    shell.backend->pump();
+    EXPECT_EQ(shell.backend->window("main")->events.size(), kept ? 2u : 0u) << url;
+    listened = shell.backend->invoke_and_wait(
+        "main", "plugin:event|listen", Json{{"event", "teamloft-backgrounded"}, {"handler", 9}});
+    ASSERT_TRUE(listened && listened->ok) << url;
+    ASSERT_TRUE(shell.app->emit_to_all_windows("teamloft-backgrounded", Json(nullptr)));
+    shell.backend->pump();
+    const auto& events = shell.backend->window("main")->events;
+    ASSERT_EQ(events.size(), kept ? 3u : 1u) << url;
+    const std::vector<std::uint32_t> heard_by =
+        kept ? std::vector<std::uint32_t>{7, 9} : std::vector<std::uint32_t>{9};
+    EXPECT_EQ(events.back().handler_ids, heard_by) << url;
+  }
+}
+
 TEST(App, ChannelMessagesArriveInOrderFromAnyThread) {
   Shell shell;
   shell.open("call-1");

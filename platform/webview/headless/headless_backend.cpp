@@ -366,7 +366,10 @@ PermissionAnswer HeadlessBackend::request_permission(const std::string& label, u
 }
 
 void HeadlessBackend::navigate(const std::string& label, std::string url) {
-  if (auto* record = window(label)) record->url = std::move(url);
+  auto* record = window(label);
+  if (!record) return;
+  record->url = std::move(url);
+  if (events_) events_->url_changed(label);
 }
 
 void HeadlessBackend::click_tray(const std::string& id, TrayClick click) {

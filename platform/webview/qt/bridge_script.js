@@ -4,8 +4,23 @@
 
 (function installDesktop() {
   // Only the application's own pages get the object; the native side refuses other origins too.
-  if (location.protocol !== "app:" || location.host !== "localhost") return;
-  if (typeof qt === "undefined" || !qt.webChannelTransport) return;
+  const here = new URL(location.href);
+  if (here.protocol !== "app:" || here.hostname !== "localhost") return;
+  if (here.port !== "" || here.username !== "" || here.password !== "") return;
+
+  // The transport itself stays in an isolated world (transport_relay.js): messages cross to it
+  // as events on the document. A send that no relay cancelled found no transport.
+  const transport = {
+    onmessage: null,
+    send(text) {
+      document.dispatchEvent(new CustomEvent("desktop-transport-send", { detail: text }));
+    },
+  };
+  const probe = new CustomEvent("desktop-transport-send", { cancelable: true, detail: null });
+  if (document.dispatchEvent(probe)) return;
+  document.addEventListener("desktop-transport-receive", (event) => {
+    if (transport.onmessage) transport.onmessage({ data: event.detail });
+  });
 
   const pendingCalls = new Map();
   const eventHandlers = new Map();
@@ -71,13 +86,18 @@
   }
 
   const bridge = new Promise((resolve) => {
-    new QWebChannel(qt.webChannelTransport, (webChannel) => {
+    new QWebChannel(transport, (webChannel) => {
       const native = webChannel.objects.desktopBridge;
       native.replied.connect(onReply);
       native.eventsArrived.connect(onEvents);
       resolve(native);
     });
   });
+  // The secret of this window's channel requests: asked for, not published, and answered only
+  // to a document of the application's origin.
+  const channelToken = bridge.then(
+    (native) => new Promise((resolve) => native.channelToken(resolve)),
+  );
 
   function base64Of(bytes) {
     let text = "";
@@ -143,8 +163,8 @@
     }
 
     async #listen() {
-      const native = await bridge;
-      let next = nextMessage(native.channelToken, this.id);
+      const token = await channelToken;
+      let next = nextMessage(token, this.id);
       for (;;) {
         let buffer;
         try {
@@ -154,7 +174,7 @@
           break;
         }
         // The next request is open before this message is handed on.
-        if (buffer.byteLength !== 0) next = nextMessage(native.channelToken, this.id);
+        if (buffer.byteLength !== 0) next = nextMessage(token, this.id);
         try {
           this.onmessage(buffer);
         } catch (error) {

@@ -20,6 +20,7 @@ PageBridge::PageBridge(std::string label, const std::string& channel_token, Back
       channel_token_(QString::fromStdString(channel_token)),
       events_(events),
       current_url_(std::move(current_url)),
+      app_document_(is_app_origin(current_url_())),
       self_(std::make_shared<PageBridge*>(this)) {}
 
 PageBridge::~PageBridge() = default;
@@ -37,17 +38,36 @@ ReplyHandle PageBridge::reply_handle(int call_id) {
     QMetaObject::invokeMethod(
         application,
         [route, call_id, ok, text = std::move(text)] {
-          if (auto bridge = route.lock()) emit(*bridge)->replied(call_id, ok, text);
+          auto bridge = route.lock();
+          if (bridge && (*bridge)->shows_app_document()) emit(*bridge)->replied(call_id, ok, text);
         },
         Qt::QueuedConnection);
   });
 }
 
+bool PageBridge::shows_app_document() const {
+  return is_app_origin(current_url_());
+}
+
+QString PageBridge::channelToken() const {
+  return shows_app_document() ? channel_token_ : QString();
+}
+
+void PageBridge::follow_url(const QUrl& url) {
+  const bool app_document = is_app_origin(url);
+  if (app_document == app_document_) return;
+  app_document_ = app_document;
+  // A reply that is still on its way holds the old route, which now leads nowhere: what was owed
+  // to our documents never reaches another origin's, nor the refusals of another origin's calls
+  // a later document of ours.
+  self_ = std::make_shared<PageBridge*>(this);
+}
+
 void PageBridge::invoke(int callId, const QString& command, const QString& args, bool bytes) {
   ReplyHandle reply = reply_handle(callId);
   const std::string name = command.toStdString();
-  // Same rule as the core: only the application's own pages reach commands. The page script
-  // is not injected elsewhere, but the channel transport outlives a navigation.
+  // Same rule as the core: only the application's own pages reach commands. The transport is
+  // out of reach of other documents' scripts; this holds whatever reaches it.
   if (!is_app_origin(current_url_())) {
     reply.reject("Command " + name + " not allowed by ACL");
     return;
@@ -70,6 +90,8 @@ void PageBridge::invoke(int callId, const QString& command, const QString& args,
 void PageBridge::deliver_events(const std::string& event,
                                 const std::vector<std::string>& payloads_json,
                                 const std::vector<std::uint32_t>& handler_ids) {
+  // A page of another origin has no listeners of its own; those of the page before are not its.
+  if (!shows_app_document()) return;
   // The payloads are JSON texts already; splice them in rather than parse and write them again.
   // One message for the whole batch: each message over the channel costs the main thread and
   // the page far more than the bytes it carries.

@@ -1,6 +1,7 @@
 // The native half of `window.desktop`: one object per window, published to the page over
 // QWebChannel. Calls become InvokeBody + ReplyHandle for the core; replies and events go back
-// as signals. Byte-channel messages take the scheme handler's road (channel_store.h).
+// as signals, and only while the window shows a document of the application's origin.
+// Byte-channel messages take the scheme handler's road (channel_store.h).
 #pragma once
 
 #include <cstdint>
@@ -22,8 +23,6 @@ bool is_app_origin(const QUrl& url);
 
 class PageBridge final : public QObject {
   Q_OBJECT
-  // The window's secret part of its channel requests (see channel_store.h).
-  Q_PROPERTY(QString channelToken MEMBER channel_token_ CONSTANT)
 
  public:
   // `current_url` reads the page's URL at call time, so a page that navigated elsewhere is
@@ -34,6 +33,14 @@ class PageBridge final : public QObject {
 
   // From the page: `args` is JSON text, or Base64 of raw bytes when `bytes` is set.
   Q_INVOKABLE void invoke(int callId, const QString& command, const QString& args, bool bytes);
+  // The window's secret part of its channel requests (see channel_store.h), answered to a
+  // document of the application's origin only; any other gets an empty text. Not a property:
+  // properties go to whichever document opens the channel.
+  Q_INVOKABLE QString channelToken() const;
+
+  // The window's page now shows `url`. When it leaves the application's origin, or comes back
+  // to it, the replies still owed to the documents before are never sent.
+  void follow_url(const QUrl& url);
 
   // Events of one name in order, in one message to the page, which hands each payload to each
   // of its listeners `handler_ids` as an event of its own.
@@ -46,13 +53,18 @@ class PageBridge final : public QObject {
 
  private:
   ReplyHandle reply_handle(int call_id);
+  // True while the page shows a document of the application's origin: the only kind the
+  // bridge sends anything to.
+  bool shows_app_document() const;
 
   std::string label_;
   QString channel_token_;
   BackendEvents& events_;
   std::function<QUrl()> current_url_;
+  bool app_document_;  // what the last URL followed was
   // Replies may come from any thread and after the window is gone: they hold this weakly and
-  // look at it only on the main thread, where the bridge is destroyed.
+  // look at it only on the main thread, where the bridge is destroyed. It is made anew when the
+  // page leaves the application's origin or comes back, which lets go every reply owed then.
   std::shared_ptr<PageBridge*> self_;
 };
 

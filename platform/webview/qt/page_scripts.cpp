@@ -10,6 +10,10 @@ constexpr char kBridgeScript[] =
 #include "bridge_script.inc"
     ;
 
+constexpr char kTransportRelayScript[] =
+#include "transport_relay.inc"
+    ;
+
 QString web_channel_library() {
   QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
   if (!file.open(QIODevice::ReadOnly)) return {};
@@ -17,6 +21,16 @@ QString web_channel_library() {
 }
 
 }  // namespace
+
+QWebEngineScript transport_relay_script() {
+  QWebEngineScript script;
+  script.setName(QStringLiteral("desktop-transport-relay"));
+  script.setSourceCode(QString::fromUtf8(kTransportRelayScript));
+  script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+  script.setWorldId(kTransportWorld);
+  script.setRunsOnSubFrames(false);
+  return script;
+}
 
 QWebEngineScript desktop_page_script() {
   // One function scope around both parts keeps QWebChannel out of the page's globals; only

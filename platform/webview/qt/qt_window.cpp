@@ -143,13 +143,17 @@ QtWindowBackend::QtWindowBackend(const WindowOptions& options, BackendEvents& ev
       skip_taskbar_(options.skip_taskbar),
       compositing_(compositing) {
   auto* page = new QWebEnginePage(&profile, view_.get());
+  // The relay first: the bridge finds it in place when it runs.
+  page->scripts().insert(transport_relay_script());
   page->scripts().insert(desktop_page_script());
   auto* channel = new QWebChannel(page);
   channels_.open_window(channel_token_);
   bridge_ = new PageBridge(
       label_, channel_token_, events_, [page] { return page->url(); }, channel);
   channel->registerObject(QString::fromLatin1(kBridgeObjectName), bridge_.data());
-  page->setWebChannel(channel, QWebEngineScript::MainWorld);
+  page->setWebChannel(channel, kTransportWorld);
+  url_followed_ = QObject::connect(page, &QWebEnginePage::urlChanged, view_.get(),
+                                   [this](const QUrl& url) { follow_url(url); });
   route_permission_requests(*page, label_, events_);
   view_->setPage(page);
 
@@ -174,6 +178,8 @@ QtWindowBackend::QtWindowBackend(const WindowOptions& options, BackendEvents& ev
 }
 
 QtWindowBackend::~QtWindowBackend() {
+  // The view and its page outlive this object's other members by a little.
+  QObject::disconnect(url_followed_);
   channels_.drop_window(channel_token_);
 }
 
@@ -259,6 +265,11 @@ void QtWindowBackend::report_gone() {
   QMetaObject::invokeMethod(
       QCoreApplication::instance(), [events, label] { events->destroyed(label); },
       Qt::QueuedConnection);
+}
+
+void QtWindowBackend::follow_url(const QUrl& url) {
+  if (bridge_) bridge_->follow_url(url);
+  if (!gone_) events_.url_changed(label_);
 }
 
 Result<std::string> QtWindowBackend::url() const {

@@ -107,6 +107,9 @@ class QtWindowBackend final : public WindowBackend {
   void follow_compositor(bool running);
   // The window left the screen for good: tell the core once, after the hide has happened.
   void report_gone();
+  // The page's URL changed: what the bridge and the core owe to a document of the
+  // application's origin goes once the page has left that origin.
+  void follow_url(const QUrl& url);
   double scale() const;
 
   std::string label_;
@@ -118,6 +121,7 @@ class QtWindowBackend final : public WindowBackend {
   // Owned by the page's web channel; guarded, since the page can ask a published object to
   // delete itself.
   QPointer<PageBridge> bridge_;
+  QMetaObject::Connection url_followed_;
   std::optional<Theme> theme_;
   bool skip_taskbar_ = false;
   bool gone_ = false;
