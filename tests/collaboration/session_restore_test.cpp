@@ -260,7 +260,10 @@ TEST_F(SessionRestore, DisconnectStopsAtAFailedForgetOrABrokenLock) {
 TEST_F(SessionRestore, AKeyringThatStopsAnsweringEndsRestoreAndSignOutAtTheBound) {
   remember(service_.base_url(), "tok-1", nullptr);
   const Session signed_in{"https://other.example", "tok-0", "org"};
-  const auto running = stream();
+  // A stream that waits on no clock: the virtual one below ends every timer it holds.
+  platform::OneShot<bool> never;
+  const auto running = platform::spawn_task(
+      [never]() mutable -> platform::Task<void> { (void)co_await never.receive(); });
   {
     auto guard = state_.lock();
     guard->current_session = signed_in;

@@ -30,10 +30,18 @@ Result<void> MemoryCredentialStore::remove(std::string_view target) {
   return success();
 }
 
+MemoryCredentialStore::~MemoryCredentialStore() {
+  std::unique_lock lock(mutex_);
+  holding_ = false;
+  released_.notify_all();
+  released_.wait(lock, [this] { return held_ == 0; });
+}
+
 void MemoryCredentialStore::wait_while_held(std::unique_lock<std::mutex>& lock) {
   ++held_;
   released_.wait(lock, [this] { return !holding_; });
   --held_;
+  released_.notify_all();
 }
 
 void MemoryCredentialStore::hold(bool holding) {

@@ -15,6 +15,13 @@ namespace platform {
 
 class MemoryCredentialStore final : public CredentialStore {
  public:
+  MemoryCredentialStore() = default;
+  // Lets go of a hold and waits until the calls it held have ended: a lane that borrowed the
+  // store may still be inside one of them.
+  ~MemoryCredentialStore() override;
+  MemoryCredentialStore(const MemoryCredentialStore&) = delete;
+  MemoryCredentialStore& operator=(const MemoryCredentialStore&) = delete;
+
   struct Entry {
     std::string user_name;
     std::string blob;
@@ -53,7 +60,8 @@ class MemoryCredentialStore final : public CredentialStore {
   int writes_ = 0;
 };
 
-// `store` for a lane that must not own it: the test keeps it beyond the lane's calls.
+// `store` for a lane that must not own it: the test keeps it beyond the lane's calls (a memory
+// store waits for a call it holds when it goes).
 inline std::shared_ptr<CredentialStore> borrowed_store(CredentialStore& store) {
   return std::shared_ptr<CredentialStore>(std::shared_ptr<void>(), &store);
 }
