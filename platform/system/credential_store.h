@@ -26,8 +26,9 @@ class CredentialStore {
   virtual Result<void> remove(std::string_view target) = 0;
 };
 
-// The store of the user's desktop session, kept for the whole process. Blocking calls: run them
-// on the blocking pool or on a thread that may wait.
+// The store of the user's desktop session, kept for the whole process. Blocking calls that may
+// wait for the keyring as long as D-Bus lets them: the program asks it through its lane
+// (`system_credentials`, credential_lane.h), never from a thread that others wait for.
 CredentialStore& system_credential_store();
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include "platform/base/guard.h"
 #include "platform/base/result.h"
 #include "platform/runtime/owned.h"
+#include "src/collaboration/session_steps.h"
 
 namespace teamloft::collaboration {
 
@@ -31,7 +32,11 @@ struct Collaboration {
   std::optional<platform::OwnedTask> events_task;
 };
 
-using CollaborationState = platform::BreakableMutex<Collaboration>;
+// The state and the line of the steps that change it. The lock is held only for the changes
+// themselves; a step that also waits for the keyring holds its turn in `steps` instead.
+struct CollaborationState : platform::BreakableMutex<Collaboration> {
+  SessionSteps steps;
+};
 
 // Ends the organization's event stream, if one runs; called with the state's lock held, which
 // the stream never takes.

@@ -129,25 +129,34 @@ Task<void> log_out(const CollaborationServices& services, std::string base, std:
                            bearer_request("POST", "/auth/logout", std::move(token)));
 }
 
-// The state update under one hold of the lock.
-Result<Json> install_session(CollaborationState& state, const std::string& base,
-                             Result<Json> result, const CollaborationServices& services) {
-  auto guard = state.lock();
-  if (guard.broken()) return platform::error(kConnectionBusy);
-  guard->google_cancel.reset();
-  if (!result) return result;
-  const auto token = string_member(*result, "token");
-  if (!token) return platform::error(kInvalidGoogleResponse);
-  const Json* user = member(*result, "user");
-  if (user == nullptr) return platform::error(kInvalidGoogleAccount);
-
-  stop_events_stream(*guard);
-  Session session{base, *token, std::nullopt};
-  if (auto saved = save_remembered_session(session, *services.credentials); !saved) {
-    return saved.error();
+// The state update, as one of the session's steps. The lock is held for the changes only: the
+// new session is remembered between them, and installed once the keyring has taken it.
+Task<Result<Json>> install_session(CollaborationState& state, std::string base, Result<Json> result,
+                                   CollaborationServices services) {
+  const auto turn = co_await state.steps.next_turn();
+  Session session;
+  Json user;
+  {
+    auto guard = state.lock();
+    if (guard.broken()) co_return platform::error(kConnectionBusy);
+    guard->google_cancel.reset();
+    if (!result) co_return result;
+    const auto token = string_member(*result, "token");
+    if (!token) co_return platform::error(kInvalidGoogleResponse);
+    const Json* account = member(*result, "user");
+    if (account == nullptr) co_return platform::error(kInvalidGoogleAccount);
+    user = *account;
+    stop_events_stream(*guard);
+    session = Session{std::move(base), *token, std::nullopt};
   }
+  // A failed save leaves the previous session in place (its stream stays stopped).
+  if (auto saved = co_await save_remembered_session(session, *services.credentials); !saved) {
+    co_return saved.error();
+  }
+  auto guard = state.lock();
+  if (guard.broken()) co_return platform::error(kConnectionBusy);
   guard->current_session = std::move(session);
-  return Json{{"user", *user}};
+  co_return Json{{"user", std::move(user)}};
 }
 
 }  // namespace
@@ -198,7 +207,7 @@ Task<Result<Json>> run_google_sign_in(std::string base_url, std::string time_zon
                              ticket_request("/auth/google/cancel", *steps.ticket));
   }
 
-  co_return install_session(state, *base, std::move(result), services);
+  co_return co_await install_session(state, *base, std::move(result), services);
 }
 
 Task<Result<Json>> shared_google_auth(std::string base_url, std::string time_zone,

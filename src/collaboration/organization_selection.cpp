@@ -22,30 +22,60 @@ platform::OwnedTask start_stream(platform::App& app, const Session& checked, con
       run_collaboration_events(app, checked.base, checked.token, org, socket));
 }
 
-// Recording the organization, saving it and swapping the stream happen under one hold of the
-// lock: two selections that overlap cannot interleave between these steps and leave the
-// remembered organization different from the stream that runs. The new stream is started
-// inside the hold, after the lock was found sound, so no stream is ever left running without
-// its handle in the state (nothing could stop it then); it starts before the previous one is
-// stopped.
-Result<Json> record_and_swap_stream(platform::App& app, CollaborationState& state,
-                                    const std::string& org, const Session& checked,
-                                    const CollaborationServices& services) {
-  auto guard = state.lock();
-  if (guard.broken()) return platform::error(kConnectionBusy);
-  // Signed out while the check ran: nothing is recorded, but the stream still starts (and is
-  // registered, so the next selection, leave or sign-in stops it).
-  if (guard->current_session) {
-    guard->current_session->organization_id = org;
-    // A failed save keeps the new organization in memory and leaves the streams as they are.
-    if (auto saved = save_remembered_session(*guard->current_session, *services.credentials);
-        !saved) {
-      return saved.error();
+// Recording the organization, saving it and swapping the stream are one step in the session's
+// line: two selections that overlap cannot interleave between these steps and leave the
+// remembered organization different from the stream that runs. The state's lock is held for the
+// changes only, never while the keyring is asked, so readers of the session go on meanwhile.
+// The new stream is started once the lock is found sound, so no stream is ever left running
+// without its handle in the state (nothing could stop it then); it starts before the previous
+// one is stopped.
+Task<Result<Json>> record_and_swap_stream(platform::App& app, CollaborationState& state,
+                                          std::string org, Session checked,
+                                          CollaborationServices services) {
+  const auto turn = co_await state.steps.next_turn();
+  std::optional<Session> recorded;
+  {
+    auto guard = state.lock();
+    if (guard.broken()) co_return platform::error(kConnectionBusy);
+    // Signed out while the check ran: nothing is recorded, but the stream still starts (and is
+    // registered, so the next selection, leave or sign-in stops it).
+    if (guard->current_session) {
+      guard->current_session->organization_id = org;
+      recorded = *guard->current_session;
     }
   }
+  // A failed save keeps the new organization in memory and leaves the streams as they are.
+  if (recorded) {
+    auto saved = co_await save_remembered_session(*recorded, *services.credentials);
+    if (!saved) co_return saved.error();
+  }
+  auto guard = state.lock();
+  if (guard.broken()) co_return platform::error(kConnectionBusy);
   // Replacing the handle ends the previous stream.
   guard->events_task = start_stream(app, checked, org, services.event_socket);
-  return Json();
+  co_return Json();
+}
+
+// The leave once its turn has come: the stream stops and the selection is cleared at once, then
+// the remembered copy follows.
+Task<Result<Json>> leave_in_turn(SessionSteps::Place place, CollaborationState& state,
+                                 platform::CredentialLane& keyring) {
+  const auto turn = co_await SessionSteps::take_turn(std::move(place));
+  std::optional<Session> cleared;
+  {
+    auto guard = state.lock();
+    if (guard.broken()) co_return platform::error(kConnectionBusy);
+    stop_events_stream(*guard);
+    if (guard->current_session) {
+      guard->current_session->organization_id.reset();
+      cleared = *guard->current_session;
+    }
+  }
+  if (cleared) {
+    auto saved = co_await save_remembered_session(*cleared, keyring);
+    if (!saved) co_return saved.error();
+  }
+  co_return Json();
 }
 
 }  // namespace
@@ -70,20 +100,15 @@ Task<Result<Json>> select_organization(platform::App& app, std::string org,
   auto checked = co_await read_service_response(std::move(*answer));
   if (!checked) co_return checked.error();
 
-  co_return record_and_swap_stream(app, state, org, *session, services);
+  co_return co_await record_and_swap_stream(app, state, std::move(org), std::move(*session),
+                                            std::move(services));
 }
 
-Result<Json> leave_organization(CollaborationState& state, platform::CredentialStore& store) {
-  auto guard = state.lock();
-  if (guard.broken()) return platform::error(kConnectionBusy);
-  stop_events_stream(*guard);
-  if (guard->current_session) {
-    guard->current_session->organization_id.reset();
-    if (auto saved = save_remembered_session(*guard->current_session, store); !saved) {
-      return saved.error();
-    }
-  }
-  return Json();
+Task<Result<Json>> leave_organization(CollaborationState& state,
+                                      platform::CredentialLane& keyring) {
+  // Not a coroutine: the leave takes its place among the session's steps now, in the page's
+  // order, and only then waits for its turn.
+  return leave_in_turn(state.steps.line_up(), state, keyring);
 }
 
 Task<Result<Json>> shared_select_organization(platform::App& app, std::string org,
@@ -91,8 +116,8 @@ Task<Result<Json>> shared_select_organization(platform::App& app, std::string or
   co_return co_await select_organization(app, std::move(org), state, system_services());
 }
 
-Result<Json> shared_leave_organization(CollaborationState& state) {
-  return leave_organization(state, platform::system_credential_store());
+Task<Result<Json>> shared_leave_organization(CollaborationState& state) {
+  return leave_organization(state, platform::system_credentials());
 }
 
 }  // namespace teamloft::collaboration

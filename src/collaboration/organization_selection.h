@@ -9,7 +9,7 @@
 #include "platform/base/json.h"
 #include "platform/base/result.h"
 #include "platform/runtime/runtime.h"
-#include "platform/system/credential_store.h"
+#include "platform/system/credential_lane.h"
 #include "platform/webview/app.h"
 #include "src/collaboration/collaboration.h"
 #include "src/collaboration/services.h"
@@ -28,13 +28,15 @@ platform::Task<platform::Result<platform::Json>> select_organization(
     platform::App& app, std::string org, CollaborationState& state, CollaborationServices services);
 
 // Stops the stream and clears the selection in the session and its remembered copy. Null, or
-// "Connection is busy." or the store's sentence.
-platform::Result<platform::Json> leave_organization(CollaborationState& state,
-                                                    platform::CredentialStore& store);
+// "Connection is busy." or the store's sentence. Its place among the session's steps is taken
+// when this is called; the rest waits for its turn as a task.
+platform::Task<platform::Result<platform::Json>> leave_organization(
+    CollaborationState& state, platform::CredentialLane& keyring);
 
 // The page commands `shared_select_organization` and `shared_leave_organization`.
 platform::Task<platform::Result<platform::Json>> shared_select_organization(
     platform::App& app, std::string org, CollaborationState& state);
-platform::Result<platform::Json> shared_leave_organization(CollaborationState& state);
+platform::Task<platform::Result<platform::Json>> shared_leave_organization(
+    CollaborationState& state);
 
 }  // namespace teamloft::collaboration

@@ -146,8 +146,12 @@ platform::Result<void> save_remembered_session(const Session& session,
   return remember_sign_in(store, *bytes);
 }
 
-platform::Result<void> save_remembered_session(const Session& session) {
-  return save_remembered_session(session, platform::system_credential_store());
+platform::Task<platform::Result<void>> save_remembered_session(const Session& session,
+                                                               platform::CredentialLane& keyring) {
+  // Not a coroutine: the bytes are made now, from the session as it is at the call.
+  auto bytes = write_remembered_session(session);
+  if (!bytes) return platform::ready_task(platform::Result<void>(bytes.error()));
+  return remember_sign_in(keyring, std::move(*bytes));
 }
 
 }  // namespace teamloft::collaboration

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "platform/base/result.h"
+#include "platform/runtime/runtime.h"
+#include "platform/system/credential_lane.h"
 #include "platform/system/credential_store.h"
 #include "src/collaboration/collaboration.h"
 
@@ -26,6 +28,8 @@ platform::Result<Session> parse_saved_session(std::string_view bytes);
 // Writes the remembered form and stores it; the store's sentences come back unchanged.
 platform::Result<void> save_remembered_session(const Session& session,
                                                platform::CredentialStore& store);
-platform::Result<void> save_remembered_session(const Session& session);
+// The same on the keyring's lane, as the program saves it.
+platform::Task<platform::Result<void>> save_remembered_session(const Session& session,
+                                                               platform::CredentialLane& keyring);
 
 }  // namespace teamloft::collaboration

@@ -14,7 +14,7 @@ platform::Result<void> open_guarded(platform::Browser& browser, const std::strin
 
 CollaborationServices system_services() {
   CollaborationServices services;
-  services.credentials = &platform::system_credential_store();
+  services.credentials = &platform::system_credentials();
   services.browser = &platform::system_browser();
   return services;
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/system/browser.h"
-#include "platform/system/credential_store.h"
+#include "platform/system/credential_lane.h"
 #include "src/collaboration/organization_events.h"
 #include "src/collaboration/page_requests.h"
 
@@ -16,7 +16,8 @@ namespace teamloft::collaboration {
 inline constexpr std::string_view kCouldNotOpenBrowser = "Could not open your browser.";
 
 struct CollaborationServices {
-  platform::CredentialStore* credentials = nullptr;
+  // The remembered sign-in's store, asked on its lane.
+  platform::CredentialLane* credentials = nullptr;
   platform::Browser* browser = nullptr;
   ServiceRequestOptions requests;
   // The organization event stream's socket: its message limit (tests add their CA).

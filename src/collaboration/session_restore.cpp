@@ -25,25 +25,53 @@ Json restore_result(Json user, const std::string& base, const Session& remembere
   return result;
 }
 
-// The service no longer accepts the token: the remembered copy and the session go.
-Result<Json> forget_rejected_sign_in(CollaborationState& state, platform::CredentialStore& store) {
-  if (auto forgotten = forget_remembered_sign_in(store); !forgotten) return forgotten.error();
+// The service no longer accepts the token: the remembered copy and the session go, as one of
+// the session's steps.
+Task<Result<Json>> forget_rejected_sign_in(CollaborationState& state,
+                                           platform::CredentialLane& keyring) {
+  const auto turn = co_await state.steps.next_turn();
+  if (auto forgotten = co_await forget_remembered_sign_in(keyring); !forgotten) {
+    co_return forgotten.error();
+  }
   auto guard = state.lock();
-  if (guard.broken()) return platform::error(kConnectionBusy);
+  if (guard.broken()) co_return platform::error(kConnectionBusy);
   guard->current_session.reset();
-  return Json();
+  co_return Json();
+}
+
+// Installs the remembered session, as one of the session's steps.
+Task<Result<Json>> install_remembered(CollaborationState& state, Session session, Json result) {
+  const auto turn = co_await state.steps.next_turn();
+  auto guard = state.lock();
+  if (guard.broken()) co_return platform::error(kConnectionBusy);
+  guard->current_session = std::move(session);
+  co_return result;
+}
+
+// Forgets the remembered copy, stops the stream and takes the session out, as one of the
+// session's steps: the session that was signed in, or nothing.
+Task<Result<std::optional<Session>>> sign_out_here(CollaborationState& state,
+                                                   platform::CredentialLane& keyring) {
+  const auto turn = co_await state.steps.next_turn();
+  if (auto forgotten = co_await forget_remembered_sign_in(keyring); !forgotten) {
+    co_return forgotten.error();
+  }
+  auto guard = state.lock();
+  if (guard.broken()) co_return platform::error(kConnectionBusy);
+  stop_events_stream(*guard);
+  co_return std::exchange(guard->current_session, std::nullopt);
 }
 
 }  // namespace
 
 Task<Result<Json>> restore_session(CollaborationState& state, CollaborationServices services) {
-  auto stored = read_remembered_sign_in(*services.credentials);
+  auto stored = co_await read_remembered_sign_in(*services.credentials);
   if (!stored) co_return stored.error();
   if (!*stored) co_return Json();
 
   auto remembered = parse_saved_session(**stored);
   if (!remembered) {
-    if (auto forgotten = forget_remembered_sign_in(*services.credentials); !forgotten) {
+    if (auto forgotten = co_await forget_remembered_sign_in(*services.credentials); !forgotten) {
       co_return forgotten.error();
     }
     co_return Json();
@@ -58,31 +86,24 @@ Task<Result<Json>> restore_session(CollaborationState& state, CollaborationServi
   if (!answer) co_return platform::error(kCouldNotReconnect);
   // Only exactly 401 means the token is gone; anything else keeps the remembered copy for a
   // later try. The status is looked at before the body is read.
-  if (answer->status() == 401) co_return forget_rejected_sign_in(state, *services.credentials);
+  if (answer->status() == 401) {
+    co_return co_await forget_rejected_sign_in(state, *services.credentials);
+  }
   auto user = co_await read_service_response(std::move(*answer));
   if (!user) co_return user.error();
 
   auto result = restore_result(std::move(*user), *base, *remembered);
-  auto guard = state.lock();
-  if (guard.broken()) co_return platform::error(kConnectionBusy);
   // The checked form of the base is installed, not the remembered text: a credential written by
   // something else could otherwise bring in a base with surrounding spaces or a trailing "/"
   // that every later request would carry.
-  guard->current_session = Session{*base, remembered->token, remembered->organization_id};
-  co_return result;
+  co_return co_await install_remembered(
+      state, Session{*base, remembered->token, remembered->organization_id}, std::move(result));
 }
 
 Task<Result<Json>> disconnect_session(CollaborationState& state, CollaborationServices services) {
-  if (auto forgotten = forget_remembered_sign_in(*services.credentials); !forgotten) {
-    co_return forgotten.error();
-  }
-  std::optional<Session> session;
-  {
-    auto guard = state.lock();
-    if (guard.broken()) co_return platform::error(kConnectionBusy);
-    stop_events_stream(*guard);
-    session = std::exchange(guard->current_session, std::nullopt);
-  }
+  auto signed_out = co_await sign_out_here(state, *services.credentials);
+  if (!signed_out) co_return signed_out.error();
+  std::optional<Session> session = std::move(*signed_out);
   if (!session) co_return Json();
 
   auto client = build_service_client(services.requests.client);

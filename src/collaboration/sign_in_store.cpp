@@ -22,4 +22,30 @@ platform::Result<void> forget_remembered_sign_in(platform::CredentialStore& stor
   return platform::success();
 }
 
+platform::Task<platform::Result<std::optional<std::string>>> read_remembered_sign_in(
+    platform::CredentialLane& keyring) {
+  return keyring.ask<std::optional<std::string>>(
+      [](platform::CredentialStore& store) { return read_remembered_sign_in(store); },
+      std::string(kCouldNotReadSignIn));
+}
+
+platform::Task<platform::Result<void>> remember_sign_in(platform::CredentialLane& keyring,
+                                                        std::string blob) {
+  // The limit is checked here, so a blob over it never waits for the keyring.
+  if (blob.size() > kMaxSignInBytes)
+    return platform::ready_task(platform::Result<void>(platform::error(kSignInTooLarge)));
+  return keyring.ask<void>(
+      [blob = std::move(blob)](platform::CredentialStore& store) {
+        return remember_sign_in(store, blob);
+      },
+      std::string(kCouldNotRememberSecurely));
+}
+
+platform::Task<platform::Result<void>> forget_remembered_sign_in(
+    platform::CredentialLane& keyring) {
+  return keyring.ask<void>(
+      [](platform::CredentialStore& store) { return forget_remembered_sign_in(store); },
+      std::string(kCouldNotForgetSignIn));
+}
+
 }  // namespace teamloft::collaboration

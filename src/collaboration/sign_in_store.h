@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "platform/base/result.h"
+#include "platform/runtime/runtime.h"
+#include "platform/system/credential_lane.h"
 #include "platform/system/credential_store.h"
 
 namespace teamloft::collaboration {
@@ -35,5 +37,13 @@ platform::Result<std::optional<std::string>> read_remembered_sign_in(
 platform::Result<void> remember_sign_in(platform::CredentialStore& store, std::string_view blob);
 // Success also when nothing was stored.
 platform::Result<void> forget_remembered_sign_in(platform::CredentialStore& store);
+
+// The same three on the keyring's lane, as the program makes them: a keyring that has not
+// answered within the lane's bound gives the operation's own sentence, as a refusal would.
+platform::Task<platform::Result<std::optional<std::string>>> read_remembered_sign_in(
+    platform::CredentialLane& keyring);
+platform::Task<platform::Result<void>> remember_sign_in(platform::CredentialLane& keyring,
+                                                        std::string blob);
+platform::Task<platform::Result<void>> forget_remembered_sign_in(platform::CredentialLane& keyring);
 
 }  // namespace teamloft::collaboration

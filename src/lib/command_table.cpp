@@ -113,8 +113,8 @@ constexpr std::array kCommands{
     // 25
     sync_command<update_annotation_overlay, WindowArg, Text<"shareId">, JsonValue<"marks">,
                  StateArg<OverlayState>>("update_annotation_overlay"),
-    sync_command<collaboration::shared_leave_organization,
-                 StateArg<collaboration::CollaborationState>>("shared_leave_organization"),
+    staged_command<collaboration::shared_leave_organization,
+                   StateArg<collaboration::CollaborationState>>("shared_leave_organization"),
     // 26
     async_command<collaboration::shared_select_organization, AppArg, Text<"org">,
                   StateArg<collaboration::CollaborationState>>("shared_select_organization"),

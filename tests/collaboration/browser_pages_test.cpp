@@ -83,7 +83,7 @@ class BrowserPages : public ::testing::Test {
 
   CollaborationServices services() {
     CollaborationServices services;
-    services.credentials = &store_;
+    services.credentials = &keyring_;
     services.browser = &browser_;
     services.requests.client.extra_ca_pem = service_.ca_pem();
     return services;
@@ -104,6 +104,7 @@ class BrowserPages : public ::testing::Test {
 
   FakeService service_;
   platform::MemoryCredentialStore store_;
+  platform::CredentialLane keyring_{platform::borrowed_store(store_)};
   platform::RecordingBrowser browser_;
   CollaborationState state_;
 };

@@ -43,7 +43,7 @@ class GoogleSignIn : public ::testing::Test {
  protected:
   CollaborationServices services() {
     CollaborationServices services;
-    services.credentials = &store_;
+    services.credentials = &keyring_;
     services.browser = &browser_;
     services.requests.client.extra_ca_pem = service_.ca_pem();
     services.requests.client.timeout = 2s;
@@ -74,6 +74,7 @@ class GoogleSignIn : public ::testing::Test {
 
   FakeService service_;
   platform::MemoryCredentialStore store_;
+  platform::CredentialLane keyring_{platform::borrowed_store(store_)};
   platform::RecordingBrowser browser_;
   CollaborationState state_;
 };
@@ -233,7 +234,7 @@ class GoogleSignInTiming : public ::testing::Test {
  protected:
   std::string sign_in() {
     CollaborationServices services;
-    services.credentials = &store_;
+    services.credentials = &keyring_;
     services.browser = &browser_;
     auto result = run_task([this, services] {
       return run_google_sign_in(service_.base_url(), "UTC", state_, services);
@@ -249,6 +250,7 @@ class GoogleSignInTiming : public ::testing::Test {
 
   FakeService service_{teamloft::testing::FakeScheme::http};
   platform::MemoryCredentialStore store_;
+  platform::CredentialLane keyring_{platform::borrowed_store(store_)};
   platform::RecordingBrowser browser_;
   CollaborationState state_;
   platform::VirtualClockScope clock_;
@@ -272,6 +274,21 @@ TEST_F(GoogleSignInTiming, PollsOnceASecondWithTheWaitFirst) {
 
 // The whole five minutes on the poll cycle alone, with a service that always says "pending":
 // no network, so nothing outside the runtime can hold the virtual clock back.
+// A keyring that stops answering when the sign-in completes: the sign-in ends with the store's
+// own sentence once the lane's bound passes, and the previous session stays.
+TEST_F(GoogleSignInTiming, AKeyringThatStopsAnsweringEndsTheSignInAtTheBound) {
+  const Session previous{"https://other.example", "tok-0", std::nullopt};
+  state_.lock()->current_session = previous;
+  service_.set_route("POST", "/auth/google/poll", complete());
+  store_.hold(true);
+  EXPECT_EQ(sign_in(), "error Windows could not securely remember this sign-in.");
+  store_.hold(false);
+  EXPECT_EQ(clock_.elapsed(), 1s + platform::kCredentialCallBound);
+  auto guard = state_.lock();
+  EXPECT_EQ(guard->current_session, previous);
+  EXPECT_FALSE(guard->google_cancel);
+}
+
 TEST(GooglePollCycle, GivesUpThreeHundredSecondsAfterTheBrowserOpened) {
   std::vector<platform::Clock::duration> times;
   std::atomic<bool> cancel{false};

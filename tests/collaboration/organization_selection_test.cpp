@@ -5,7 +5,10 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/system/fake/memory_credential_store.h"
@@ -55,6 +58,7 @@ class OrganizationSelection : public ::testing::Test {
     state_.lock()->current_session = signed_in();
   }
   ~OrganizationSelection() override {
+    store_.hold(false);
     state_.lock()->events_task.reset();
     backend().pump();
   }
@@ -67,7 +71,7 @@ class OrganizationSelection : public ::testing::Test {
 
   CollaborationServices services() {
     CollaborationServices services;
-    services.credentials = &store_;
+    services.credentials = &keyring_;
     services.requests.client.extra_ca_pem = service_.ca_pem();
     services.requests.client.timeout = 5s;
     services.event_socket.extra_ca_pem = service_.ca_pem();
@@ -81,8 +85,19 @@ class OrganizationSelection : public ::testing::Test {
     return result ? "value " + result->dump() : "error " + result.error_text();
   }
   std::string leave() {
-    auto result = leave_organization(state_, store_);
+    auto result = run_task([this] { return leave_organization(state_, keyring_); });
     return result ? "value " + result->dump() : "error " + result.error_text();
+  }
+
+  // Starts a selection as a task of its own; its answer comes through the future.
+  std::future<std::string> select_in_background(const std::string& org) {
+    auto answer = std::make_shared<std::promise<std::string>>();
+    auto future = answer->get_future();
+    platform::spawn_task([this, org, services = services(), answer]() -> platform::Task<void> {
+      auto result = co_await select_organization(*shell_.app, org, state_, services);
+      answer->set_value(result ? "value " + result->dump() : "error " + result.error_text());
+    });
+    return future;
   }
 
   std::size_t workspace_checks() const {
@@ -130,6 +145,7 @@ class OrganizationSelection : public ::testing::Test {
   FakeWebSocketServer sockets_{FakeScheme::http};
   FakeService service_;
   platform::MemoryCredentialStore store_;
+  platform::CredentialLane keyring_{platform::borrowed_store(store_)};
   platform::headless::HeadlessApp shell_;
   CollaborationState state_;
 };
@@ -302,6 +318,80 @@ TEST_F(OrganizationSelection, LeavingWithABrokenLockIsBusyAndChangesNothing) {
   EXPECT_FALSE(running.finished());
   EXPECT_EQ(selected(), kOrgA);
   platform::abort_task(running);
+}
+
+// A keyring that stops answering: each save ends with the store's own sentence once the lane's
+// bound passes, and leaves the session as a refused save does.
+TEST_F(OrganizationSelection, AKeyringThatStopsAnsweringFailsEachSaveAtTheBound) {
+  ASSERT_EQ(select(kOrgA), "value null");
+  ASSERT_TRUE(heard(hello(kOrgA)));
+  const auto running = stream();
+  const int writes = store_.write_count();
+  store_.hold(true);
+  {
+    platform::VirtualClockScope clock;
+    EXPECT_EQ(select(kOrgB), "error " + std::string(kCouldNotRememberSecurely));
+    EXPECT_EQ(clock.elapsed(), platform::kCredentialCallBound);
+    EXPECT_EQ(selected(), kOrgB);
+    EXPECT_EQ(remembered()->organization_id, kOrgA);
+    EXPECT_EQ(stream(), running);
+    EXPECT_FALSE(running->finished());
+
+    EXPECT_EQ(leave(), "error " + std::string(kCouldNotRememberSecurely));
+    EXPECT_EQ(clock.elapsed(), 2 * platform::kCredentialCallBound);
+    EXPECT_TRUE(ended(*running));
+    EXPECT_FALSE(stream());
+    EXPECT_FALSE(selected());
+    EXPECT_EQ(remembered()->organization_id, kOrgA);
+  }
+  // Only the first save reached the keyring; the leave's gave up before it began.
+  EXPECT_EQ(store_.held_calls(), 1);
+  store_.hold(false);
+  ASSERT_TRUE(teamloft::testing::eventually([&] { return store_.write_count() == writes + 1; }));
+  EXPECT_EQ(leave(), "value null");
+  EXPECT_EQ(remembered(), signed_in());
+}
+
+// While a save waits for the keyring, the state's lock is free: a reader of the session (a page
+// request, the device names) is answered at once.
+TEST_F(OrganizationSelection, ReadersOfTheSessionGoOnWhileASaveWaitsForTheKeyring) {
+  store_.hold(true);
+  auto selection = select_in_background(kOrgA);
+  ASSERT_TRUE(teamloft::testing::eventually([&] { return store_.held_calls() == 1; }))
+      << "the selection's save never reached the keyring";
+  auto reader = std::async(std::launch::async, [this] { return signed_in_session(state_); });
+  const bool answered = reader.wait_for(10s) == std::future_status::ready;
+  store_.hold(false);
+  ASSERT_TRUE(answered) << "the reader waited for the keyring";
+  EXPECT_EQ(reader.get()->organization_id, kOrgA);
+  ASSERT_EQ(selection.wait_for(60s), std::future_status::ready);
+  EXPECT_EQ(selection.get(), "value null");
+}
+
+// Two selections overlap while the keyring is slow: their record steps take turns in the order
+// they came, so the one that came last is selected, remembered and streaming.
+TEST_F(OrganizationSelection, OverlappingSelectionsKeepTheRememberedOrganizationWithTheStream) {
+  store_.hold(true);
+  auto first = select_in_background(kOrgA);
+  ASSERT_TRUE(teamloft::testing::eventually([&] { return store_.held_calls() == 1; }));
+  auto second = select_in_background(kOrgB);
+  ASSERT_TRUE(teamloft::testing::eventually([&] { return workspace_checks() == 2; }));
+  // One save at a time: the second selection waits for its turn, not in the keyring.
+  std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(store_.held_calls(), 1);
+  EXPECT_EQ(store_.write_count(), 0);
+  store_.hold(false);
+  ASSERT_EQ(first.wait_for(60s), std::future_status::ready);
+  ASSERT_EQ(second.wait_for(60s), std::future_status::ready);
+  EXPECT_EQ(first.get(), "value null");
+  EXPECT_EQ(second.get(), "value null");
+  EXPECT_EQ(selected(), kOrgB);
+  EXPECT_EQ(remembered()->organization_id, kOrgB);
+  EXPECT_EQ(store_.write_count(), 2);
+  const auto running = stream();
+  ASSERT_TRUE(running);
+  EXPECT_FALSE(running->finished());
+  ASSERT_TRUE(heard(hello(kOrgB)));
 }
 
 }  // namespace

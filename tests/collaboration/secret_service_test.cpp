@@ -8,9 +8,12 @@
 #include "platform/system/credential_store.h"
 #include "src/collaboration/remembered_session.h"
 #include "src/collaboration/sign_in_store.h"
+#include "tests/collaboration/run_task.h"
 
 namespace teamloft::collaboration {
 namespace {
+
+using teamloft::testing::run_task;
 
 // These tests write the fixed sign-in target: they run only in the private keyring that
 // scripts/with-test-services.sh starts (it names its folder in TEAMLOFT_TEST_SERVICES and puts
@@ -65,7 +68,10 @@ TEST_F(SecretServiceCredentialStore, TheRememberedSignInRoundTripsAndKeepsItsLim
   ASSERT_TRUE(forget_remembered_sign_in(store).ok());
   const Session session{"https://teamloft.example", "tök\"en",
                         "0f8fad5b-d9cb-469f-a165-70867728950e"};
-  ASSERT_TRUE(save_remembered_session(session).ok());
+  // Saved as the program saves it: on the keyring's lane.
+  ASSERT_TRUE(run_task([&] {
+                return save_remembered_session(session, platform::system_credentials());
+              }).ok());
   auto stored = read_remembered_sign_in(store);
   ASSERT_TRUE(stored.ok() && stored->has_value());
   EXPECT_EQ(*parse_saved_session(**stored), session);

@@ -28,7 +28,7 @@ class SessionRestore : public ::testing::Test {
  protected:
   CollaborationServices services() {
     CollaborationServices services;
-    services.credentials = &store_;
+    services.credentials = &keyring_;
     services.browser = &browser_;
     services.requests.client.extra_ca_pem = service_.ca_pem();
     services.requests.client.timeout = 2s;
@@ -58,6 +58,7 @@ class SessionRestore : public ::testing::Test {
 
   FakeService service_;
   platform::MemoryCredentialStore store_;
+  platform::CredentialLane keyring_{platform::borrowed_store(store_)};
   platform::RecordingBrowser browser_;
   CollaborationState state_;
 };
@@ -220,8 +221,9 @@ TEST(SessionTiming, DisconnectWaitsFiveSecondsForTheLogoutAndRestoreTwenty) {
   service.set_route("POST", "/auth/logout", never);
   service.set_route("GET", "/me", never);
   platform::MemoryCredentialStore store;
+  platform::CredentialLane keyring{platform::borrowed_store(store)};
   CollaborationServices services;
-  services.credentials = &store;
+  services.credentials = &keyring;
   CollaborationState state;
   state.lock()->current_session = Session{service.base_url(), "tok-1", std::nullopt};
 
@@ -251,6 +253,37 @@ TEST_F(SessionRestore, DisconnectStopsAtAFailedForgetOrABrokenLock) {
   state_.mark_broken();
   EXPECT_EQ(disconnect(), "error Connection is busy.");
   EXPECT_TRUE(service_.requests().empty());
+}
+
+// A keyring that stops answering: restore and sign-out end with the store's own sentence once
+// the lane's bound passes, and change nothing, as a refused read or delete does.
+TEST_F(SessionRestore, AKeyringThatStopsAnsweringEndsRestoreAndSignOutAtTheBound) {
+  remember(service_.base_url(), "tok-1", nullptr);
+  const Session signed_in{"https://other.example", "tok-0", "org"};
+  // A stream that waits on no clock: the virtual one below ends every timer it holds.
+  platform::OneShot<bool> never;
+  const auto running = platform::spawn_task(
+      [never]() mutable -> platform::Task<void> { (void)co_await never.receive(); });
+  {
+    auto guard = state_.lock();
+    guard->current_session = signed_in;
+    guard->events_task = platform::OwnedTask(running);
+  }
+  store_.hold(true);
+  {
+    platform::VirtualClockScope clock;
+    EXPECT_EQ(restore(), "error Windows could not read the remembered sign-in.");
+    EXPECT_EQ(clock.elapsed(), platform::kCredentialCallBound);
+    EXPECT_EQ(disconnect(), "error Windows could not forget the remembered sign-in.");
+    EXPECT_EQ(clock.elapsed(), 2 * platform::kCredentialCallBound);
+  }
+  store_.hold(false);
+  EXPECT_TRUE(service_.requests().empty());
+  auto guard = state_.lock();
+  EXPECT_EQ(guard->current_session, signed_in);
+  ASSERT_TRUE(guard->events_task);
+  EXPECT_FALSE(running.finished());
+  platform::abort_task(running);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/webview/headless/headless_app.h"
+#include "src/collaboration/organization_selection.h"
 #include "src/desktop/alerts.h"
 #include "src/desktop/device_names.h"
 #include "src/screen_capture/capture_sessions.h"
@@ -277,9 +278,10 @@ TEST(CommandTable, NamesMatchExactlyByLength) {
   EXPECT_EQ(command_table().size(), 41u);
   std::size_t sync = 0;
   for (const auto& entry : command_table()) sync += entry.mode == CommandMode::Sync;
-  EXPECT_EQ(sync, 23u);
+  EXPECT_EQ(sync, 22u);
   // Two synchronous bodies run on the command lane's own thread, in their place in the order;
-  // two asynchronous commands take their first steps in that order before they wait.
+  // three asynchronous commands take their first steps in that order before they wait (the
+  // leave takes its place among the session's steps, then waits for the keyring as a task).
   EXPECT_EQ(find_command("desktop_device_names")->run,
             (lane_command<desktop_device_names, AppArg, WindowArg, Text<"userId">,
                           OptionalTextMap<"names">, StateArg<collaboration::CollaborationState>>("")
@@ -294,6 +296,10 @@ TEST(CommandTable, NamesMatchExactlyByLength) {
   EXPECT_EQ(find_command("screen_audio_start")->run,
             (staged_command<screen_audio_start, WindowArg, Text<"session">, Channel<"frames">,
                             StateArg<Captures>>("")
+                 .run));
+  EXPECT_EQ(find_command("shared_leave_organization")->run,
+            (staged_command<collaboration::shared_leave_organization,
+                            StateArg<collaboration::CollaborationState>>("")
                  .run));
 }
 

@@ -3,7 +3,8 @@
 namespace platform {
 
 Result<std::optional<std::string>> MemoryCredentialStore::read(std::string_view target) {
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
+  wait_while_held(lock);
   if (fail_reads_) return error("memory store: read refused");
   auto found = entries_.find(target);
   if (found == entries_.end()) return std::optional<std::string>();
@@ -12,7 +13,8 @@ Result<std::optional<std::string>> MemoryCredentialStore::read(std::string_view 
 
 Result<void> MemoryCredentialStore::write(std::string_view target, std::string_view user_name,
                                           std::string_view blob) {
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
+  wait_while_held(lock);
   if (fail_writes_) return error("memory store: write refused");
   ++writes_;
   entries_.insert_or_assign(std::string(target), Entry{std::string(user_name), std::string(blob)});
@@ -20,11 +22,39 @@ Result<void> MemoryCredentialStore::write(std::string_view target, std::string_v
 }
 
 Result<void> MemoryCredentialStore::remove(std::string_view target) {
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
+  wait_while_held(lock);
   if (fail_removes_) return error("memory store: delete refused");
   auto found = entries_.find(target);
   if (found != entries_.end()) entries_.erase(found);
   return success();
+}
+
+MemoryCredentialStore::~MemoryCredentialStore() {
+  std::unique_lock lock(mutex_);
+  holding_ = false;
+  released_.notify_all();
+  released_.wait(lock, [this] { return held_ == 0; });
+}
+
+void MemoryCredentialStore::wait_while_held(std::unique_lock<std::mutex>& lock) {
+  ++held_;
+  released_.wait(lock, [this] { return !holding_; });
+  --held_;
+  released_.notify_all();
+}
+
+void MemoryCredentialStore::hold(bool holding) {
+  {
+    std::lock_guard lock(mutex_);
+    holding_ = holding;
+  }
+  released_.notify_all();
+}
+
+int MemoryCredentialStore::held_calls() const {
+  std::lock_guard lock(mutex_);
+  return holding_ ? held_ : 0;
 }
 
 void MemoryCredentialStore::fail_reads(bool fail) {

@@ -1,0 +1,94 @@
+// The line of the session's steps: turns come in the order places were taken, one at a time, and
+// a place let go or a waiter aborted before its turn leaves the line without holding it up.
+#include "src/collaboration/session_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/fixtures/run_task.h"
+
+namespace teamloft::collaboration {
+namespace {
+
+using namespace std::chrono_literals;
+using teamloft::testing::eventually;
+
+class Line : public ::testing::Test {
+ protected:
+  // A step that records its name once its turn comes, and holds the turn until `release`.
+  platform::TaskHandle step(SessionSteps::Place place, std::string name,
+                            std::shared_ptr<platform::OneShot<bool>> release) {
+    return platform::spawn_task(
+        [this, place = std::move(place), name, release]() mutable -> platform::Task<void> {
+          const auto turn = co_await SessionSteps::take_turn(std::move(place));
+          record(name);
+          if (release) (void)co_await release->receive();
+        });
+  }
+  void record(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    order_.push_back(name);
+  }
+  std::vector<std::string> order() {
+    std::lock_guard lock(mutex_);
+    return order_;
+  }
+
+  SessionSteps steps_;
+  std::mutex mutex_;
+  std::vector<std::string> order_;
+};
+
+TEST_F(Line, TurnsComeOneAtATimeInTheOrderPlacesWereTaken) {
+  auto hold = std::make_shared<platform::OneShot<bool>>();
+  auto first = step(steps_.line_up(), "first", hold);
+  ASSERT_TRUE(eventually([&] { return order().size() == 1; }));
+  std::vector<platform::TaskHandle> rest;
+  for (const char* name : {"second", "third", "fourth"}) {
+    rest.push_back(step(steps_.line_up(), name, nullptr));
+  }
+  std::this_thread::sleep_for(20ms);
+  EXPECT_EQ(order(), std::vector<std::string>{"first"});
+  hold->send(true);
+  for (const auto& task : rest) ASSERT_TRUE(platform::join_task_blocking(task, 30s));
+  EXPECT_EQ(order(), (std::vector<std::string>{"first", "second", "third", "fourth"}));
+  ASSERT_TRUE(platform::join_task_blocking(first, 30s));
+}
+
+TEST_F(Line, APlaceLetGoOrAWaiterAbortedBeforeItsTurnLeavesTheLine) {
+  auto hold = std::make_shared<platform::OneShot<bool>>();
+  auto first = step(steps_.line_up(), "first", hold);
+  ASSERT_TRUE(eventually([&] { return order().size() == 1; }));
+  { auto dropped = steps_.line_up(); }
+  auto aborted = step(steps_.line_up(), "aborted", nullptr);
+  auto last = step(steps_.line_up(), "last", nullptr);
+  platform::abort_task(aborted);
+  ASSERT_TRUE(platform::join_task_blocking(aborted, 30s));
+  hold->send(true);
+  ASSERT_TRUE(platform::join_task_blocking(last, 30s));
+  EXPECT_EQ(order(), (std::vector<std::string>{"first", "last"}));
+  // The line is free again: a new place has its turn at once.
+  auto again = step(steps_.line_up(), "again", nullptr);
+  ASSERT_TRUE(platform::join_task_blocking(again, 30s));
+  EXPECT_EQ(order().back(), "again");
+  ASSERT_TRUE(platform::join_task_blocking(first, 30s));
+}
+
+TEST_F(Line, AStepAbortedDuringItsTurnPassesItOn) {
+  auto never = std::make_shared<platform::OneShot<bool>>();
+  auto stuck = step(steps_.line_up(), "stuck", never);
+  ASSERT_TRUE(eventually([&] { return order().size() == 1; }));
+  auto next = step(steps_.line_up(), "next", nullptr);
+  platform::abort_task(stuck);
+  ASSERT_TRUE(platform::join_task_blocking(next, 30s));
+  EXPECT_EQ(order(), (std::vector<std::string>{"stuck", "next"}));
+}
+
+}  // namespace
+}  // namespace teamloft::collaboration
