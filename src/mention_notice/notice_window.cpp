@@ -64,8 +64,8 @@ std::optional<platform::Monitor> notice_monitor(App& app, const platform::Window
   return app.primary_monitor();
 }
 
-// Hides the notice window from any thread without waiting for the event loop, so a lock held
-// by the caller is never held across a wait for the main thread.
+// Asks the main thread to hide the notice window and returns at once: the caller holds the
+// `Notices` lock, which is never held across a wait.
 void post_hide_notice_window(App& app) {
   app.post([&app] {
     if (auto window = app.find_window(kMentionNoticeLabel)) (void)window->hide();
