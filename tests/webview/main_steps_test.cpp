@@ -45,13 +45,14 @@ TEST(MainSteps, AwaitedStepsHoldNoWorkerWhileTheMainThreadIsBusy) {
   std::atomic<int> posted = 0;
   std::vector<std::promise<int>> answers(kSteps);
   std::vector<std::future<int>> answered;
+  std::vector<TaskHandle> tasks;
   for (auto& answer : answers) answered.push_back(answer.get_future());
   for (int i = 0; i < kSteps; ++i) {
-    spawn_task([&app, &posted, &answer = answers[i], i]() -> Task<void> {
+    tasks.push_back(spawn_task([&app, &posted, &answer = answers[i], i]() -> Task<void> {
       posted.fetch_add(1);
       answer.set_value(co_await app.on_main([i] { return i * 2; }));
       app.post([] {});  // wakes the test thread's wait
-    });
+    }));
   }
   // Every task reaches its wait although the main thread serves none of them: a task that held
   // its worker while it waited would keep the later ones from starting.
@@ -80,6 +81,8 @@ TEST(MainSteps, AwaitedStepsHoldNoWorkerWhileTheMainThreadIsBusy) {
     return true;
   })) << "the steps' tasks did not all resume";
   for (int i = 0; i < kSteps; ++i) EXPECT_EQ(answered[i].get(), i * 2);
+  // The tasks reach the shell to the end: they end before it goes.
+  for (const auto& task : tasks) EXPECT_TRUE(join_task_blocking(task, 10s)) << "a task did not end";
 }
 
 TEST(MainSteps, StepsRunOnTheMainThreadAndTheirFailuresReachTheTask) {
@@ -89,7 +92,7 @@ TEST(MainSteps, StepsRunOnTheMainThreadAndTheirFailuresReachTheTask) {
   std::promise<std::string> thrown;
   auto ran = on_main.get_future();
   auto failure = thrown.get_future();
-  spawn_task([&]() -> Task<void> {
+  auto task = spawn_task([&]() -> Task<void> {
     on_main.set_value(co_await app.on_main([&app] { return app.on_main_thread(); }));
     try {
       co_await app.on_main([]() -> int { throw std::runtime_error("the step failed"); });
@@ -97,10 +100,12 @@ TEST(MainSteps, StepsRunOnTheMainThreadAndTheirFailuresReachTheTask) {
     } catch (const std::runtime_error& error) {
       thrown.set_value(error.what());
     }
+    app.post([] {});  // wakes the test thread's wait
   });
   ASSERT_TRUE(shell.backend->run_until([&] {
     return failure.wait_for(0s) == std::future_status::ready;
-  })) << "the task did not end";
+  })) << "the task did not answer";
+  EXPECT_TRUE(join_task_blocking(task, 10s)) << "the task did not end";
   EXPECT_TRUE(ran.get());
   EXPECT_EQ(failure.get(), "the step failed");
 }
