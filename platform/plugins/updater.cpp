@@ -404,21 +404,24 @@ Result<void> UpdaterPlugin::initialize(App& app) {
     claim.reset();
     answer_void(request, installed);
   });
-  app.register_builtin(
-      "plugin:updater|download_and_install", [](App& app, CommandRequest&& request) {
-        // One claim over both steps: nothing comes between the download and its install.
-        auto download = read_download_request(app, request);
-        if (!download) return;
-        spawn_task([&app, download = std::move(*download),
-                    request = std::move(request)]() mutable -> Task<void> {
-          auto& claim = download.claim;
-          auto outcome = co_await download_with_progress(app, *claim, download.channel);
-          // Ending the process only asks the event loop to stop, so the answer still goes out.
-          if (outcome) outcome = app.run_on_main([&] { return install_update(app, *claim); });
-          claim.reset();
-          answer_void(request, outcome);
-        });
-      });
+  app.register_builtin("plugin:updater|download_and_install", [](App& app,
+                                                                 CommandRequest&& request) {
+    // One claim over both steps: nothing comes between the download and its install.
+    auto download = read_download_request(app, request);
+    if (!download) return;
+    spawn_task([&app, download = std::move(*download),
+                request = std::move(request)]() mutable -> Task<void> {
+      auto claim = std::make_shared<std::optional<PendingUpdate::Claim>>(std::move(download.claim));
+      auto outcome = co_await download_with_progress(app, **claim, download.channel);
+      // Ending the process only asks the event loop to stop, so the answer still goes out.
+      // The step holds the claim, so that it still holds the update should this task end.
+      if (outcome) {
+        outcome = co_await app.on_main([&app, claim] { return install_update(app, **claim); });
+      }
+      claim->reset();
+      answer_void(request, outcome);
+    });
+  });
   return success();
 }
 

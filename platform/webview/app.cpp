@@ -1,6 +1,7 @@
 #include "platform/webview/app.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -30,19 +31,16 @@ Result<std::string> application_folder(const char* variable, const char* under_h
 // --- Window ---------------------------------------------------------------------------------
 
 template <class R, class F>
-R Window::with_backend(F&& work) const {
-  App& app = *app_;
-  std::string label = label_;
-  return app.run_on_main([&app, label, &work]() -> R {
-    WindowBackend* backend = app.window_backend(label);
-    if (!backend) return window_gone(label);
-    return work(*backend);
-  });
+R Window::with_backend(const char* method, F&& work) const {
+  app_->require_main_thread("Window", method);
+  WindowBackend* backend = app_->window_backend(label_);
+  if (!backend) return window_gone(label_);
+  return work(*backend);
 }
 
-#define TL_WINDOW_OP(Type, name, call)                                 \
-  Type Window::name const {                                            \
-    return with_backend<Type>([&](WindowBackend& w) { return call; }); \
+#define TL_WINDOW_OP(Type, name, call)                                           \
+  Type Window::name const {                                                      \
+    return with_backend<Type>(__func__, [&](WindowBackend& w) { return call; }); \
   }
 
 TL_WINDOW_OP(Result<std::string>, url(), w.url())
@@ -87,7 +85,7 @@ TL_WINDOW_OP(Result<std::uint64_t>, native_id(), w.native_id())
 Result<void> Window::set_always_on_top(bool on_top) const {
   App& app = *app_;
   const std::string& label = label_;
-  return with_backend<Result<void>>([&](WindowBackend& w) -> Result<void> {
+  return with_backend<Result<void>>(__func__, [&](WindowBackend& w) -> Result<void> {
     auto done = w.set_always_on_top(on_top);
     if (done) app.window_options_[label].always_on_top = on_top;
     return done;
@@ -98,6 +96,7 @@ Result<WindowOptions> Window::options() const {
   App& app = *app_;
   const std::string& label = label_;
   return with_backend<Result<WindowOptions>>(
+      __func__,
       [&](WindowBackend&) -> Result<WindowOptions> { return app.window_options_[label]; });
 }
 
@@ -109,7 +108,7 @@ App::App(AppContext context, std::unique_ptr<Backend> backend)
 }
 
 App::~App() {
-  // A command step still running on the lane may wait for the main thread: it is let go first.
+  // Tasks still awaiting a main-thread step are released first.
   main_calls_.close();
   command_lane_.end();
   windows_.clear();
@@ -137,8 +136,8 @@ Result<int> App::run() {
   main_calls_.open();
   command_lane_.open();
   const int code = backend_->run_loop();
-  // Nothing answers a call for the main thread from here on: the threads that wait for one
-  // are let go now, before anything they wait in is taken down.
+  // Nothing runs a main-thread step from here on: the tasks that await one are released now,
+  // before anything they wait in is taken down.
   main_calls_.close();
   command_lane_.end();
   if (start_failure_) return *start_failure_;
@@ -159,48 +158,62 @@ bool is_valid_window_label(std::string_view label) {
 }
 
 Result<Window> App::create_window(const WindowOptions& options) {
+  require_main_thread("App", __func__);
   if (!is_valid_window_label(options.label)) {
     return error("window labels may hold only letters, digits, `-`, `/`, `:` and `_`: `" +
                  options.label + "`");
   }
-  return run_on_main([this, &options]() -> Result<Window> {
-    if (windows_.count(options.label)) {
-      return error("a window with the label `" + options.label + "` already exists");
-    }
-    auto created = backend_->create_window(options, *this);
-    if (!created) return created.error();
-    windows_.emplace(options.label, std::move(created.value()));
-    set_window_live(options.label, true);
-    window_options_[options.label] = options;
-    return Window(*this, options.label);
-  });
+  if (windows_.count(options.label)) {
+    return error("a window with the label `" + options.label + "` already exists");
+  }
+  auto created = backend_->create_window(options, *this);
+  if (!created) return created.error();
+  windows_.emplace(options.label, std::move(created.value()));
+  set_window_live(options.label, true);
+  window_options_[options.label] = options;
+  return Window(*this, options.label);
 }
 
 std::optional<Window> App::find_window(std::string_view label) {
-  const bool exists = run_on_main([this, label] { return windows_.count(label) != 0; });
-  if (!exists) return std::nullopt;
+  require_main_thread("App", __func__);
+  if (!windows_.count(label)) return std::nullopt;
   return Window(*this, std::string(label));
 }
 
 std::vector<std::string> App::window_labels() const {
-  auto* self = const_cast<App*>(this);
-  return self->run_on_main([self] {
-    std::vector<std::string> labels;
-    for (const auto& [label, window] : self->windows_) labels.push_back(label);
-    return labels;
-  });
+  require_main_thread("App", __func__);
+  std::vector<std::string> labels;
+  for (const auto& [label, window] : windows_) labels.push_back(label);
+  return labels;
 }
 
 std::vector<Monitor> App::monitors() {
-  return run_on_main([this] { return backend_->monitors(); });
+  require_main_thread("App", __func__);
+  return backend_->monitors();
 }
 
 std::optional<Monitor> App::primary_monitor() {
-  return run_on_main([this] { return backend_->primary_monitor(); });
+  require_main_thread("App", __func__);
+  return backend_->primary_monitor();
 }
 
 std::optional<PhysicalPosition> App::cursor_position() {
-  return run_on_main([this] { return backend_->cursor_position(); });
+  require_main_thread("App", __func__);
+  return backend_->cursor_position();
+}
+
+void App::require_main_thread(const char* type, const char* method) const {
+#ifndef NDEBUG
+  if (on_main_thread()) return;
+  std::fprintf(stderr,
+               "platform::%s::%s reaches the back end and runs on the main thread only; a task "
+               "awaits it in App::on_main\n",
+               type, method);
+  std::abort();
+#else
+  (void)type;
+  (void)method;
+#endif
 }
 
 WindowBackend* App::window_backend(std::string_view label) {
@@ -334,15 +347,15 @@ Plugin* App::find_plugin(std::string_view name) const {
 }
 
 Result<void> App::create_tray(const TrayOptions& options, TrayHandlers handlers) {
-  return run_on_main([&]() -> Result<void> {
-    auto created = backend_->create_tray(options, std::move(handlers));
-    if (!created) return created.error();
-    trays_[options.id] = std::move(created.value());
-    return success();
-  });
+  require_main_thread("App", __func__);
+  auto created = backend_->create_tray(options, std::move(handlers));
+  if (!created) return created.error();
+  trays_[options.id] = std::move(created.value());
+  return success();
 }
 
 TrayBackend* App::tray(std::string_view id) {
+  require_main_thread("App", __func__);
   auto found = trays_.find(id);
   return found == trays_.end() ? nullptr : found->second.get();
 }

@@ -50,8 +50,9 @@ struct AppContext {
   RecordJson plugin_settings = RecordJson::object();  // plugin name -> settings, in order
 };
 
-// A window by label. Operations from any thread: off the main thread they are posted to the
-// event loop and wait for its answer. A window that is gone answers with an error.
+// A window by label. Its operations reach the back end and run on the main thread only (a debug
+// build stops at a call from another thread and names the method); a task awaits them inside
+// `App::on_main`. A window that is gone answers with an error.
 class Window {
  public:
   Window(App& app, std::string label) : app_(&app), label_(std::move(label)) {}
@@ -100,7 +101,7 @@ class Window {
 
  private:
   template <class R, class F>
-  R with_backend(F&& work) const;
+  R with_backend(const char* method, F&& work) const;
   App* app_;
   std::string label_;
 };
@@ -158,16 +159,21 @@ class App final : private BackendEvents {
   void exit(int code);
   void post(std::function<void()> work) { backend_->post(std::move(work)); }
   bool on_main_thread() const { return backend_->on_main_thread(); }
-  // Runs `work` on the main thread and waits for its result. Once the event loop has ended it
-  // waits no more: the call gives "the event loop has ended" as its error (an empty value for
-  // a result without one), and so does a call that was still waiting then.
+  // A main-thread step for a task: posts `work` to the event loop and resumes the awaiting task
+  // with its value, holding no thread while the step waits (on the main thread itself, `work`
+  // runs at once). An exception from `work` is thrown in the task. `work` must own what it uses
+  // (captures by value; the App and the shared states live for the process): an aborted task
+  // stops waiting at once, and a step already posted still runs. Once the event loop has ended
+  // the step fails at once with "the event loop has ended" (an empty value for a result
+  // without an error), and so does a step still waiting then.
   template <class F>
-  auto run_on_main(F work) -> decltype(work());
+  auto on_main(F work) -> Task<std::invoke_result_t<F&>>;
   // The one order of page commands: the dispatcher hands each ordered command's work in here as
   // the call is delivered; home is the main thread. Ends with the event loop.
   OrderedLane& command_lane() { return command_lane_; }
 
   // --- windows ----------------------------------------------------------------------------
+  // These, the tray's and the monitors' calls reach the back end: the main thread only.
   Result<Window> create_window(const WindowOptions& options);
   std::optional<Window> find_window(std::string_view label);
   std::vector<std::string> window_labels() const;
@@ -227,6 +233,9 @@ class App final : private BackendEvents {
 
  private:
   friend class Window;
+  // Stops a debug build at a back-end call from a thread other than the main thread, naming
+  // the method (`type`::`method`); nothing in a release build.
+  void require_main_thread(const char* type, const char* method) const;
   WindowBackend* window_backend(std::string_view label);
   Result<void> emit_json_texts(std::optional<std::string_view> label, std::string_view event,
                                std::vector<std::string> payloads_json);
@@ -301,16 +310,31 @@ R loop_ended_answer() {
 }  // namespace detail
 
 template <class F>
-auto App::run_on_main(F work) -> decltype(work()) {
-  using R = decltype(work());
-  if (on_main_thread()) return work();
+auto App::on_main(F work) -> Task<std::invoke_result_t<F&>> {
+  using R = std::invoke_result_t<F&>;
   auto call = std::make_shared<MainCallOf<R>>();
-  if (!main_calls_.add(call)) return detail::loop_ended_answer<R>();
-  backend_->post([call, work = std::move(work)]() mutable { call->run(work); });
+  if (on_main_thread()) {
+    call->run(work);
+  } else {
+    // Shared, so that the posted function can be copied whatever `work` holds.
+    auto shared_work = std::make_shared<F>(std::move(work));
+    co_await detail::await_job([this, call, shared_work](std::shared_ptr<detail::JobWait> wait) {
+      call->set_waiter(std::move(wait));
+      if (!main_calls_.add(call)) return;
+      backend_->post([this, call, shared_work] {
+        call->run(*shared_work);
+        main_calls_.remove(call);
+      });
+    });
+    main_calls_.remove(call);
+  }
   auto value = call->take();
-  main_calls_.remove(call);
-  if (!value) return detail::loop_ended_answer<R>();
-  if constexpr (!std::is_void_v<R>) return std::move(*value);
+  if constexpr (std::is_void_v<R>) {
+    co_return;
+  } else {
+    if (!value) co_return detail::loop_ended_answer<R>();
+    co_return std::move(*value);
+  }
 }
 
 template <class T>

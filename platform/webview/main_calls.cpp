@@ -10,34 +10,38 @@ bool MainCall::begin() {
 }
 
 void MainCall::finish() {
+  std::shared_ptr<detail::JobWait> waiter;
   {
     std::lock_guard lock(mutex_);
     stage_ = Stage::Done;
+    waiter = std::move(waiter_);
   }
-  done_.notify_all();
+  if (waiter) waiter->finish();
 }
 
-bool MainCall::wait() {
-  std::unique_lock lock(mutex_);
-  done_.wait(lock, [this] { return stage_ == Stage::Done || stage_ == Stage::Abandoned; });
-  return stage_ == Stage::Done;
-}
-
-void MainCall::abandon() {
+void MainCall::release() {
+  std::shared_ptr<detail::JobWait> waiter;
   {
     std::lock_guard lock(mutex_);
-    // A call whose work runs now (the loop ends from inside it) is answered by that work.
+    // A step whose work runs now (the loop ends from inside it) is answered by that work.
     if (stage_ != Stage::Waiting) return;
-    stage_ = Stage::Abandoned;
+    stage_ = Stage::Released;
+    waiter = std::move(waiter_);
   }
-  done_.notify_all();
+  if (waiter) waiter->finish();
 }
 
 bool MainCalls::add(const std::shared_ptr<MainCall>& call) {
-  std::lock_guard lock(mutex_);
-  if (closed_) return false;
-  waiting_.insert(call);
-  return true;
+  {
+    std::lock_guard lock(mutex_);
+    if (!closed_) {
+      waiting_.insert(call);
+      return true;
+    }
+  }
+  // Nothing will run it: its task resumes with nothing at once.
+  call->release();
+  return false;
 }
 
 void MainCalls::remove(const std::shared_ptr<MainCall>& call) {
@@ -52,7 +56,7 @@ void MainCalls::close() {
     closed_ = true;
     waiting.swap(waiting_);
   }
-  for (const auto& call : waiting) call->abandon();
+  for (const auto& call : waiting) call->release();
 }
 
 void MainCalls::open() {

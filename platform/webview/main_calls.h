@@ -1,9 +1,11 @@
-// Calls from other threads that wait for the main thread's answer. Once the event loop has
-// ended, nothing answers them any more: every call still waiting is let go, and later calls
-// fail at once, so that no thread waits for a loop that has ended.
+// Steps that tasks hand to the main thread and await. The awaiting task holds no thread while
+// its step waits in the event loop's queue: it is resumed on its own executor once the step has
+// run. Once the event loop has ended, nothing runs them any more: every step still waiting is
+// released (its task resumes with nothing), and later steps fail at once, so that no task waits
+// for a loop that has ended.
 #pragma once
 
-#include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,64 +14,72 @@
 #include <utility>
 #include <variant>
 
+#include "platform/runtime/runtime.h"
+
 namespace platform {
 
 class MainCalls;
 
-// One waiting call. Its work runs on the main thread at most once, and only while the caller
-// still waits.
+// One waiting step. Its work runs on the main thread at most once, and not after it was
+// released.
 class MainCall {
  public:
   virtual ~MainCall() = default;
+  // The task's side of the wait; set before the step is posted.
+  void set_waiter(std::shared_ptr<detail::JobWait> waiter) { waiter_ = std::move(waiter); }
 
  protected:
   friend class MainCalls;
-  // On the main thread, before the work: false when the caller has been let go.
+  // On the main thread, before the work: false when the step has been released.
   bool begin();
-  // After the work (or when it cannot run): wakes the caller.
+  // After the work: resumes the awaiting task.
   void finish();
-  // Blocks the caller until the work has run or the call has been let go; true when it ran.
-  bool wait();
 
  private:
-  void abandon();
+  void release();
   std::mutex mutex_;
-  std::condition_variable done_;
-  enum class Stage { Waiting, Running, Done, Abandoned } stage_ = Stage::Waiting;
+  std::shared_ptr<detail::JobWait> waiter_;
+  enum class Stage { Waiting, Running, Done, Released } stage_ = Stage::Waiting;
 };
 
-// The value of one call, kept until the caller reads it.
+// The value of one step, kept until its task reads it.
 template <class R>
 class MainCallOf final : public MainCall {
  public:
   using Stored = std::conditional_t<std::is_void_v<R>, std::monostate, R>;
   template <class F>
-  void run(F& work) {
+  void run(F& work) noexcept {
     if (!begin()) return;
-    if constexpr (std::is_void_v<R>) {
-      work();
-      value_.emplace();
-    } else {
-      value_.emplace(work());
+    try {
+      if constexpr (std::is_void_v<R>) {
+        work();
+        value_.emplace();
+      } else {
+        value_.emplace(work());
+      }
+    } catch (...) {
+      failure_ = std::current_exception();
     }
     finish();
   }
-  // The work's value, or nothing when the loop ended first.
+  // After the wait: the work's value, or nothing when the step was released before it ran. An
+  // exception the work threw is thrown here, in the task.
   std::optional<Stored> take() {
-    if (!wait()) return std::nullopt;
+    if (failure_) std::rethrow_exception(failure_);
     return std::move(value_);
   }
 
  private:
   std::optional<Stored> value_;
+  std::exception_ptr failure_;
 };
 
 class MainCalls {
  public:
-  // Registers a call; false once the loop has ended.
+  // Registers a step; once the loop has ended, releases it instead and answers false.
   bool add(const std::shared_ptr<MainCall>& call);
   void remove(const std::shared_ptr<MainCall>& call);
-  // The loop has ended: every waiting call is let go and new ones are refused.
+  // The loop has ended: every waiting step is released and new ones are refused.
   void close();
   // A new loop runs (tests run the loop more than once).
   void open();

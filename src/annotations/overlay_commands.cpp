@@ -34,45 +34,39 @@ platform::Result<platform::Json> annotation_displays(platform::Window window) {
   return annotation_display_list(window.app().monitors());
 }
 
-platform::Task<platform::Result<Nothing>> show_annotation_overlay(platform::Window window,
-                                                                  std::string share_id,
-                                                                  std::uint64_t display,
-                                                                  OverlayState& overlay) {
-  if (auto allowed = require_call_window_for_marks(window); !allowed) co_return allowed.error();
-  if (!platform::parse_uuid(share_id)) co_return platform::error("Invalid screen share.");
+// Runs at the call's delivery on the main thread, in the page's order: the claim, the window
+// work and a hide delivered next happen as the page sent them, and no other window work comes in
+// between.
+platform::Result<Nothing> show_annotation_overlay(platform::Window window, std::string share_id,
+                                                  std::uint64_t display, OverlayState& overlay) {
+  if (auto allowed = require_call_window_for_marks(window); !allowed) return allowed.error();
+  if (!platform::parse_uuid(share_id)) return platform::error("Invalid screen share.");
   platform::App& app = window.app();
   const auto monitors = app.monitors();
-  if (display >= monitors.size()) {
-    co_return platform::error("Choose a display to show shared marks.");
-  }
+  if (display >= monitors.size()) return platform::error("Choose a display to show shared marks.");
   if (auto claimed = claim_overlay(overlay, window.label(), share_id); !claimed) {
-    co_return claimed.error();
+    return claimed.error();
   }
-  // The lock is released: the window work waits for the event loop, which may itself be
-  // waiting for the lock in a synchronous command. A failure here leaves the overlay claimed
-  // by the caller, who frees it by hiding it.
-  if (auto placed = place_overlay_window(app, monitors[display]); !placed) {
-    co_return placed.error();
-  }
-  co_return Nothing{};
+  // The lock is released before the window work. A failure here leaves the overlay claimed by
+  // the caller, who frees it by hiding it.
+  if (auto placed = place_overlay_window(app, monitors[display]); !placed) return placed.error();
+  return Nothing{};
 }
 
-platform::Task<platform::Result<Nothing>> hide_annotation_overlay(platform::Window window,
-                                                                  std::string share_id,
-                                                                  OverlayState& overlay) {
-  if (auto allowed = require_call_window_for_marks(window); !allowed) co_return allowed.error();
+// Runs at the call's delivery on the main thread, in the page's order, as the show does.
+platform::Result<Nothing> hide_annotation_overlay(platform::Window window, std::string share_id,
+                                                  OverlayState& overlay) {
+  if (auto allowed = require_call_window_for_marks(window); !allowed) return allowed.error();
   {
     auto state = overlay.lock();
-    if (state.broken()) co_return busy();
-    if (state->owner_label != window.label() || state->share_id != share_id) {
-      co_return Nothing{};
-    }
+    if (state.broken()) return busy();
+    if (state->owner_label != window.label() || state->share_id != share_id) return Nothing{};
     state->owner_label.clear();
     state->share_id.clear();
     state->marks = nullptr;
   }
   if (auto annotations = window.app().find_window(kOverlayLabel)) (void)annotations->destroy();
-  co_return Nothing{};
+  return Nothing{};
 }
 
 platform::Result<platform::Json> get_annotation_overlay(platform::Window window,

@@ -8,7 +8,6 @@
 
 #include "platform/base/json.h"
 #include "platform/base/result.h"
-#include "platform/runtime/runtime.h"
 #include "platform/webview/app.h"
 #include "src/annotations/overlay.h"
 #include "src/lib/command_args.h"
@@ -17,14 +16,13 @@ namespace teamloft {
 
 platform::Result<platform::Json> annotation_displays(platform::Window window);
 
-platform::Task<platform::Result<Nothing>> show_annotation_overlay(platform::Window window,
-                                                                  std::string share_id,
-                                                                  std::uint64_t display,
-                                                                  OverlayState& overlay);
+// The show and the hide claim and release the overlay, and do their window work, on the main
+// thread in the order the page sent them; the page still hears them as asynchronous commands.
+platform::Result<Nothing> show_annotation_overlay(platform::Window window, std::string share_id,
+                                                  std::uint64_t display, OverlayState& overlay);
 
-platform::Task<platform::Result<Nothing>> hide_annotation_overlay(platform::Window window,
-                                                                  std::string share_id,
-                                                                  OverlayState& overlay);
+platform::Result<Nothing> hide_annotation_overlay(platform::Window window, std::string share_id,
+                                                  OverlayState& overlay);
 
 platform::Result<platform::Json> get_annotation_overlay(platform::Window window,
                                                         OverlayState& overlay);

@@ -39,23 +39,24 @@ const AlertKind* find_alert_kind(const std::string& kind) {
   return nullptr;
 }
 
-// Tray changes are cosmetic: a missing tray or a failed change is not reported.
-void set_tray_tooltip(App& app, const std::string& tooltip) {
-  app.run_on_main([&app, &tooltip] {
+// Tray changes are cosmetic: a missing tray or a failed change is not reported. The ring runs on
+// the command lane's thread, which waits for nothing: the change is posted to the main thread,
+// where it takes its place before the steps delivered after the ring.
+void post_tray_tooltip(App& app, std::string tooltip) {
+  app.post([&app, tooltip = std::move(tooltip)] {
     if (auto* tray = app.tray(kTrayId)) (void)tray->set_tooltip(tooltip);
   });
 }
 
+// On the main thread.
 void set_tray_alert(App& app, const std::string& tooltip) {
-  app.run_on_main([&app, &tooltip] {
-    platform::TrayBackend* tray = app.tray(kTrayId);
-    if (!tray) return;
-    (void)tray->set_tooltip(tooltip);
-    // Always a fresh copy of the plain icon, so repeated alerts never accumulate.
-    if (const auto& icon = app.context().default_window_icon) {
-      (void)tray->set_icon(draw_badge(*icon));
-    }
-  });
+  platform::TrayBackend* tray = app.tray(kTrayId);
+  if (!tray) return;
+  (void)tray->set_tooltip(tooltip);
+  // Always a fresh copy of the plain icon, so repeated alerts never accumulate.
+  if (const auto& icon = app.context().default_window_icon) {
+    (void)tray->set_icon(draw_badge(*icon));
+  }
 }
 
 Json call_alert_answer(bool ringing, bool sound_started, bool notification_shown) {
@@ -72,9 +73,11 @@ Json call_alert_answer(bool ringing, bool sound_started, bool notification_shown
 platform::Task<Result<Json>> finish_ring(App& app, platform::Task<Result<void>> sound,
                                          platform::Task<Result<void>> notification) {
   const bool shown = (co_await std::move(notification)).ok();
-  if (auto main = app.find_window("main")) {
-    (void)main->request_user_attention(AttentionType::Critical);
-  }
+  co_await app.on_main([&app] {
+    if (auto main = app.find_window("main")) {
+      (void)main->request_user_attention(AttentionType::Critical);
+    }
+  });
   const bool sound_started = (co_await std::move(sound)).ok();
   co_return call_alert_answer(true, sound_started, shown);
 }
@@ -116,13 +119,13 @@ platform::Task<Result<Json>> direct_call_alert_on(platform::SoundPlayer& sounds,
   if (!ringing) {
     sounds.stop_looping();
     // Only the tooltip: a badge of an earlier alert stays until the tray is restored.
-    set_tray_tooltip(app, kTrayRunning);
+    post_tray_tooltip(app, kTrayRunning);
     return platform::ready_task<Result<Json>>(call_alert_answer(false, false, false));
   }
   // A new ring replaces the one playing. The sound and the notification take their places in
   // their peers' lines now, in the order of the calls.
   auto sound = sounds.play_looping(ringtone_wave());
-  set_tray_tooltip(app, "Teamloft \u2014 Incoming call");
+  post_tray_tooltip(app, "Teamloft \u2014 Incoming call");
   auto notification = platform::show_notification(app, "ringing", "Incoming Teamloft call",
                                                   caller + " is calling you.");
   return finish_ring(app, std::move(sound), std::move(notification));

@@ -62,10 +62,12 @@ std::optional<std::optional<Theme>> meeting_theme(std::string_view appearance) {
   return std::nullopt;
 }
 
-Result<Json> open_call_window_now(platform::App& app, const platform::Window& window,
-                                  const std::string& org, const std::string& id,
-                                  const std::optional<std::string>& target,
-                                  const std::string& theme, bool focus) {
+namespace {
+
+Result<platform::WindowOptions> call_window_options(const platform::Window& window,
+                                                    const std::string& org, const std::string& id,
+                                                    const std::optional<std::string>& target,
+                                                    const std::string& theme, bool focus) {
   if (window.label() != "main")
     return platform::error("Only the workspace can open a direct call.");
   if (!is_uuid(org) || !is_uuid(id)) return platform::error("Invalid call window.");
@@ -79,14 +81,13 @@ Result<Json> open_call_window_now(platform::App& app, const platform::Window& wi
   options.focus = focus;
   options.inner_size = platform::LogicalSize{800, 600};
   options.min_inner_size = platform::LogicalSize{440, 360};
-  auto created = app.create_window(options);
-  if (!created) return platform::error("Unable to open call window: " + created.error_text());
-  return Json(nullptr);
+  return options;
 }
 
-Result<Json> open_meeting_window_now(platform::App& app, const std::string& org,
-                                     const std::string& channel, bool video, const std::string& id,
-                                     const std::optional<std::string>& theme) {
+Result<platform::WindowOptions> meeting_window_options(const std::string& org,
+                                                       const std::string& channel, bool video,
+                                                       const std::string& id,
+                                                       const std::optional<std::string>& theme) {
   const std::string appearance = theme.value_or("system");
   const auto native_theme = meeting_theme(appearance);
   if (!native_theme) return platform::error("Invalid meeting appearance.");
@@ -100,22 +101,45 @@ Result<Json> open_meeting_window_now(platform::App& app, const std::string& org,
   options.theme = *native_theme;
   options.inner_size = platform::LogicalSize{900, 700};
   options.min_inner_size = platform::LogicalSize{480, 400};
+  return options;
+}
+
+// On the main thread: the window is made there.
+Result<Json> create_conversation_window(platform::App& app, const platform::WindowOptions& options,
+                                        std::string_view failure) {
   auto created = app.create_window(options);
-  if (!created) return platform::error("Unable to open meeting window: " + created.error_text());
+  if (!created) return platform::error(std::string(failure) + created.error_text());
   return Json(nullptr);
 }
+
+constexpr std::string_view kCallFailed = "Unable to open call window: ";
+constexpr std::string_view kMeetingFailed = "Unable to open meeting window: ";
+
+// The task's side: the window is made in a main-thread step that the task awaits.
+platform::Task<Result<Json>> create_on_main(platform::App& app,
+                                            Result<platform::WindowOptions> options,
+                                            std::string_view failure) {
+  if (!options) co_return options.error();
+  co_return co_await app.on_main([&app, options = std::move(*options), failure] {
+    return create_conversation_window(app, options, failure);
+  });
+}
+
+}  // namespace
 
 platform::Task<Result<Json>> open_call_window(platform::App& app, platform::Window window,
                                               std::string org, std::string id,
                                               std::optional<std::string> target, std::string theme,
                                               bool focus) {
-  co_return open_call_window_now(app, window, org, id, target, theme, focus);
+  return create_on_main(app, call_window_options(window, org, id, target, theme, focus),
+                        kCallFailed);
 }
 
 platform::Task<Result<Json>> open_meeting_window(platform::App& app, std::string org,
                                                  std::string channel, bool video, std::string id,
                                                  std::optional<std::string> theme) {
-  co_return open_meeting_window_now(app, org, channel, video, id, theme);
+  return create_on_main(app, meeting_window_options(org, channel, video, id, theme),
+                        kMeetingFailed);
 }
 
 }  // namespace teamloft

@@ -17,18 +17,8 @@ namespace teamloft {
 // a known name gives light, dark or none (follow the system).
 std::optional<std::optional<platform::Theme>> meeting_theme(std::string_view appearance);
 
-// What the two commands do once their arguments are read; they answer null or one sentence.
-platform::Result<platform::Json> open_call_window_now(platform::App& app,
-                                                      const platform::Window& window,
-                                                      const std::string& org, const std::string& id,
-                                                      const std::optional<std::string>& target,
-                                                      const std::string& theme, bool focus);
-platform::Result<platform::Json> open_meeting_window_now(platform::App& app, const std::string& org,
-                                                         const std::string& channel, bool video,
-                                                         const std::string& id,
-                                                         const std::optional<std::string>& theme);
-
-// The page commands, run as tasks.
+// The page commands, run as tasks: the checks on the runtime, the window made in a main-thread
+// step that the task awaits. They answer null or one sentence.
 platform::Task<platform::Result<platform::Json>> open_call_window(platform::App& app,
                                                                   platform::Window window,
                                                                   std::string org, std::string id,

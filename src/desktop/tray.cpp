@@ -39,13 +39,11 @@ void show_main_window(platform::App& app) {
 }
 
 void set_tray_running(platform::App& app) {
-  app.run_on_main([&app] {
-    platform::TrayBackend* tray = app.tray(kTrayId);
-    if (!tray) return;
-    (void)tray->set_tooltip(kTrayRunning);
-    // A fresh copy of the plain icon drops any badge an alert drew.
-    (void)tray->set_icon(app.context().default_window_icon.value_or(platform::Icon{}));
-  });
+  platform::TrayBackend* tray = app.tray(kTrayId);
+  if (!tray) return;
+  (void)tray->set_tooltip(kTrayRunning);
+  // A fresh copy of the plain icon drops any badge an alert drew.
+  (void)tray->set_icon(app.context().default_window_icon.value_or(platform::Icon{}));
 }
 
 void on_tray_menu_event(platform::App& app, const std::string& item_id) {

@@ -12,7 +12,8 @@ inline constexpr char kTrayId[] = "teamloft";
 inline constexpr char kTrayRunning[] = "Teamloft \u2014 Running";
 
 platform::Result<void> build_tray_menu(platform::App& app);
-// Shows, restores and focuses `main`, then puts the tray back to its running state.
+// Shows, restores and focuses `main`, then puts the tray back to its running state. On the main
+// thread, as the tray's other functions, where the windows and the tray are reached.
 void show_main_window(platform::App& app);
 void set_tray_running(platform::App& app);
 

@@ -104,9 +104,9 @@ constexpr std::array kCommands{
     // 23
     sync_command<updates::subscribe_update_events, WindowArg, AppArg, StateArg<Subscription>>(
         "subscribe_update_events"),
-    async_command<show_annotation_overlay, WindowArg, Text<"shareId">, Unsigned<"display">,
-                  StateArg<OverlayState>>("show_annotation_overlay"),
-    async_command<hide_annotation_overlay, WindowArg, Text<"shareId">, StateArg<OverlayState>>(
+    staged_command<show_annotation_overlay, WindowArg, Text<"shareId">, Unsigned<"display">,
+                   StateArg<OverlayState>>("show_annotation_overlay"),
+    staged_command<hide_annotation_overlay, WindowArg, Text<"shareId">, StateArg<OverlayState>>(
         "hide_annotation_overlay"),
     // 24
     async_command<cleanup_update_downloads, AppArg, WindowArg>("cleanup_update_downloads"),

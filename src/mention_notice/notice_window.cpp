@@ -64,12 +64,33 @@ std::optional<platform::Monitor> notice_monitor(App& app, const platform::Window
   return app.primary_monitor();
 }
 
-// Hides the notice window from any thread without waiting for the event loop, so a lock held
-// by the caller is never held across a wait for the main thread.
+// Asks the main thread to hide the notice window and returns at once: the caller holds the
+// `Notices` lock, which is never held across a wait.
 void post_hide_notice_window(App& app) {
   app.post([&app] {
     if (auto window = app.find_window(kMentionNoticeLabel)) (void)window->hide();
   });
+}
+
+// The window work of a show, on the main thread: the window found or made, placed, sent the
+// notice and shown.
+Result<void> place_and_show_notice_window(App& app, const platform::Window& window,
+                                          const platform::RecordJson& record) {
+  auto notice_window = app.find_window(kMentionNoticeLabel);
+  if (!notice_window) {
+    // An existing window is reused as it is; only a new one is described.
+    auto created = app.create_window(notice_window_options());
+    if (!created) {
+      return platform::error("Mention notification could not open: " + created.error_text());
+    }
+    notice_window = *created;
+  }
+  if (auto monitor = notice_monitor(app, window)) {
+    auto placed = notice_window->set_position(mention_notice_position(*monitor));
+    if (!placed) return placed.error();
+  }
+  (void)app.emit_to(kMentionNoticeLabel, "teamloft-mention-notice", record);
+  return notice_window->show();
 }
 
 }  // namespace
@@ -94,21 +115,10 @@ platform::Task<Result<Json>> show_mention_notice_on(platform::SoundPlayer& sound
     if (offered.broken()) co_return platform::error(kBusy);
     *offered = clone_notice(notice);
   }
-  auto notice_window = app.find_window(kMentionNoticeLabel);
-  if (!notice_window) {
-    // An existing window is reused as it is; only a new one is described.
-    auto created = app.create_window(notice_window_options());
-    if (!created) {
-      co_return platform::error("Mention notification could not open: " + created.error_text());
-    }
-    notice_window = *created;
-  }
-  if (auto monitor = notice_monitor(app, window)) {
-    auto placed = notice_window->set_position(mention_notice_position(*monitor));
-    if (!placed) co_return placed.error();
-  }
-  (void)app.emit_to(kMentionNoticeLabel, "teamloft-mention-notice", notice_record(notice));
-  if (auto shown = notice_window->show(); !shown) co_return shown.error();
+  auto shown = co_await app.on_main([&app, window, record = notice_record(notice)] {
+    return place_and_show_notice_window(app, window, record);
+  });
+  if (!shown) co_return shown.error();
   const bool sound_started = sounds.play_system_sound(platform::SystemSound::Information).ok();
   state.timers.spawn(hide_mention_notice_later(app, state, notice.message));
   Json answer = Json::object();

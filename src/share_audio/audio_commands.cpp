@@ -44,7 +44,7 @@ Result<std::uint64_t> finish_start(Captures& captures, const std::string& label,
 }  // namespace
 
 std::optional<std::uint32_t> read_browser_process_id(const platform::Window& window) {
-  auto id = window.app().run_on_main([&window] { return platform::browser_process_id(window); });
+  auto id = platform::browser_process_id(window);
   if (!id) return std::nullopt;
   return *id;
 }

@@ -83,6 +83,24 @@ class OverlayCommands : public ::testing::Test {
   HeadlessApp shell_;
 };
 
+// A show and a hide sent one after the other without waiting for the show's answer end as
+// sent: the overlay is free for another call and its window is gone, whatever the runtime does
+// in between.
+TEST_F(OverlayCommands, AHideSentRightAfterAShowLeavesTheOverlayFree) {
+  for (int round = 0; round < 50; ++round) {
+    auto shown = shell_.backend->invoke(kCall, "show_annotation_overlay",
+                                        {{"shareId", kShare}, {"display", 1}});
+    auto hidden = shell_.backend->invoke(kCall, "hide_annotation_overlay", {{"shareId", kShare}});
+    ASSERT_TRUE(shell_.backend->run_until([&] { return *shown && *hidden; })) << "round " << round;
+    EXPECT_EQ((*shown)->json_text, "null") << "round " << round;
+    EXPECT_EQ((*hidden)->json_text, "null") << "round " << round;
+    shell_.backend->pump();
+    EXPECT_EQ(overlay_window(), nullptr) << "round " << round;
+    EXPECT_EQ(show(kOtherCall, kOtherShare, 0), "null") << "round " << round;
+    EXPECT_EQ(hide(kOtherCall, kOtherShare), "null") << "round " << round;
+  }
+}
+
 TEST_F(OverlayCommands, OnlyTrustedWindowsMayUseTheMarksCommands) {
   ASSERT_TRUE(shell_.open("mention-notice", "index.html?mentionNotice=1"));
   ASSERT_TRUE(shell_.open("call-not-a-uuid"));

@@ -73,6 +73,8 @@ class Alerts : public ::testing::Test {
       app().post([] {});  // wakes the main thread's wait
     });
     EXPECT_TRUE(shell->backend->run_until([&] { return done.load(); }));
+    // The tray's changes are posted to the main thread without waiting: they are in its queue.
+    shell->backend->pump();
     return result.value_or(platform::error("no answer"));
   }
 

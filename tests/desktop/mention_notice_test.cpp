@@ -334,12 +334,15 @@ class MentionNoticeLife : public MentionNotice {
                                               notice_about(message), *notices);
   }
 
-  // The message offered (or "none") and whether the window is on screen.
-  std::string look() {
-    const auto current = offered();
-    const auto visible = platform::Window(app(), kMentionNoticeLabel).is_visible();
-    return (current ? current->message : std::string("none")) +
-           (visible && *visible ? " shown" : " hidden");
+  // The message offered (or "none") and whether the window is on screen, asked on the main
+  // thread, where window work posted before it has run.
+  platform::Task<std::string> look() {
+    co_return co_await app().on_main([this] {
+      const auto current = offered();
+      const auto visible = platform::Window(app(), kMentionNoticeLabel).is_visible();
+      return (current ? current->message : std::string("none")) +
+             (visible && *visible ? " shown" : " hidden");
+    });
   }
 };
 
@@ -350,11 +353,11 @@ TEST_F(MentionNoticeLife, ANewerNoticeGetsItsFullTwelveSeconds) {
     co_await platform::sleep_for(5s);
     EXPECT_TRUE(co_await show_now(kOtherMessage));
     co_await platform::sleep_for(8s);  // 13 s: the first timer found the newer notice
-    seen.push_back(look());
+    seen.push_back(co_await look());
     co_await platform::sleep_for(3s);  // 16 s
-    seen.push_back(look());
+    seen.push_back(co_await look());
     co_await platform::sleep_for(2s);  // 18 s: 12 s after the second show
-    seen.push_back(look());
+    seen.push_back(co_await look());
   });
   EXPECT_EQ(seen, (std::vector<std::string>{std::string(kOtherMessage) + " shown",
                                             std::string(kOtherMessage) + " shown", "none hidden"}));
@@ -367,7 +370,7 @@ TEST_F(MentionNoticeLife, ShowingTheSameIdAgainDoesNotRestartTheTime) {
     co_await platform::sleep_for(10s);
     EXPECT_TRUE(co_await show_now(kMessage));
     co_await platform::sleep_for(3s);  // 13 s: the first show's timer removed it
-    seen.push_back(look());
+    seen.push_back(co_await look());
   });
   EXPECT_EQ(seen, std::vector<std::string>{"none hidden"});
 }

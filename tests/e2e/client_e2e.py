@@ -2,7 +2,7 @@
 
     /usr/bin/python3 client_e2e.py <teamloft> <print_security_policy> <group>
 
-Groups: startup, page, single_instance, tray, windows, overlay. Needs an X display
+Groups: startup, page, single_instance, tray, windows, overlay, overlay_order. Needs an X display
 (scripts/with-test-services.sh).
 Every scenario runs its own instances in its own home, configuration and runtime folders, so
 tests running in parallel never meet each other's single-instance socket or autostart folder.
@@ -710,6 +710,66 @@ def overlay_covers_the_second_display_and_lets_clicks_through(setup):
         call_page.close()
 
 
+OTHER_SHARE_ID = "9b2f3c1e-5d7a-4e8b-a1c2-3d4e5f607182"
+OTHER_CALL_ID = "1e4b9c2d-8f3a-4b6c-9d7e-2a5f8c1b3e60"
+ORDER_ROUNDS = 20
+
+
+def call_page_for(session, call_id, theme):
+    """Opens a call window from `main` and answers a caller of its page's commands; the theme
+    tells the pages of two calls apart, as their addresses hold no id."""
+    call = {"org": ORG, "id": call_id, "target": TARGET, "theme": theme, "focus": False}
+    expect(invoke(session, "open_call_window", json.dumps(call)), None, f"call {theme} reply")
+    page = session.open_page(f"{APP_PAGE}?directCall=1&org={ORG}&theme={theme}&")
+    cdp.wait_for(f"window.desktop in the {theme} call page", lambda: page.evaluate(
+        "document.readyState === 'complete' && typeof window.desktop === 'object'", 5), 15)
+
+    def from_call(command, args="{}"):
+        return page.evaluate(
+            f'window.desktop.invoke("{command}", {args}).then(v => v, e => ({{rejected: e}}))')
+    return page, from_call
+
+
+# A show and a hide of one share sent one after the other, without waiting for the show's
+# answer: both answers.
+SHOW_THEN_HIDE = with_deadline(f"""within(Promise.all([
+  window.desktop.invoke("show_annotation_overlay", {{shareId: "{SHARE_ID}", display: 0}})
+    .then(v => v, e => ({{rejected: e}})),
+  window.desktop.invoke("hide_annotation_overlay", {{shareId: "{SHARE_ID}"}})
+    .then(v => v, e => ({{rejected: e}})),
+]), 10000, "the show's and the hide's answers")""")
+
+
+def show_then_hide_back_to_back_leaves_the_overlay_free(setup):
+    with Folders(setup) as folders:
+        session = folders.start()
+        first_page, first = call_page_for(session, OVERLAY_CALL_ID, "light")
+        second_page, second = call_page_for(session, OTHER_CALL_ID, "dark")
+        try:
+            unexpected, taken = [], []
+            for round_number in range(ORDER_ROUNDS):
+                answers = first_page.evaluate(SHOW_THEN_HIDE)
+                if answers != [None, None]:
+                    unexpected.append((round_number, answers))
+                # The hide freed the overlay: another call's show takes it.
+                other = second("show_annotation_overlay",
+                               f'{{shareId: "{OTHER_SHARE_ID}", display: 0}}')
+                if other is not None:
+                    taken.append((round_number, other))
+                # Whatever the round left, the next one starts with the overlay free.
+                expect(second("hide_annotation_overlay", f'{{shareId: "{OTHER_SHARE_ID}"}}'),
+                       None, "the other call's hide")
+                expect(first("hide_annotation_overlay", f'{{shareId: "{SHARE_ID}"}}'), None,
+                       "the first call's hide")
+            print(f"     {len(taken)} of {ORDER_ROUNDS} rounds left the overlay taken; "
+                  f"{len(unexpected)} had another answer than null", flush=True)
+            expect(taken, [], "rounds whose hide left the overlay taken for another call")
+            expect(unexpected, [], "rounds whose show or hide did not answer null")
+        finally:
+            first_page.close()
+            second_page.close()
+
+
 GROUPS = {
     "startup": [main_opens_frameless_with_the_app_page,
                 start_in_tray_without_a_tray_host_keeps_main_hidden,
@@ -722,6 +782,7 @@ GROUPS = {
     "windows": [main_opens_meeting_and_call_windows, main_shows_a_mention_notice_and_opens_it],
     "overlay": [overlay_covers_the_second_display_and_lets_clicks_through,
                 overlay_never_covers_a_desktop_without_a_compositor],
+    "overlay_order": [show_then_hide_back_to_back_leaves_the_overlay_free],
 }
 
 

@@ -65,19 +65,18 @@ class CaptureShellFixture : public ::testing::Test {
     return {};
   }
 
-  // Starts the command as a task; the test thread serves the main thread while it runs.
+  // Starts the command as the dispatcher does: its first steps on this (main) thread, the rest
+  // as a task while the test thread serves the main thread.
   std::shared_ptr<std::optional<Result<Nothing>>> begin_start(
       const std::string& source, const std::string& session = kSession,
       const std::string& picker = kPicker, const std::string& label = kCallLabel) {
     auto answer = std::make_shared<std::optional<Result<Nothing>>>();
     platform::App& app = *shell.app;
-    Captures& state = captures();
-    platform::Window caller = window(label);
     platform::ByteChannel frames{label, kFramesChannel};
-    platform::spawn_task([=, &app, &state]() -> platform::Task<void> {
-      auto result =
-          co_await screen_capture_start(caller, app, picker, source, session, frames, state);
-      answer->emplace(std::move(result));
+    auto rest =
+        screen_capture_start(window(label), app, picker, source, session, frames, captures());
+    platform::spawn_task([answer, &app, rest = std::move(rest)]() mutable -> platform::Task<void> {
+      answer->emplace(co_await std::move(rest));
       app.post([] {});  // wakes the test thread's loop
     });
     return answer;

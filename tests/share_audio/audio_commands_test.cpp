@@ -61,13 +61,11 @@ class AudioCommands : public ::testing::Test {
   Answer begin_start(const std::string& session = kSession, const std::string& label = kCall) {
     auto answer = std::make_shared<std::optional<Result<std::uint64_t>>>();
     platform::App& app = *shell_.app;
-    Captures& state = captures();
-    ComputerAudioSystem system = system_;
-    platform::Window caller = window(label);
-    platform::spawn_task([=, &app, &state]() -> platform::Task<void> {
-      auto result = co_await start_screen_audio(
-          caller, session, platform::ByteChannel{label, kChannel}, state, system);
-      answer->emplace(std::move(result));
+    // The first steps on this (main) thread, as the dispatcher runs them; the rest as a task.
+    auto rest = start_screen_audio(window(label), session, platform::ByteChannel{label, kChannel},
+                                   captures(), system_);
+    platform::spawn_task([answer, &app, rest = std::move(rest)]() mutable -> platform::Task<void> {
+      answer->emplace(co_await std::move(rest));
       app.post([] {});
     });
     return answer;

@@ -215,41 +215,44 @@ WindowOptions later_window() {
   return options;
 }
 
-// A thread that waits for the main thread when the loop ends (a capture thread sending a frame
-// as the program quits) is let go at once, and later calls fail without waiting: nothing waits
-// for a loop that has ended. Each wait here has a deadline, so a hang fails the test.
-TEST(App, MainThreadCallsFailOnceTheLoopHasEnded) {
+// A task that awaits a main-thread step when the loop ends (a window step of a command as the
+// program quits) is released at once, and later steps fail without waiting: nothing waits for a
+// loop that has ended. Each wait here has a deadline, so a hang fails the test.
+TEST(App, MainThreadStepsFailOnceTheLoopHasEnded) {
   Shell shell;
   shell.open("call-1");
   const ByteChannel channel{"call-1", 3};
   auto& app = *shell.app;
 
-  // The loop runs until a call from another thread is waiting for it, then ends without
-  // having run the call.
-  // The ending work is queued first, so the call lands behind it whenever its thread runs.
+  // The loop runs until a task's step is waiting for it, then ends without having run the step.
+  // The ending work is queued first, so the step lands behind it whenever its task runs.
   app.post([&] {
     while (!shell.backend->has_queued_work()) std::this_thread::sleep_for(1ms);
     app.exit(0);
   });
   std::promise<Result<void>> waiting_answer;
   auto waiting = waiting_answer.get_future();
-  std::thread waiter([&] {
+  spawn_task([&]() -> Task<void> {
     waiting_answer.set_value(
-        app.run_on_main([&]() -> Result<void> { return error("ran after the loop ended"); }));
+        co_await app.on_main([]() -> Result<void> { return error("ran after the loop ended"); }));
   });
   ASSERT_TRUE(app.run());
-  ASSERT_EQ(waiting.wait_for(5s), std::future_status::ready) << "the waiting call was kept";
-  waiter.join();
+  ASSERT_EQ(waiting.wait_for(5s), std::future_status::ready) << "the waiting step was kept";
   EXPECT_EQ(waiting.get().error_text(), "the event loop has ended");
 
-  // Later calls and channel sends fail at once.
-  auto later = std::async(std::launch::async, [&] {
-    const bool found = app.find_window("call-1").has_value();
-    const auto labels = app.window_labels();
-    return std::make_tuple(found, labels.empty(), app.send_channel_message(channel, "frame").ok(),
-                           app.create_window(later_window()).ok());
+  // Later steps and channel sends fail at once.
+  std::promise<std::tuple<bool, bool, bool, bool>> later_answer;
+  auto later = later_answer.get_future();
+  spawn_task([&]() -> Task<void> {
+    const bool found =
+        co_await app.on_main([&app] { return app.find_window("call-1").has_value(); });
+    const auto labels = co_await app.on_main([&app] { return app.window_labels(); });
+    const bool sent = app.send_channel_message(channel, "frame").ok();
+    const auto created =
+        co_await app.on_main([&app] { return app.create_window(later_window()).ok(); });
+    later_answer.set_value(std::make_tuple(found, labels.empty(), sent, created));
   });
-  ASSERT_EQ(later.wait_for(5s), std::future_status::ready) << "a call waited for the loop";
+  ASSERT_EQ(later.wait_for(5s), std::future_status::ready) << "a step waited for the loop";
   EXPECT_EQ(later.get(), std::make_tuple(false, true, false, false));
   EXPECT_TRUE(shell.backend->window("call-1")->channel_messages[3].empty());
 }
