@@ -1,12 +1,17 @@
 #include "platform/runtime/clock.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -18,6 +23,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 
+#include "platform/runtime/idle_probe.h"
 #include "platform/runtime/internal.h"
 #include "platform/runtime/runtime.h"
 
@@ -29,25 +35,13 @@ using detail::WaitHandler;
 
 namespace {
 
-// How long, by the real clock, every task must have waited before the virtual clock jumps: bytes
-// already on their way through a loopback socket, or a fake's reply on its own thread, land first.
-constexpr auto kSettlingPause = std::chrono::milliseconds(40);
 // How often the virtual clock looks again while tasks are busy.
 constexpr auto kBusyRecheck = std::chrono::milliseconds(1);
+// How long the virtual clock waits, by the real clock, for the contexts to run what they have
+// ready before it looks again: a worker busy with a long step is not idle.
+constexpr auto kDrainBound = std::chrono::milliseconds(100);
 
 class VirtualClock;
-
-// Returns once the runtime's threads have run two handlers posted one after the other: on a busy
-// machine the settling pause may pass while they get no processor time at all, and a completion
-// the reactor is about to deliver must not lose to the jump.
-void wait_for_runtime_threads() {
-  for (int round = 0; round < 2; ++round) {
-    std::promise<void> ran;
-    auto done = ran.get_future();
-    asio::post(runtime_context(), [&ran] { ran.set_value(); });
-    done.wait();
-  }
-}
 
 // One armed wait, on the steady clock (a timer of the runtime) or in the virtual clock's queue.
 struct PendingWait {
@@ -109,8 +103,58 @@ class VirtualClock {
     for (auto& [key, wait] : left) wait->finish(asio::error::operation_aborted);
   }
 
+  // A thread that keeps the pace of the clock (`sleep_thread`) counts as busy from its wake-up
+  // to its next sleep or its end, as a task does between its waits.
+  void paced_thread_woke() { paced_awake_.fetch_add(1); }
+  void paced_thread_sleeps() { paced_awake_.fetch_sub(1); }
+
  private:
   using Queue = std::map<std::pair<Clock::time_point, std::uint64_t>, std::shared_ptr<PendingWait>>;
+
+  // Idle means: no task step, wake-up, blocking job, lookup or paced thread is counted, and then
+  // one round in which every worker (and every watched context) ran what it had ready, the
+  // kernel's news for its sockets included, ran nothing at all. What a peer on the runtime wrote
+  // before the round is then read before the clock moves; nothing waits out a real pause.
+  //
+  // Every other thread of the process must be blocked, waiting for something, before and after
+  // that round: a thread that runs, or is ready to run but has no processor, may still be about
+  // to start what the clock must not jump over (a test's thread starting one task after another,
+  // a thread of its own on its way to its first sleep, a peer woken by a request).
+  bool runtime_is_idle(std::unique_lock<std::mutex>& lock) {
+    if (detail::activity_count() != 0 || paced_awake_.load() != 0) return false;
+    const auto generation = detail::activity_generation();
+    lock.unlock();
+    const bool quiet_before = other_threads_wait();
+    const auto ran = quiet_before ? detail::drain_contexts(kDrainBound) : std::nullopt;
+    const bool quiet_after = ran && *ran == 0 && other_threads_wait();
+    lock.lock();
+    return quiet_after && detail::activity_count() == 0 && paced_awake_.load() == 0 &&
+           detail::activity_generation() == generation;
+  }
+
+  // True when the kernel has every thread of the process but this one blocked: none running,
+  // ready to run, or in the middle of disk I/O.
+  static bool other_threads_wait() {
+    const std::string self = std::to_string(::gettid());
+    std::error_code failure;
+    std::filesystem::directory_iterator entries("/proc/self/task", failure);
+    for (; !failure && entries != std::filesystem::directory_iterator();
+         entries.increment(failure)) {
+      const auto& entry = *entries;
+      const std::string tid = entry.path().filename().string();
+      if (tid == self) continue;
+      std::ifstream stat(entry.path() / "stat");
+      std::string line;
+      // A thread that has just ended has nothing left to do.
+      if (!std::getline(stat, line)) continue;
+      // "<tid> (<name>) <state> ...": the name may hold spaces and parentheses.
+      const auto name_end = line.rfind(')');
+      if (name_end == std::string::npos || name_end + 2 >= line.size()) continue;
+      const char state = line[name_end + 2];
+      if (state == 'R' || state == 'D') return false;
+    }
+    return !failure;
+  }
 
   void advance_while_idle() {
     std::unique_lock lock(mutex_);
@@ -119,19 +163,11 @@ class VirtualClock {
         changed_.wait(lock);
         continue;
       }
-      if (detail::activity_count() != 0) {
-        changed_.wait_for(lock, kBusyRecheck);
+      if (!runtime_is_idle(lock)) {
+        if (!stopping_) changed_.wait_for(lock, kBusyRecheck);
         continue;
       }
-      const auto generation = detail::activity_generation();
-      const auto settled = std::chrono::steady_clock::now() + kSettlingPause;
-      changed_.wait_until(lock, settled, [&] { return stopping_; });
       if (stopping_ || queue_.empty()) continue;
-      lock.unlock();
-      wait_for_runtime_threads();
-      lock.lock();
-      if (stopping_ || queue_.empty()) continue;
-      if (detail::activity_count() != 0 || detail::activity_generation() != generation) continue;
       // Every task waits: move to the first deadline and wake everything due then.
       const Clock::time_point due = queue_.begin()->first.first;
       now_.store(due.time_since_epoch().count());
@@ -152,6 +188,7 @@ class VirtualClock {
   Queue queue_;
   std::uint64_t next_id_ = 0;
   bool stopping_ = false;
+  std::atomic<int> paced_awake_{0};
   std::thread advancer_;
 };
 
@@ -218,17 +255,50 @@ asio::awaitable<void> sleep_for(Clock::duration duration) {
   return sleep_until(monotonic_now() + duration);
 }
 
+namespace {
+
+// The virtual clock that this thread holds back since its last wake-up from `sleep_thread`, let
+// go at its next sleep or at its end.
+class PacedThreadMark {
+ public:
+  ~PacedThreadMark() { release(); }
+  void hold(std::weak_ptr<VirtualClock> clock) {
+    release();
+    clock_ = std::move(clock);
+  }
+  void release() {
+    if (auto clock = clock_.lock()) clock->paced_thread_sleeps();
+    clock_.reset();
+  }
+
+ private:
+  std::weak_ptr<VirtualClock> clock_;
+};
+
+thread_local PacedThreadMark paced_mark;
+
+}  // namespace
+
 void sleep_thread(Clock::duration duration) {
+  paced_mark.release();
   const auto deadline = monotonic_now() + duration;
-  if (!installed()) {
+  auto clock = installed();
+  if (!clock) {
     std::this_thread::sleep_until(deadline);
     return;
   }
   // Shared with the waker, which runs on a runtime thread and may still hold it after the wait.
-  auto woken = std::make_shared<std::promise<void>>();
+  // The waker marks this thread awake before it lets it go, while its own run still counts, so
+  // that the clock cannot move between the wake-up and what the thread does next.
+  auto woken = std::make_shared<std::promise<bool>>();
   auto done = woken->get_future();
-  arm(deadline, WaitHandler([woken](error_code) { woken->set_value(); }));
-  done.wait();
+  std::weak_ptr<VirtualClock> weak = clock;
+  arm(deadline, WaitHandler([woken, weak](error_code) {
+        auto clock = weak.lock();
+        if (clock) clock->paced_thread_woke();
+        woken->set_value(clock != nullptr);
+      }));
+  if (done.get()) paced_mark.hold(std::move(weak));
 }
 
 struct Alarm::State {

@@ -46,11 +46,11 @@ class Alarm {
 };
 
 // Installs the virtual clock for its lifetime (one at a time). It starts at the steady clock's
-// present reading and only moves when every task of the runtime waits and a timer is due: then it
-// jumps to that timer. Work outside the runtime (another thread, a server in the test) does not
-// hold it back except for a short settling pause before each jump, so a test keeps its fakes on
-// the runtime (or on its timers) wherever their timing matters. Timers still pending when the
-// scope ends complete as aborted.
+// present reading and only moves when the runtime is idle and a timer is due: then it jumps to
+// that timer. Idle means that no task step, wake-up, awaited job, lookup or paced thread is on its
+// way, that every worker (and every watched context, see idle_probe.h) has run what it had ready,
+// the kernel's news for its sockets included, and that every other thread of the process is
+// blocked. Timers still pending when the scope ends complete as aborted.
 class VirtualClockScope {
  public:
   VirtualClockScope();

@@ -1,13 +1,17 @@
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/idle_probe.h"
 #include "platform/runtime/stop.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <thread>
 #include <vector>
 
+#include <boost/asio/any_io_executor.hpp>
 #include <boost/asio/associated_cancellation_slot.hpp>
 #include <boost/asio/associated_executor.hpp>
 #include <boost/asio/bind_cancellation_slot.hpp>
@@ -21,6 +25,60 @@
 namespace platform {
 
 using detail::WaitHandler;
+
+namespace {
+
+// The executor under a task's strand: the io_context of the worker the task keeps, counting every
+// function from its hand-over until it has run, so that the virtual clock can tell when every task
+// waits. Like the io_context's own executor it may run a function at once when asked to and
+// already on that worker's thread: a strand relies on that to dispatch inline (cancellation, for
+// one, must not be deferred past the end of its task).
+class CountedExecutor {
+ public:
+  using Inner = asio::io_context::executor_type;
+  explicit CountedExecutor(Inner inner, bool may_block = false) noexcept
+      : inner_(inner), may_block_(may_block) {}
+
+  asio::io_context& query(asio::execution::context_t) const noexcept { return inner_.context(); }
+  asio::execution::blocking_t query(asio::execution::blocking_t) const noexcept {
+    return may_block_ ? asio::execution::blocking_t(asio::execution::blocking.possibly)
+                      : asio::execution::blocking_t(asio::execution::blocking.never);
+  }
+  CountedExecutor require(asio::execution::blocking_t::never_t) const noexcept {
+    return CountedExecutor(inner_, false);
+  }
+  CountedExecutor require(asio::execution::blocking_t::possibly_t) const noexcept {
+    return CountedExecutor(inner_, true);
+  }
+
+  template <class F>
+  void execute(F f) const {
+    if (may_block_ && inner_.running_in_this_thread()) {
+      detail::ActivityToken busy;
+      f();
+      return;
+    }
+    asio::post(inner_, [f = std::move(f), busy = detail::ActivityToken()]() mutable { f(); });
+  }
+
+  // Asio's executor concept asks for equality; it is only ever checked, never called.
+  [[maybe_unused]] friend bool operator==(const CountedExecutor& a,
+                                          const CountedExecutor& b) noexcept {
+    return a.inner_ == b.inner_ && a.may_block_ == b.may_block_;
+  }
+
+ private:
+  Inner inner_;
+  bool may_block_;
+};
+
+// The executor that resumes a waiter whose handler names none of its own: the calling worker's,
+// or one of the workers when called from elsewhere.
+CountedExecutor fallback_executor() {
+  return CountedExecutor(runtime_context().get_executor());
+}
+
+}  // namespace
 
 namespace detail {
 
@@ -44,20 +102,29 @@ std::uint64_t activity_generation() {
 }
 
 void complete(WaitHandler handler, boost::system::error_code ec, bool from_cancellation) {
-  // Never resume the waiter inside the notifying call: post first, then enter the waiter's own
-  // executor (a task's strand) to resume it there. The wake-up counts as activity until the
-  // waiter's executor has it.
-  asio::post(runtime_context(), [handler = std::move(handler), ec, from_cancellation,
-                                 busy = ActivityToken()]() mutable {
-    auto executor = asio::get_associated_executor(handler);
-    asio::dispatch(executor, [handler = std::move(handler), ec, from_cancellation]() mutable {
-      // The slot belongs to the waiter's strand, where an abort emits into it: clearing it from
-      // the notifying thread would free the cancellation handler under a running emit. A
-      // cancellation that comes first finds the wait already handed back and does nothing.
-      if (!from_cancellation) asio::get_associated_cancellation_slot(handler).clear();
-      std::move(handler)(ec);
+  // Never resume the waiter inside the notifying call: post to the waiter's own executor (a
+  // task's strand, on the worker the task keeps), so that it resumes there without a visit to
+  // another thread first. The wake-up counts as activity until it has run.
+  const auto associated = asio::get_associated_executor(handler, fallback_executor());
+  auto resume = [handler = std::move(handler), ec, from_cancellation,
+                 busy = ActivityToken()]() mutable {
+    // The slot belongs to the waiter's strand, where an abort emits into it: clearing it from
+    // the notifying thread would free the cancellation handler under a running emit. A
+    // cancellation that comes first finds the wait already handed back and does nothing.
+    if (!from_cancellation) asio::get_associated_cancellation_slot(handler).clear();
+    std::move(handler)(ec);
+  };
+  // The type-erased executor cannot be asked never to run the function at once, so the post goes
+  // to the executor it holds: a task's (behind a coroutine's any_io_executor) or the fallback.
+  if (const auto* task = associated.target<asio::any_io_executor>()) {
+    asio::post(*task, std::move(resume));
+  } else if (const auto* counted = associated.target<CountedExecutor>()) {
+    asio::post(*counted, std::move(resume));
+  } else {
+    asio::post(fallback_executor(), [associated, resume = std::move(resume)]() mutable {
+      asio::dispatch(associated, std::move(resume));
     });
-  });
+  }
 }
 
 void JobWait::begin(WaitHandler handler) {
@@ -107,50 +174,6 @@ void JobWait::withdraw() {
 namespace {
 
 using detail::complete;
-
-// The executor under a task's strand: the runtime's io_context, counting every function from its
-// hand-over until it has run, so that the virtual clock can tell when every task waits. Like the
-// io_context's own executor it may run a function at once when asked to and already on a runtime
-// thread: a strand relies on that to dispatch inline (cancellation, for one, must not be
-// deferred past the end of its task).
-class CountedExecutor {
- public:
-  using Inner = asio::io_context::executor_type;
-  explicit CountedExecutor(Inner inner, bool may_block = false) noexcept
-      : inner_(inner), may_block_(may_block) {}
-
-  asio::io_context& query(asio::execution::context_t) const noexcept { return inner_.context(); }
-  asio::execution::blocking_t query(asio::execution::blocking_t) const noexcept {
-    return may_block_ ? asio::execution::blocking_t(asio::execution::blocking.possibly)
-                      : asio::execution::blocking_t(asio::execution::blocking.never);
-  }
-  CountedExecutor require(asio::execution::blocking_t::never_t) const noexcept {
-    return CountedExecutor(inner_, false);
-  }
-  CountedExecutor require(asio::execution::blocking_t::possibly_t) const noexcept {
-    return CountedExecutor(inner_, true);
-  }
-
-  template <class F>
-  void execute(F f) const {
-    if (may_block_ && inner_.running_in_this_thread()) {
-      detail::ActivityToken busy;
-      f();
-      return;
-    }
-    asio::post(inner_, [f = std::move(f), busy = detail::ActivityToken()]() mutable { f(); });
-  }
-
-  // Asio's executor concept asks for equality; it is only ever checked, never called.
-  [[maybe_unused]] friend bool operator==(const CountedExecutor& a,
-                                          const CountedExecutor& b) noexcept {
-    return a.inner_ == b.inner_ && a.may_block_ == b.may_block_;
-  }
-
- private:
-  Inner inner_;
-  bool may_block_;
-};
 
 // Waiters of a notifier or of a task's end. A waiter whose task is aborted leaves the list and
 // resumes with operation_aborted.
@@ -223,9 +246,31 @@ std::shared_ptr<Notifier::State> Notifier::make_state() {
   return std::make_shared<State>();
 }
 
+namespace {
+
+// One worker: a thread that alone runs its io_context. A task keeps the worker it starts on, and
+// so do its sockets and timers: each completion is taken from the kernel and handed to the task on
+// the same thread, with no wake-up of another.
+struct Worker {
+  Worker() : context(1), work(asio::make_work_guard(context)) {}
+  asio::io_context context;
+  asio::executor_work_guard<asio::io_context::executor_type> work;
+  std::atomic<std::size_t> tasks{0};  // live tasks that keep this worker
+  std::thread thread;
+};
+
+thread_local Worker* current_worker = nullptr;
+
+}  // namespace
+
 namespace detail {
 struct TaskState {
-  explicit TaskState(asio::io_context& context) : strand(CountedExecutor(context.get_executor())) {}
+  explicit TaskState(Worker& home)
+      : worker(home), strand(CountedExecutor(home.context.get_executor())) {
+    worker.tasks.fetch_add(1);
+  }
+  ~TaskState() { worker.tasks.fetch_sub(1); }
+  Worker& worker;
   asio::strand<CountedExecutor> strand;
   asio::cancellation_signal cancel;
   std::mutex mutex;
@@ -238,16 +283,16 @@ struct TaskState {
 namespace {
 
 struct Runtime {
-  Runtime() : work(asio::make_work_guard(context)), blocking(4) {
-    // Two workers. A worker that takes a completion while others sleep wakes one of them to watch
-    // the sockets in its place, so each further idle worker adds wake-ups and changes of thread to
-    // every step of a request (a loopback HTTPS request: some 40 futex calls with four workers,
-    // 15 with two, and 0.1 ms more). Two still let one long step (a handshake, a large answer
-    // being read) run beside the rest; blocking work has a pool of its own.
+  Runtime() : blocking(4) {
+    // Two workers. Each runs its own context, so a worker never takes another's completions; one
+    // long step (a handshake, a large answer being read) still runs beside the rest of the tasks,
+    // and blocking work has a pool of its own.
     constexpr unsigned kWorkers = 2;
-    for (unsigned i = 0; i < kWorkers; ++i) {
-      threads.emplace_back([this] {
-        context.run();
+    for (unsigned i = 0; i < kWorkers; ++i) workers.push_back(std::make_unique<Worker>());
+    for (auto& worker : workers) {
+      worker->thread = std::thread([this, self = worker.get()] {
+        current_worker = self;
+        self->context.run();
         {
           std::lock_guard lock(ended_mutex);
           ++ended;
@@ -256,13 +301,27 @@ struct Runtime {
       });
     }
   }
-  asio::io_context context;
-  asio::executor_work_guard<asio::io_context::executor_type> work;
+
+  // The worker with the fewest live tasks; among equals, the next in turn.
+  Worker& least_loaded() {
+    const std::size_t first = next.fetch_add(1);
+    Worker* chosen = nullptr;
+    for (std::size_t i = 0; i < workers.size(); ++i) {
+      Worker& candidate = *workers[(first + i) % workers.size()];
+      if (!chosen || candidate.tasks.load() < chosen->tasks.load()) chosen = &candidate;
+    }
+    return *chosen;
+  }
+
+  std::vector<std::unique_ptr<Worker>> workers;
+  std::atomic<std::size_t> next{0};
   asio::thread_pool blocking;
-  std::vector<std::thread> threads;
   std::mutex ended_mutex;
   std::condition_variable ended_cv;
   std::size_t ended = 0;
+  // Contexts outside the runtime that the virtual clock counts with it.
+  std::mutex watched_mutex;
+  std::vector<asio::io_context*> watched;
 };
 
 Runtime& runtime() {
@@ -274,26 +333,86 @@ Runtime& runtime() {
 }  // namespace
 
 asio::io_context& runtime_context() {
-  return runtime().context;
+  if (current_worker) return current_worker->context;
+  Runtime& state = runtime();
+  return state.workers[state.next.fetch_add(1) % state.workers.size()]->context;
 }
 
 bool stop_runtime(std::chrono::milliseconds grace) {
   Runtime& state = runtime();
-  state.context.stop();
+  for (auto& worker : state.workers) worker->context.stop();
   state.blocking.stop();
   std::unique_lock lock(state.ended_mutex);
   const bool ended =
-      state.ended_cv.wait_for(lock, grace, [&] { return state.ended == state.threads.size(); });
+      state.ended_cv.wait_for(lock, grace, [&] { return state.ended == state.workers.size(); });
   lock.unlock();
   if (!ended) return false;
-  for (auto& thread : state.threads) {
-    if (thread.joinable()) thread.join();
+  for (auto& worker : state.workers) {
+    if (worker->thread.joinable()) worker->thread.join();
   }
   return true;
 }
 asio::thread_pool& blocking_pool() {
   return runtime().blocking;
 }
+
+namespace detail {
+
+namespace {
+
+// One round of `drain_contexts`: how many contexts have yet to answer, and what they ran.
+struct DrainRound {
+  std::mutex mutex;
+  std::condition_variable answered;
+  std::size_t waiting = 0;
+  std::size_t ran = 0;
+};
+
+}  // namespace
+
+std::optional<std::size_t> drain_contexts(std::chrono::milliseconds bound) {
+  Runtime& state = runtime();
+  std::vector<asio::io_context*> contexts;
+  for (auto& worker : state.workers) contexts.push_back(&worker->context);
+  {
+    std::lock_guard lock(state.watched_mutex);
+    contexts.insert(contexts.end(), state.watched.begin(), state.watched.end());
+  }
+  auto round = std::make_shared<DrainRound>();
+  round->waiting = contexts.size();
+  for (auto* context : contexts) {
+    // On the context's own thread: poll() runs every ready handler, then looks at the sockets
+    // without waiting and runs what that made ready; it returns 0 only once a look found nothing.
+    // Asio lets a handler poll its own context.
+    asio::post(*context, [round, context] {
+      std::size_t ran = 0;
+      while (const std::size_t more = context->poll()) ran += more;
+      std::lock_guard lock(round->mutex);
+      round->ran += ran;
+      --round->waiting;
+      round->answered.notify_all();
+    });
+  }
+  std::unique_lock lock(round->mutex);
+  if (!round->answered.wait_for(lock, bound, [&] { return round->waiting == 0; })) {
+    return std::nullopt;
+  }
+  return round->ran;
+}
+
+WatchedContext::WatchedContext(asio::io_context& context) : context_(context) {
+  Runtime& state = runtime();
+  std::lock_guard lock(state.watched_mutex);
+  state.watched.push_back(&context_);
+}
+
+WatchedContext::~WatchedContext() {
+  Runtime& state = runtime();
+  std::lock_guard lock(state.watched_mutex);
+  std::erase(state.watched, &context_);
+}
+
+}  // namespace detail
 
 bool TaskHandle::finished() const {
   if (!state_) return true;
@@ -303,7 +422,7 @@ bool TaskHandle::finished() const {
 
 TaskHandle spawn_task(Task<void> work) {
   TaskHandle handle;
-  handle.state_ = std::make_shared<detail::TaskState>(runtime_context());
+  handle.state_ = std::make_shared<detail::TaskState>(runtime().least_loaded());
   auto state = handle.state_;
   asio::co_spawn(state->strand, std::move(work),
                  asio::bind_cancellation_slot(state->cancel.slot(), [state](std::exception_ptr) {

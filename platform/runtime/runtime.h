@@ -1,5 +1,5 @@
-// The asynchronous runtime: one io_context run by a small worker pool for tasks, network I/O and
-// timers; a separate pool for blocking work. Tasks are C++20 coroutines.
+// The asynchronous runtime: two workers, each with an io_context of its own for the tasks that keep
+// it, their network I/O and timers; a separate pool for blocking work. Tasks are C++20 coroutines.
 #pragma once
 
 #include <chrono>
@@ -30,7 +30,7 @@ namespace asio = boost::asio;
 template <class T = void>
 using Task = asio::awaitable<T>;
 
-// The process-wide runtime, started on first use and kept until the process ends.
+// The process-wide runtime, kept until the process ends: on a worker its own context, else one.
 asio::io_context& runtime_context();
 asio::thread_pool& blocking_pool();
 
@@ -54,8 +54,8 @@ class TaskHandle {
   std::shared_ptr<detail::TaskState> state_;
 };
 
-// Starts `work` on the runtime. An exception that escapes it ends the task quietly: bodies
-// report their failures as values, so an escape here is a bug, never a page-visible error.
+// Starts `work` on the worker with the fewest live tasks, which it keeps. An exception that escapes
+// it ends the task quietly: bodies report their failures as values, so an escape is a bug.
 TaskHandle spawn_task(Task<void> work);
 namespace detail {
 // The callable is a parameter, so it lives in this coroutine's frame for as long as the task:

@@ -3,12 +3,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <mutex>
-
-#include <boost/asio/posix/stream_descriptor.hpp>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -37,6 +38,23 @@ bool install_handlers() {
   return ::sigaction(SIGTERM, &action, nullptr) == 0 && ::sigaction(SIGINT, &action, nullptr) == 0;
 }
 
+// Waits until a signal's byte can be read from the pipe or `wake` is written. The signal's number,
+// or 0 when the watch was ended first.
+int wait_for_signal(int wake) {
+  for (;;) {
+    pollfd watched[2] = {{signal_pipe_read, POLLIN, 0}, {wake, POLLIN, 0}};
+    if (::poll(watched, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return 0;
+    }
+    if (watched[1].revents != 0) return 0;
+    if (watched[0].revents == 0) continue;
+    unsigned char number = 0;
+    // Another reader may have taken the byte first (nonblocking): then wait again.
+    if (::read(signal_pipe_read, &number, 1) == 1) return number;
+  }
+}
+
 }  // namespace
 
 bool install_termination_handlers() {
@@ -52,21 +70,28 @@ bool termination_pending() {
   return ::poll(&pending, 1, 0) == 1 && (pending.revents & POLLIN) != 0;
 }
 
-Task<int> termination_requested() {
-  if (!install_termination_handlers()) {
-    // Without the pipe the signals keep their default action; nothing comes here.
-    co_await Notifier().notified();
-    co_return 0;
+TerminationWatch::TerminationWatch(std::function<void(int)> on_signal) {
+  // Without the pipe the signals keep their default action: there is nothing to watch.
+  if (!install_termination_handlers()) return;
+  wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  if (wake_ < 0) return;
+  thread_ = std::thread([wake = wake_, on_signal = std::move(on_signal)] {
+    if (const int number = wait_for_signal(wake)) on_signal(number);
+  });
+}
+
+TerminationWatch::~TerminationWatch() {
+  end();
+}
+
+void TerminationWatch::end() {
+  if (thread_.joinable()) {
+    const std::uint64_t one = 1;
+    (void)!::write(wake_, &one, sizeof one);
+    thread_.join();
   }
-  // A duplicate, so that the descriptor object owns what it closes.
-  asio::posix::stream_descriptor pipe(co_await asio::this_coro::executor,
-                                      ::fcntl(signal_pipe_read, F_DUPFD_CLOEXEC, 0));
-  unsigned char number = 0;
-  for (;;) {
-    co_await pipe.async_wait(asio::posix::stream_descriptor::wait_read, asio::use_awaitable);
-    const ssize_t got = ::read(pipe.native_handle(), &number, 1);
-    if (got == 1) co_return number;
-  }
+  if (wake_ >= 0) ::close(wake_);
+  wake_ = -1;
 }
 
 }  // namespace platform

@@ -29,13 +29,9 @@ void end_taken_task(State* state, Take take) {
 
 }  // namespace
 
-platform::OwnedTask quit_on_termination_signal(platform::App& app) {
-  // Installed before the task first runs, so that no signal from here on is missed.
-  platform::install_termination_handlers();
-  return platform::spawn_owned([&app]() -> platform::Task<void> {
-    co_await platform::termination_requested();
-    app.exit(0);
-  });
+platform::TerminationWatch quit_on_termination_signal(platform::App& app) {
+  // `exit` only posts the loop's end to the main thread, which any thread may do.
+  return platform::TerminationWatch([&app](int) { app.exit(0); });
 }
 
 void end_page_facing_work(platform::App& app) {

@@ -3,13 +3,15 @@
 #pragma once
 
 #include "platform/runtime/owned.h"
+#include "platform/runtime/termination.h"
 #include "platform/webview/app.h"
 
 namespace teamloft {
 
 // Ends the event loop with 0 on SIGTERM (a session's logout) or SIGINT, as the tray's quit
-// does. The task ends with its handle.
-platform::OwnedTask quit_on_termination_signal(platform::App& app);
+// does. The signal is watched on a thread of its own and the quit handed to the main thread, so
+// that it is heard even while every runtime worker is busy. The watch ends with its value.
+platform::TerminationWatch quit_on_termination_signal(platform::App& app);
 
 // After the event loop, before the runtime stops: ends the captures (their stops joined off the
 // main thread, their computer audio), the organization's event stream, the release

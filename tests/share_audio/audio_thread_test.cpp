@@ -154,14 +154,19 @@ TEST_F(AudioThread, WithoutAcknowledgementTheStreamEndsAfterTenSeconds) {
 
 TEST_F(AudioThread, AnAcknowledgementKeepsTheStreamGoing) {
   platform::VirtualClockScope clock;
-  *heartbeat_->lock() = platform::monotonic_now();
+  const auto created = platform::monotonic_now();
+  *heartbeat_->lock() = created;
   audio_.repeat_packet(packet("abcd"));
+  // Nine seconds on, the page acknowledges: the limit counts from there. On the clock, so that
+  // it comes at that moment however fast the clock runs.
+  auto acknowledge = platform::spawn_task([this, created]() -> platform::Task<void> {
+    co_await platform::sleep_until(created + 9s);
+    *heartbeat_->lock() = platform::monotonic_now();
+    in_flight_->store(false);
+  });
   start(1s);
-  ASSERT_TRUE(eventually([&] { return page_.received().size() == 1; }));
-  // Nine seconds on, the page acknowledges: the limit counts from there.
-  ASSERT_TRUE(eventually([&] { return clock.elapsed() >= 9s; }));
-  *heartbeat_->lock() = platform::monotonic_now();
-  in_flight_->store(false);
+  ASSERT_TRUE(eventually([&] { return page_.received().size() >= 1; }));
+  ASSERT_TRUE(platform::join_task_blocking(acknowledge, std::chrono::seconds(60)));
   ASSERT_TRUE(eventually([&] { return page_.ended(); }));
   finish();
   ASSERT_GE(page_.received().size(), 3u);
