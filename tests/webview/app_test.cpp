@@ -8,6 +8,7 @@
 
 #include "platform/runtime/runtime.h"
 #include "platform/webview/headless/headless_app.h"
+#include "tests/fixtures/wait.h"
 
 namespace platform {
 namespace {
@@ -187,7 +188,8 @@ TEST(App, MainThreadCallsFailOnceTheLoopHasEnded) {
   // having run the call.
   // The ending work is queued first, so the call lands behind it whenever its thread runs.
   app.post([&] {
-    while (!shell.backend->has_queued_work()) std::this_thread::sleep_for(1ms);
+    (void)teamloft::testing::wait_until([&] { return shell.backend->has_queued_work(); },
+                                        "the call from another thread");
     app.exit(0);
   });
   std::promise<Result<void>> waiting_answer;
