@@ -2,7 +2,8 @@
 # Runs a command with the private services the tests need: an X server (Xvfb, two monitors) with
 # a window manager (openbox), a D-Bus session bus, an unlocked Secret Service keyring and a
 # PulseAudio server with a null sink, each in a temporary home.
-# Everything started here is stopped when the command ends.
+# Everything started here is stopped when the command ends. A service that does not come up stops
+# the run at once, naming it, so that no test fails later far from the cause.
 set -euo pipefail
 
 # Every bus started here reads the project's own configuration: it names no service directory,
@@ -17,6 +18,27 @@ cleanup() {
   rm -rf "$root"
 }
 trap cleanup EXIT
+
+# Stops the run: `service` did not come up; its log, if it has one, says why.
+fail() {
+  local service=$1 log=${2:-}
+  echo "with-test-services.sh: $service did not come up; run scripts/setup.sh" >&2
+  if [ -n "$log" ] && [ -s "$log" ]; then
+    echo "with-test-services.sh: the end of $log:" >&2
+    tail -n 20 "$log" >&2
+  fi
+  exit 1
+}
+# Runs the check `$2...` every 20 ms until it holds (true) or `$1` seconds have passed (false):
+# a deadline by the clock, so that a loaded machine gets the same time as a quiet one.
+await() {
+  local give_up=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$give_up" ] || return 1
+    sleep 0.02
+  done
+}
 
 export HOME="$root/home" XDG_RUNTIME_DIR="$root/run" XDG_CONFIG_HOME="$root/home/.config"
 export XDG_DATA_HOME="$root/home/.local/share" XDG_CACHE_HOME="$root/home/.cache"
@@ -33,36 +55,42 @@ done
 Xvfb ":$display_number" -screen 0 3840x1080x24 -nolisten tcp -noreset >"$root/xvfb.log" 2>&1 &
 pids+=($!)
 export DISPLAY=":$display_number"
-for _ in $(seq 1 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.02; done
-xrandr --setmonitor '*LEFT' 1920/508x1080/286+0+0 screen >/dev/null 2>&1 || true
-xrandr --setmonitor RIGHT 1920/508x1080/286+1920+0 none >/dev/null 2>&1 || true
+x_up() { xdpyinfo >/dev/null 2>&1; }
+await 20 x_up || fail "the X server (Xvfb on $DISPLAY)" "$root/xvfb.log"
+# Tests of the second display need both monitors: a display without them fails here, not there.
+xrandr --setmonitor '*LEFT' 1920/508x1080/286+0+0 screen >/dev/null 2>&1 ||
+  fail "the first monitor (xrandr --setmonitor LEFT)"
+xrandr --setmonitor RIGHT 1920/508x1080/286+1920+0 none >/dev/null 2>&1 ||
+  fail "the second monitor (xrandr --setmonitor RIGHT)"
+xrandr --listmonitors | grep -q '^Monitors: 2$' || fail "the two monitors (xrandr --listmonitors)"
 
 # A window manager, so that minimising, stacking and focus take effect as on a desktop.
 openbox --sm-disable >"$root/openbox.log" 2>&1 &
 pids+=($!)
 window_manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-for _ in $(seq 1 200); do window_manager_up && break; sleep 0.02; done
-if ! window_manager_up; then
-  echo "with-test-services.sh: openbox did not start; run scripts/setup.sh" >&2
-  exit 1
-fi
+await 20 window_manager_up || fail "the window manager (openbox)" "$root/openbox.log"
 
 # Session bus and keyring. The keyring must start without a display, or it prompts.
-{ read -r DBUS_SESSION_BUS_ADDRESS; read -r bus_pid; } < <(dbus-daemon --config-file="$bus_config" \
-  --fork --print-address=1 --print-pid=1)
-export DBUS_SESSION_BUS_ADDRESS
+DBUS_SESSION_BUS_ADDRESS="" bus_pid=""
+{ read -r DBUS_SESSION_BUS_ADDRESS && read -r bus_pid; } < <(dbus-daemon --config-file="$bus_config" \
+  --fork --print-address=1 --print-pid=1 2>"$root/session-bus.log") || true
+[ -n "$bus_pid" ] || fail "the session bus (dbus-daemon)" "$root/session-bus.log"
 pids+=("$bus_pid")
-eval "$(printf '%s' ci-pass | env -u DISPLAY gnome-keyring-daemon --daemonize --unlock --components=secrets)"
+export DBUS_SESSION_BUS_ADDRESS
+eval "$(printf '%s' ci-pass | env -u DISPLAY gnome-keyring-daemon --daemonize --unlock \
+  --components=secrets 2>"$root/keyring.log")" || fail "the keyring (gnome-keyring-daemon)" "$root/keyring.log"
 export GNOME_KEYRING_CONTROL
 keyring_on_bus() {
   gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
     -m org.freedesktop.DBus.NameHasOwner org.freedesktop.secrets 2>/dev/null | grep -q true
 }
-for _ in $(seq 1 100); do keyring_on_bus && break; sleep 0.02; done
-if ! keyring_on_bus; then
-  echo "with-test-services.sh: the Secret Service keyring did not start; run scripts/setup.sh" >&2
-  exit 1
-fi
+await 20 keyring_on_bus || fail "the Secret Service keyring (gnome-keyring-daemon)" "$root/keyring.log"
+# The keyring forks away from this script: its process is found through the bus that it is on.
+keyring_pid=$(gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
+  -m org.freedesktop.DBus.GetConnectionUnixProcessID org.freedesktop.secrets |
+  sed -n 's/^(uint32 \([0-9]*\),)$/\1/p')
+[ -n "$keyring_pid" ] || fail "the keyring's process (GetConnectionUnixProcessID)"
+pids+=("$keyring_pid")
 # Tests that write to the keyring check this to know they run in these private services.
 export TEAMLOFT_TEST_SERVICES="$root"
 
@@ -78,23 +106,23 @@ env -u DBUS_SESSION_BUS_ADDRESS -u DISPLAY pulseaudio -n -F "$root/pa.pa" --daem
   --exit-idle-time=-1 --disallow-exit --use-pid-file=no </dev/null >"$root/pulse.log" 2>&1 &
 pids+=($!)
 export PULSE_SERVER="unix:$root/pulse.sock"
-for _ in $(seq 1 200); do pactl info >/dev/null 2>&1 && break; sleep 0.02; done
-if ! pactl info >/dev/null 2>&1; then
-  echo "with-test-services.sh: PulseAudio did not start; run scripts/setup.sh" >&2
-  exit 1
-fi
+sound_up() { pactl info >/dev/null 2>&1; }
+await 20 sound_up || fail "the sound server (PulseAudio)" "$root/pulse.log"
 
 # A private bus in place of the system bus, with a mocked logind on it (session lock, sleep).
-{ read -r DBUS_SYSTEM_BUS_ADDRESS; read -r system_bus_pid; } < <(dbus-daemon --config-file="$bus_config" \
-  --address="unix:path=$root/system_bus_socket" --fork --print-address=1 --print-pid=1)
-export DBUS_SYSTEM_BUS_ADDRESS
+DBUS_SYSTEM_BUS_ADDRESS="" system_bus_pid=""
+{ read -r DBUS_SYSTEM_BUS_ADDRESS && read -r system_bus_pid; } < <(dbus-daemon \
+  --config-file="$bus_config" --address="unix:path=$root/system_bus_socket" --fork \
+  --print-address=1 --print-pid=1 2>"$root/system-bus.log") || true
+[ -n "$system_bus_pid" ] || fail "the stand-in system bus (dbus-daemon)" "$root/system-bus.log"
 pids+=("$system_bus_pid")
+export DBUS_SYSTEM_BUS_ADDRESS
 /usr/bin/python3 -m dbusmock --system --template logind >"$root/logind.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 1 250); do
-  gdbus introspect --system -d org.freedesktop.login1 -o /org/freedesktop/login1 >/dev/null 2>&1 && break
-  sleep 0.02
-done
+logind_up() {
+  gdbus introspect --system -d org.freedesktop.login1 -o /org/freedesktop/login1 >/dev/null 2>&1
+}
+await 30 logind_up || fail "the logind stand-in (python3-dbusmock)" "$root/logind.log"
 
 # Qt WebEngine runs as root in CI and has no GPU here.
 export QTWEBENGINE_DISABLE_SANDBOX=1

@@ -21,6 +21,7 @@
 #include "src/lib/launch_at_startup.h"
 #include "src/lib/quit.h"
 #include "src/lib/shared_states.h"
+#include "src/lib/teardown_bound.h"
 #include "src/lib/trust.h"
 #include "src/lib/window_events.h"
 #include "src/session_lock/session_presence.h"
@@ -134,6 +135,8 @@ int run(StartOptions options) {
     std::fprintf(stderr, "Unable to start Teamloft: the window system is not available\n");
     return kStartFailure;
   }
+  // Made before the App, so that it outlasts the App's teardown, which it bounds.
+  TeardownBound teardown;
   platform::App app(std::move(context->shell), std::move(backend));
   const std::vector<std::string> args(options.argv, options.argv + options.argc);
   auto assembled = assemble(app, args, read_test_instance());
@@ -142,14 +145,20 @@ int run(StartOptions options) {
     return kStartFailure;
   }
   if (*assembled == Assembled::HandedOff) return 0;
-  if (platform::termination_pending()) return stop_tasks_before_teardown(0);
+  if (platform::termination_pending()) {
+    const int code = stop_tasks_before_teardown(0);
+    teardown.arm(code);
+    return code;
+  }
   auto signals = quit_on_termination_signal(app);
   const int exit_code = exit_code_of(app.run());
   // The end, in order: the work that reaches the pages, then the runtime, then (as `app` goes)
   // the states.
   end_page_facing_work(app);
   signals.end();
-  return stop_tasks_before_teardown(exit_code);
+  const int code = stop_tasks_before_teardown(exit_code);
+  teardown.arm(code);
+  return code;
 }
 
 int exit_code_of(const platform::Result<int>& ran) {

@@ -16,6 +16,7 @@
 #include "tests/collaboration/serve_until.h"
 #include "tests/fixtures/fake_websocket.h"
 #include "tests/fixtures/main_turns.h"
+#include "tests/fixtures/wait.h"
 
 namespace teamloft::collaboration {
 namespace {
@@ -238,10 +239,8 @@ TEST_F(EventStream, ABurstReachesTheWindowInOrderWithTurnsBetweenBatches) {
   start();
   // The second attempt follows the whole burst and its "disconnected": everything is queued for
   // the main thread, which has not run since.
-  const auto until = std::chrono::steady_clock::now() + 20s;
-  while (server_.attempts().size() < 2 && std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(1ms);
-  }
+  EXPECT_TRUE(teamloft::testing::wait_until([&] { return server_.attempts().size() >= 2; },
+                                            "the second attempt"));
   ASSERT_EQ(server_.attempts().size(), 2u);
   stop();
 

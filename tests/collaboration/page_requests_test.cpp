@@ -15,6 +15,7 @@
 #include "tests/fixtures/fake_service.h"
 #include "tests/fixtures/run_task.h"
 #include "tests/fixtures/test_certificates.h"
+#include "tests/fixtures/wait.h"
 
 namespace teamloft::collaboration {
 namespace {
@@ -372,7 +373,8 @@ TEST_F(PageRequests, AbortStopsARequestThatWaitsForItsAnswer) {
     auto result = co_await send_service_request(state_, "GET", kWorkspace, std::nullopt, opts);
   });
   // Wait until the request has reached the service, then abort the task.
-  while (service.requests().empty()) std::this_thread::sleep_for(5ms);
+  EXPECT_TRUE(teamloft::testing::wait_until([&] { return !service.requests().empty(); },
+                                            "the request at the service"));
   platform::abort_task(task);
   auto joined = std::async(
       std::launch::async, [task] { platform::join_task_blocking(task, std::chrono::seconds(60)); });

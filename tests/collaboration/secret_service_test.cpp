@@ -10,6 +10,15 @@
 #include "src/collaboration/sign_in_store.h"
 #include "tests/collaboration/run_task.h"
 
+// Under the sanitizers: full stacks for allocations, so that the suppressions can name the
+// keyring library whose leaks they leave out. Read only by a sanitizer build.
+extern "C" const char* __asan_default_options() {
+  return "fast_unwind_on_malloc=0";
+}
+extern "C" const char* __lsan_default_options() {
+  return "suppressions=" TEAMLOFT_LSAN_SUPPRESSIONS;
+}
+
 namespace teamloft::collaboration {
 namespace {
 

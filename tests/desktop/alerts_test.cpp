@@ -15,6 +15,7 @@
 #include "src/desktop/ringtone.h"
 #include "src/desktop/tray.h"
 #include "src/lib/dispatcher.h"
+#include "tests/fixtures/wait.h"
 
 namespace teamloft {
 namespace {
@@ -81,10 +82,8 @@ class Alerts : public ::testing::Test {
   // What the notification server has been asked to show, once `count` notifications are in:
   // desktop alerts hand theirs over without waiting.
   std::vector<Shown> shown(std::size_t count) {
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (notifications->shown().size() < count && std::chrono::steady_clock::now() < give_up) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    (void)teamloft::testing::wait_until([&] { return notifications->shown().size() >= count; },
+                                        "the notifications shown");
     auto all = notifications->shown();
     EXPECT_GE(all.size(), count);
     return all;

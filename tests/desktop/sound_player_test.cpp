@@ -18,21 +18,12 @@
 #include "tests/fixtures/private_sound_server.h"
 #include "tests/fixtures/run_command.h"
 #include "tests/fixtures/run_task.h"
+#include "tests/fixtures/wait.h"
 
 namespace {
 
+using teamloft::testing::wait_until;
 using teamloft::testing_support::run_command;
-
-// Polls `check` until it holds or 10 s have passed.
-template <class F>
-bool eventually(F check) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (std::chrono::steady_clock::now() < until) {
-    if (check()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return check();
-}
 
 std::size_t playing_streams() {
   const std::string listed = run_command("pactl list short sink-inputs");
@@ -54,12 +45,12 @@ platform::Result<void> start_looping(const std::string& wave) {
 TEST_F(SoundServer, TheRingtoneLoopsUntilStopped) {
   auto& player = platform::system_sound_player();
   ASSERT_TRUE(start_looping(teamloft::ringtone_wave()));
-  EXPECT_TRUE(eventually([] { return playing_streams() == 1; }));
+  EXPECT_TRUE(wait_until([] { return playing_streams() == 1; }, "the ringtone's stream"));
   // A second start replaces the first sound: still one stream.
   ASSERT_TRUE(start_looping(teamloft::ringtone_wave()));
-  EXPECT_TRUE(eventually([] { return playing_streams() == 1; }));
+  EXPECT_TRUE(wait_until([] { return playing_streams() == 1; }, "one stream after the restart"));
   player.stop_looping();
-  EXPECT_TRUE(eventually([] { return playing_streams() == 0; }));
+  EXPECT_TRUE(wait_until([] { return playing_streams() == 0; }, "no stream after the stop"));
   player.stop_looping();  // nothing plays: nothing happens
 }
 

@@ -213,7 +213,10 @@ def play_from_sample_cache(server, path):
     subprocess.run(["pactl", "--server", server, "upload-sample", path, name], check=True,
                    timeout=10)
     subprocess.run(["pactl", "--server", server, "play-sample", name], check=True, timeout=10)
-    time.sleep(BURST_SOUND_S)
+    # The server's stream of the sample carries its name, and goes once the sample has played.
+    cdp.wait_for(f"the end of the sample {name}", lambda: not any(
+        stream["properties"].get("media.name") == name for stream in playback_streams(server)),
+        BURST_SOUND_S + 20)
     subprocess.run(["pactl", "--server", server, "remove-sample", name], timeout=10)
 
 
@@ -272,6 +275,14 @@ def burst_arrivals(loud):
     return arrivals
 
 
+def chunks_after_now(page, count=3):
+    """Waits until `count` more chunks have reached the page: what was played before now has been
+    captured and handed over."""
+    seen = page.evaluate("audio.chunks")
+    cdp.wait_for(f"{count} more chunks at the page",
+                 lambda: page.evaluate("audio.chunks") >= seen + count, 10)
+
+
 def loudest_over(page, seconds):
     page.evaluate("audio.loudest = 0; true")
     chunks = page.evaluate("audio.chunks")
@@ -302,7 +313,7 @@ def a_sandboxed_call_page_is_not_in_the_computer_audio(setup):
         cdp.wait_for("the page's stream playing", lambda: any(
             not stream["corked"] and stream["properties"].get("application.process.binary") ==
             "QtWebEngineProcess" for stream in playback_streams(server)), 10)
-        time.sleep(0.3)
+        chunks_after_now(page)
         expect(loudest_over(page, 1.5), 0, "loudest sample while the call page plays")
 
         # Another process plays beside it: that sound is captured.
@@ -311,7 +322,10 @@ def a_sandboxed_call_page_is_not_in_the_computer_audio(setup):
             ["pacat", "--server", server, "--playback", "--raw", "--format=s16le",
              "--rate=48000", "--channels=2", write_tone(folder, 4)], start_new_session=True)
         try:
-            time.sleep(0.3)
+            cdp.wait_for("the other process's stream playing", lambda: any(
+                not stream["corked"] and stream["properties"].get("application.process.id") ==
+                str(player.pid) for stream in playback_streams(server)), 10)
+            chunks_after_now(page)
             loudest = loudest_over(page, 1.5)
             expect(loudest > LOUD, True, f"another process's tone heard (loudest {loudest})")
         finally:
@@ -356,7 +370,8 @@ def every_burst_of_a_new_sound_arrives(setup):
             for round_number, play in enumerate(players, 1):
                 page.evaluate("audio.loud = []; audio.arrivals = []; true")
                 play(server, sound)
-                time.sleep(0.5)
+                # The sound has ended: once more chunks came, the last of it has been handed on.
+                chunks_after_now(page, 10)
                 heard = page.evaluate("({loud: audio.loud, arrivals: audio.arrivals})")
                 lost = unreceived_bursts(burst_arrivals(heard["loud"]), heard["arrivals"])
                 if lost:

@@ -23,6 +23,15 @@ class DriverError(Exception):
     pass
 
 
+STARTED = time.monotonic()
+
+
+def step(text):
+    """Prints `text` at once with the seconds since the driver started: when CTest ends a test at
+    its timeout, the last of these lines says where the test stood."""
+    print(f"[{time.monotonic() - STARTED:7.1f} s] {text}", flush=True)
+
+
 def run_benchmark(main):
     """Runs a benchmark's main and exits with its status; a driver failure is one line and 1."""
     try:
@@ -39,7 +48,10 @@ def free_port():
 
 
 def wait_for(what, check, deadline_s, interval_s=0.05):
-    """Calls check() until it returns something truthy; raises after the deadline."""
+    """Calls check() until it returns something truthy, and answers that; raises, naming
+    `what`, after `deadline_s` seconds. The one wait of the drivers: every wait has a deadline and
+    says what it waited for."""
+    step(f"  waiting for {what} (at most {deadline_s:g} s)")
     until = time.monotonic() + deadline_s
     last_error = None
     while time.monotonic() < until:
@@ -107,7 +119,9 @@ class Page:
 class ShellSession:
     """One host process and a DevTools connection to its application page."""
 
-    def __init__(self, command, extra_env=None, start_deadline_s=40, bridge=True):
+    # A start of the sanitizer build on a machine whose every core is busy takes well over half a
+    # minute before its page is there.
+    def __init__(self, command, extra_env=None, start_deadline_s=90, bridge=True):
         self.port = free_port()
         env = dict(os.environ)
         env.update(extra_env or {})
@@ -154,7 +168,8 @@ class ShellSession:
         with open(self.log.name, "r", errors="replace") as file:
             return file.read()[-4000:]
 
-    def close(self, deadline_s=10):
+    # Ending takes seconds on a loaded machine: the browser's processes go first.
+    def close(self, deadline_s=30):
         if self.page is not None:
             self.page.close()
         if self.process.poll() is None:

@@ -2,8 +2,8 @@
 
     /usr/bin/python3 client_e2e.py <teamloft> <print_security_policy> <group>
 
-Groups: startup, page, single_instance, tray, windows, overlay, overlay_order. Needs an X display
-(scripts/with-test-services.sh).
+Groups: startup, page, origins, single_instance, tray, windows, overlay, overlay_order. Needs an
+X display (scripts/with-test-services.sh).
 Every scenario runs its own instances in its own home, configuration and runtime folders, so
 tests running in parallel never meet each other's single-instance socket or autostart folder.
 Exits non-zero when a scenario fails.
@@ -775,8 +775,9 @@ GROUPS = {
                 start_in_tray_without_a_tray_host_keeps_main_hidden,
                 no_window_system_fails_the_start_with_101],
     "page": [commands_reject_with_the_shell_error_text, desktop_startup_writes_the_autostart_entry,
-             main_minimizes_itself, content_security_policy_is_in_force,
-             media_is_allowed_for_the_app_page_only, other_origins_in_main_reach_no_command],
+             main_minimizes_itself],
+    "origins": [content_security_policy_is_in_force, media_is_allowed_for_the_app_page_only,
+                other_origins_in_main_reach_no_command],
     "single_instance": [second_start_hands_over_its_link, test_instance_runs_beside_a_normal_one],
     "tray": [start_in_tray_keeps_main_hidden, tray_quit_ends_the_process_with_0],
     "windows": [main_opens_meeting_and_call_windows, main_shows_a_mention_notice_and_opens_it],

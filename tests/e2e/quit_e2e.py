@@ -208,13 +208,13 @@ def start_beside_a_stalled_bus(folders, bus, env=None):
 
 
 def wait_for_the_heartbeats_read(bus, began):
-    """Returns once the heartbeat is reading the lock from the stalled bus; `began` is a moment
-    before the start."""
+    """Returns once the heartbeat is reading the lock from the stalled bus, its request written
+    and its answer awaited; `began` is a moment before the start."""
     first = cdp.wait_for("a call to the stalled bus", lambda: bus.connections_since(began), 30)[0]
-    cdp.wait_for("the heartbeat's lock read at the stalled bus",
-                 lambda: len(bus.connections_since(first + HEARTBEAT_READ_FROM_S)) >= 2, 40)
-    # Well inside the read, which lasts 2 s.
-    time.sleep(0.3)
+    read = cdp.wait_for("the heartbeat's lock read at the stalled bus",
+                        lambda: bus.connections_since(first + HEARTBEAT_READ_FROM_S)[1:2], 40)[0]
+    cdp.wait_for("the heartbeat's request written to the stalled bus",
+                 lambda: read in bus.spoken_since(read), 10)
 
 
 def expect_a_bounded_quit(session, quit, what):

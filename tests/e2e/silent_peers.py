@@ -49,6 +49,25 @@ class StalledBus:
         with self.lock:
             return [t for t in self.accepted if t >= moment]
 
+    def spoken_since(self, moment):
+        """Monotonic times of the connections made at or after `moment` on which the client has
+        written something (its greeting): it has begun its call and waits for the answer. The
+        bytes are looked at, never taken."""
+        with self.lock:
+            made = list(zip(self.accepted, self.connections))
+        spoken = []
+        for at, connection in made:
+            if at < moment:
+                continue
+            try:
+                if connection.recv(1, socket.MSG_PEEK | socket.MSG_DONTWAIT):
+                    spoken.append(at)
+            except BlockingIOError:
+                pass
+            except OSError:  # closed by the client: it has left its call
+                pass
+        return spoken
+
     def close(self):
         self.listener.close()
         with self.lock:

@@ -6,8 +6,10 @@ Every wait has a deadline so a miss fails fast.
 
 import re
 import subprocess
+import time
 
 import cdp
+from cdp import step, wait_for  # noqa: F401  (the drivers' one wait and step line)
 
 # A page-side race against a deadline, so a missing reply or event fails instead of hanging.
 WITHIN = """
@@ -27,15 +29,18 @@ def expect(actual, expected, what):
 
 
 def run_checks(functions, *args):
-    """Runs each check, printing ok/FAIL; answers the number of failures."""
+    """Runs each check, printing its name as it begins and ok/FAIL with its time as it ends;
+    answers the number of failures."""
     failures = 0
     for function in functions:
+        step(f"---- {function.__name__}")
+        began = time.monotonic()
         try:
             function(*args)
-            print(f"ok   {function.__name__}", flush=True)
+            step(f"ok   {function.__name__} ({time.monotonic() - began:.1f} s)")
         except Exception as error:
             failures += 1
-            print(f"FAIL {function.__name__}: {error}", flush=True)
+            step(f"FAIL {function.__name__} ({time.monotonic() - began:.1f} s): {error}")
     return failures
 
 

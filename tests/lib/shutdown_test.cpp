@@ -19,6 +19,7 @@
 #include "src/lib/startup.h"
 #include "src/update_events/release_announcements.h"
 #include "tests/fixtures/fake_service.h"
+#include "tests/fixtures/wait.h"
 
 namespace teamloft {
 namespace {
@@ -27,11 +28,19 @@ using namespace std::chrono_literals;
 using platform::headless::HeadlessBackend;
 
 TEST(Shutdown, QuitFromTheTrayDuringAnInFlightRequestStopsItsTaskFirst) {
-  constexpr auto kAnswerDelay = 800ms;
   testing::FakeService service(testing::FakeScheme::http);
-  auto route = testing::json_answer(200, R"({"late":true})");
-  route.head_delay = kAnswerDelay;
-  service.set_route("GET", "/me", route);
+  service.set_route("GET", "/me", testing::json_answer(200, R"({"late":true})"));
+  // The service withholds its answer until the test lets it go: by then the runtime has stopped,
+  // and its clock with it, so a scripted delay would never end.
+  auto answer_released = std::make_shared<std::atomic<bool>>(false);
+  service.set_request_hook("GET", "/me", [answer_released] {
+    (void)testing::wait_until([&] { return answer_released->load(); }, "the late answer's release");
+  });
+  // Let go on every way out, so that the service's thread never waits for a test that failed.
+  struct Release {
+    std::shared_ptr<std::atomic<bool>> flag;
+    ~Release() { flag->store(true); }
+  } release_on_exit{answer_released};
 
   setenv("QUARRYLIGHT_CREDENTIAL_TARGET", "QuarryLight/Test/shutdown", 1);
   auto context = build_context_on_config_thread(nullptr);
@@ -57,11 +66,12 @@ TEST(Shutdown, QuitFromTheTrayDuringAnInFlightRequestStopsItsTaskFirst) {
 
   auto reply = backend->invoke("main", "shared_request", {{"method", "GET"}, {"path", "/me"}});
   // The service has the request and withholds its answer: the request is in flight.
-  const auto give_up = std::chrono::steady_clock::now() + 10s;
-  while (service.requests().empty() && std::chrono::steady_clock::now() < give_up) {
-    backend->pump();
-    std::this_thread::sleep_for(5ms);
-  }
+  EXPECT_TRUE(testing::wait_until(
+      [&] {
+        backend->pump();
+        return !service.requests().empty();
+      },
+      "the request at the service"));
   ASSERT_EQ(service.requests().size(), 1u);
   backend->choose_tray_item(kTrayId, "quit");
   ASSERT_EQ(backend->exit_requests().back(), 0);
@@ -85,8 +95,12 @@ TEST(Shutdown, QuitFromTheTrayDuringAnInFlightRequestStopsItsTaskFirst) {
   released.store(true);
   watchdog.join();
   // The answer goes out now. A task still running would read it and answer the page through
-  // the freed App and back end; under AddressSanitizer that is a reported use after free.
-  std::this_thread::sleep_for(kAnswerDelay + 400ms);
+  // the freed App and back end; under AddressSanitizer that is a reported use after free. The
+  // service's exchange ends once the answer is written and taken in, or refused by a closed
+  // connection: after that, nothing of it can reach the client.
+  answer_released->store(true);
+  EXPECT_TRUE(testing::wait_until([&] { return service.finished_exchanges() == 1; },
+                                  "the late answer sent"));
   EXPECT_FALSE(reply->has_value());
 }
 

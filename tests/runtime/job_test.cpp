@@ -4,54 +4,65 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/runtime/peer_lane.h"
 #include "platform/runtime/runtime.h"
 #include "tests/fixtures/run_task.h"
+#include "tests/fixtures/wait.h"
 
 namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
-using teamloft::testing::eventually;
+using teamloft::testing::wait_until;
 
 constexpr auto kJoinBound = std::chrono::milliseconds(60s);
 
-// A job that stays in its call until the test lets it go.
+// A job that stays in its call until the test lets it go, and says when it has begun: by then
+// its waiter has handed it over and waits.
 struct Gate {
   std::promise<void> open;
   std::shared_future<void> opened = open.get_future().share();
+  std::shared_ptr<std::atomic<bool>> entered = std::make_shared<std::atomic<bool>>(false);
+
+  std::function<void()> job() const {
+    return [opened = opened, entered = entered] {
+      entered->store(true);
+      opened.wait();
+    };
+  }
+  bool wait_entered(const char* where) const {
+    return wait_until([this] { return entered->load(); }, std::string("the job begun: ") + where);
+  }
 };
 
 TEST(RunOn, AbortingTheWaiterEndsItAtItsWaitWhileTheJobStillRuns) {
   PeerLane lane("job-test", 1);
   struct Case {
     const char* where;
-    std::function<Task<void>(std::shared_future<void>)> wait;
+    std::function<Task<void>(std::function<void()>)> wait;
   };
   const std::vector<Case> cases = {
       {"blocking pool",
-       [](std::shared_future<void> gate) -> Task<void> {
-         co_await run_blocking([gate] { gate.wait(); });
-       }},
+       [](std::function<void()> job) -> Task<void> { co_await run_blocking(std::move(job)); }},
       {"lane",
-       [&lane](std::shared_future<void> gate) -> Task<void> {
-         co_await lane.call([gate] { gate.wait(); });
-       }},
+       [&lane](std::function<void()> job) -> Task<void> { co_await lane.call(std::move(job)); }},
   };
   for (const auto& c : cases) {
     Gate gate;
     std::atomic<bool> resumed{false};
     auto task = spawn_task([&]() -> Task<void> {
-      co_await c.wait(gate.opened);
+      co_await c.wait(gate.job());
       resumed = true;
     });
-    std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(gate.wait_entered(c.where));
     abort_task(task);
     // The job is still in its call; the task has ended all the same.
     EXPECT_TRUE(join_task_blocking(task, 5s)) << c.where;
@@ -69,9 +80,8 @@ TEST(RunOn, AbortingTheWaiterEndsItAtItsWaitWhileTheJobStillRuns) {
 TEST(RunOn, AJobWhoseWaiterWasAbortedDoesNotHoldTheVirtualClock) {
   VirtualClockScope clock;
   Gate gate;
-  auto waiter = spawn_task(
-      [&]() -> Task<void> { co_await run_blocking([opened = gate.opened] { opened.wait(); }); });
-  std::this_thread::sleep_for(20ms);
+  auto waiter = spawn_task([job = gate.job()]() -> Task<void> { co_await run_blocking(job); });
+  EXPECT_TRUE(gate.wait_entered("blocking pool"));
   abort_task(waiter);
   ASSERT_TRUE(join_task_blocking(waiter, 5s));
   // The job still runs, but delivers to nobody: the clock moves on.
@@ -111,8 +121,8 @@ TEST(RunOn, TasksAbortedAtRandomMomentsOfTheirWaitEndQuietly) {
     }
   }
   for (auto& one : tasks) ASSERT_TRUE(join_task_blocking(one, kJoinBound));
-  EXPECT_TRUE(eventually([&] { return ran->load() == kRounds; })) << ran->load();
-  EXPECT_TRUE(eventually([] { return detail::activity_count() == 0; }));
+  EXPECT_TRUE(wait_until([&] { return ran->load() == kRounds; }, "every job run")) << ran->load();
+  EXPECT_TRUE(wait_until([] { return detail::activity_count() == 0; }, "no activity left"));
   EXPECT_LE(resumed.load(), kRounds);
   std::promise<int> answer;
   auto last = spawn_task(

@@ -8,16 +8,21 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#include "tests/fixtures/wait.h"
 
 namespace platform {
 namespace {
 
 using Place = OrderedLane::Place;
 using namespace std::chrono_literals;
+using teamloft::testing::wait_until;
 
 // The home thread: the test thread, which runs what was posted to it when it pumps.
 class Home {
@@ -30,6 +35,16 @@ class Home {
       }
       wake_.notify_all();
     };
+  }
+  // Runs the steps posted so far; answers how many ran.
+  std::size_t pump_posted() {
+    std::deque<OrderedLane::Step> posted;
+    {
+      std::lock_guard lock(mutex_);
+      posted.swap(posted_);
+    }
+    for (auto& step : posted) step();
+    return posted.size();
   }
   // Runs posted steps until `done` holds; false after `limit`.
   template <class F>
@@ -104,21 +119,34 @@ TEST(OrderedLane, TheEndWaitsForTheRunningStepAndDropsTheRest) {
   std::atomic<int> ran = 0;
   ASSERT_TRUE(lane.run(Place::Lane, [&] {
     running = true;
-    while (!release) std::this_thread::sleep_for(1ms);
+    (void)wait_until([&] { return release.load(); }, "the step's release");
     ++ran;
   }));
-  ASSERT_TRUE(lane.run(Place::Lane, [&] { ++ran; }));
+  // The end drops the steps that have not begun, and with them what they hold: the waiting lane
+  // step's token going says that the end has begun.
+  auto dropped = std::make_shared<std::atomic<bool>>(false);
+  struct Token {
+    explicit Token(std::shared_ptr<std::atomic<bool>> flag) : dropped(std::move(flag)) {}
+    ~Token() { dropped->store(true); }
+    std::shared_ptr<std::atomic<bool>> dropped;
+  };
+  auto token = std::make_shared<Token>(dropped);
+  ASSERT_TRUE(lane.run(Place::Lane, [&ran, token] { ++ran; }));
+  token.reset();
   ASSERT_TRUE(lane.run(Place::Home, [&] { ++ran; }));
-  while (!running) std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(wait_until([&] { return running.load(); }, "the first step running"));
+  // The running step is let go only once the end has begun: an end that did not wait for it
+  // would return with nothing run.
   std::thread releaser([&] {
-    std::this_thread::sleep_for(20ms);
+    (void)wait_until([&] { return dropped->load(); }, "the end dropping the waiting steps");
     release = true;
   });
   lane.end();
   releaser.join();
   EXPECT_EQ(ran, 1) << "the running step ends; those behind it never begin";
   EXPECT_FALSE(lane.run(Place::Home, [&] { ++ran; }));
-  home.pump_until([] { return false; }, 50ms);  // nothing posted runs either
+  // The end has joined the lane's thread, so whatever it posted is there: none of it runs.
+  home.pump_posted();
   EXPECT_EQ(ran, 1);
 
   // A new loop: the lane takes steps again.

@@ -9,10 +9,13 @@
 #include <memory>
 #include <thread>
 
+#include "tests/fixtures/wait.h"
+
 namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
+using teamloft::testing::wait_until;
 
 // A task that waits for ever, counting its frame's life in `alive`.
 Task<void> wait_for_ever(std::shared_ptr<std::atomic<int>> alive) {
@@ -30,7 +33,7 @@ TEST(OwnedTask, EndsItsTaskWhenTheHandleGoes) {
   {
     OwnedTask task = spawn_owned(wait_for_ever(alive));
     seen = task.handle();
-    while (alive->load() == 0) std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(wait_until([&] { return alive->load() != 0; }, "the task waiting"));
   }
   // Gone with the handle: aborted and waited for, its frame released.
   EXPECT_TRUE(seen.finished());
@@ -56,18 +59,14 @@ TEST(OwnedTask, AHandleEndedOnARuntimeThreadDoesNotWaitThere) {
   join_task_blocking(second, std::chrono::seconds(60));
   EXPECT_FALSE(held->valid());
   EXPECT_FALSE(other->valid());
-  const auto give_up = std::chrono::steady_clock::now() + 5s;
-  while (alive->load() != 0 && std::chrono::steady_clock::now() < give_up) {
-    std::this_thread::sleep_for(1ms);
-  }
-  EXPECT_EQ(alive->load(), 0);
+  EXPECT_TRUE(wait_until([&] { return alive->load() == 0; }, "both tasks ended"));
 }
 
 TEST(OwnedThread, StopsAndJoinsItsThreadWhenTheHandleGoes) {
   std::atomic<bool> stopped{false};
   {
     auto thread = OwnedThread::start("owned-test", [&stopped](std::stop_token stop) {
-      while (!stop.stop_requested()) std::this_thread::sleep_for(1ms);
+      (void)wait_until([&] { return stop.stop_requested(); }, "the stop");
       stopped.store(true);
     });
     ASSERT_TRUE(thread);
@@ -84,7 +83,7 @@ TEST(BackgroundWork, EndsEveryTaskAndThreadTogetherAndDropsFinishedOnes) {
   for (int i = 0; i < 2; ++i) {
     auto thread = OwnedThread::start("owned-test", [&threads_running](std::stop_token stop) {
       threads_running.fetch_add(1);
-      while (!stop.stop_requested()) std::this_thread::sleep_for(1ms);
+      (void)wait_until([&] { return stop.stop_requested(); }, "the stop");
       threads_running.fetch_sub(1);
     });
     ASSERT_TRUE(thread);
@@ -92,7 +91,8 @@ TEST(BackgroundWork, EndsEveryTaskAndThreadTogetherAndDropsFinishedOnes) {
   }
   // A task that ends by itself is let go when more work arrives.
   work.spawn([]() -> Task<void> { co_return; });
-  while (alive->load() != 3 || threads_running.load() != 2) std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(wait_until([&] { return alive->load() == 3 && threads_running.load() == 2; },
+                         "three tasks and two threads running"));
 
   const auto began = std::chrono::steady_clock::now();
   work.end_all();

@@ -15,6 +15,7 @@
 
 #include "platform/runtime/runtime.h"
 #include "tests/fixtures/run_task.h"
+#include "tests/fixtures/wait.h"
 
 namespace {
 
@@ -110,7 +111,8 @@ TEST(PeerLane, AnAwaitedCallGivesBackItsValueAndIsRefusedAtOnceWhenTheLineIsFull
   // Refused while the lane is still held, and the call waiting in line stays.
   EXPECT_EQ(refused.get_future().get(), std::nullopt);
   release.set_value();
-  ASSERT_TRUE(teamloft::testing::eventually([&] { return !log->lines().empty(); }));
+  ASSERT_TRUE(teamloft::testing::wait_until([&] { return !log->lines().empty(); },
+                                            "the waiting call made"));
   EXPECT_EQ(log->lines(), std::vector<std::string>{"made a1"});
   std::promise<std::pair<std::optional<int>, bool>> answered;
   auto answering = platform::spawn_task([&]() -> Task<void> {

@@ -19,6 +19,7 @@
 #include "src/collaboration/collaboration.h"
 #include "src/session_lock/session_presence.h"
 #include "tests/fixtures/run_task.h"
+#include "tests/fixtures/wait.h"
 
 namespace teamloft {
 namespace {
@@ -266,7 +267,8 @@ TEST_F(Heartbeat, ThePollReadsTheLockWhileTheBlockingPoolIsStuck) {
       });
     }));
   }
-  while (stuck->load() < 4) std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(teamloft::testing::wait_until([&] { return stuck->load() == 4; },
+                                            "every thread of the pool held"));
   for (auto& waiter : waiters) platform::abort_task(waiter);
   for (auto& waiter : waiters) EXPECT_TRUE(platform::join_task_blocking(waiter, 5s));
 

@@ -16,6 +16,7 @@
 #include "src/collaboration/collaboration.h"
 #include "src/session_lock/session_presence.h"
 #include "tests/fixtures/run_task.h"
+#include "tests/fixtures/wait.h"
 
 namespace teamloft {
 namespace {
@@ -25,7 +26,7 @@ using platform::FakeIdleTime;
 using platform::FakeSessionMonitor;
 using platform::SessionEvent;
 using platform::SessionLock;
-using teamloft::testing::eventually;
+using teamloft::testing::wait_until;
 
 const std::string kClientId = "3b241101-e2bb-4255-8caf-4136c566a962";
 const std::string kCall = "call-7c9e6679-7425-40de-944b-e07fc1f90ae7";
@@ -120,14 +121,14 @@ TEST(PresenceRead, AReadLeftBehindKeepsItsMonitor) {
     gate->open = true;
   }
   gate->changed.notify_all();
-  EXPECT_TRUE(eventually([&] { return kept.expired(); }));
+  EXPECT_TRUE(wait_until([&] { return kept.expired(); }, "the monitor let go"));
 }
 
 TEST_F(PresenceTest, TheStateAtStartIsRecordedWithoutEventOrCount) {
   monitor_->set_lock(SessionLock::Locked);
   start();
   // Read in the background, recorded when it comes.
-  EXPECT_TRUE(eventually([&] { return presence().locked.load(); }));
+  EXPECT_TRUE(wait_until([&] { return presence().locked.load(); }, "the lock recorded"));
   EXPECT_FALSE(presence().sleeping);
   EXPECT_EQ(presence().change_counter, 0u);
   EXPECT_FALSE(*presence().active_since.lock());
@@ -138,7 +139,7 @@ TEST_F(PresenceTest, AnUnknownStateAtStartChangesNothing) {
   monitor_->set_lock(std::nullopt);
   presence().locked = true;
   start();
-  EXPECT_TRUE(eventually([&] { return monitor_->read_count() == 1; }));
+  EXPECT_TRUE(wait_until([&] { return monitor_->read_count() == 1; }, "the first read"));
   EXPECT_TRUE(presence().locked);
 }
 

@@ -14,6 +14,7 @@
 #include "src/session_lock/session_presence.h"
 #include "tests/fixtures/fake_service.h"
 #include "tests/fixtures/run_task.h"
+#include "tests/fixtures/wait.h"
 
 namespace teamloft {
 namespace {
@@ -116,11 +117,8 @@ TEST(PresenceReport, ALockIsReportedToTheSignedInService) {
     start_session_presence(*shell.app, environment);
     ASSERT_TRUE(monitor->send(platform::SessionEvent::Locked));
     shell.backend->pump();
-    // Waits for the report the lock causes, with a catch-all deadline instead of hanging.
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (reports_to(service).empty() && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(5ms);
-    }
+    EXPECT_TRUE(teamloft::testing::wait_until([&] { return !reports_to(service).empty(); },
+                                              "the report the lock causes"));
   }
   const auto reports = reports_to(service);
   ASSERT_EQ(reports.size(), 1u);

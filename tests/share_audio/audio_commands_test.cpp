@@ -12,6 +12,7 @@
 #include "platform/webview/headless/headless_app.h"
 #include "src/lib/dispatcher.h"
 #include "src/share_audio/computer_audio.h"
+#include "tests/fixtures/wait.h"
 
 namespace teamloft {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(AudioCommands, AStartAnswers48000AndStreamsUntilStopped) {
   ASSERT_NE(running(), nullptr);
   EXPECT_TRUE(running()->audio.has_value());
   EXPECT_FALSE(running()->audio_starting);
-  for (int i = 0; i < 400 && page_messages().empty(); ++i) std::this_thread::sleep_for(5ms);
+  EXPECT_TRUE(testing::wait_until([&] { return !page_messages().empty(); }, "a chunk at the page"));
   EXPECT_EQ(page_messages(), std::vector<std::string>{"abcdefgh"});
 
   EXPECT_EQ(text_of(screen_audio_ack(window(), kSession, captures())), "null");
@@ -266,7 +267,7 @@ TEST_F(AudioCommands, AStopDuringTheStartLeavesItToStoreItsShare) {
   EXPECT_EQ(finish(answer), "48000");
   ASSERT_TRUE(running()->audio.has_value());
   EXPECT_FALSE(running()->audio_starting);
-  for (int i = 0; i < 400 && page_messages().empty(); ++i) std::this_thread::sleep_for(5ms);
+  EXPECT_TRUE(testing::wait_until([&] { return !page_messages().empty(); }, "a chunk at the page"));
   EXPECT_EQ(page_messages(), std::vector<std::string>{"abcdefgh"});
   // The audio runs until the next stop.
   EXPECT_EQ(text_of(screen_audio_ack(window(), kSession, captures())), "null");

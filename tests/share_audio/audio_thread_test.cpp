@@ -9,12 +9,14 @@
 
 #include "platform/system/fake/scripted_loopback_audio.h"
 #include "tests/fixtures/run_task.h"
+#include "tests/fixtures/wait.h"
 
 namespace teamloft {
 namespace {
 
 using namespace std::chrono_literals;
 using platform::ScriptedPacket;
+using testing::wait_until;
 
 ScriptedPacket packet(std::string bytes) {
   ScriptedPacket made;
@@ -69,12 +71,6 @@ struct Rig {
   std::optional<AudioStartReport> report() {
     return teamloft::testing::run_task([this] { return report_.receive(); });
   }
-  // Waits (by the real clock, with a catch-all limit) until `done` holds.
-  template <class F>
-  bool eventually(F done) {
-    for (int i = 0; i < 2000 && !done(); ++i) std::this_thread::sleep_for(5ms);
-    return done();
-  }
   void finish() {
     if (thread_.joinable()) thread_.join();
   }
@@ -101,14 +97,15 @@ TEST_F(AudioThread, OneChunkInFlightUntilThePageAcknowledges) {
   start();
   EXPECT_EQ(report(), AudioStartReport::Started);
   EXPECT_EQ(audio_.excluded_processes(), std::vector<std::uint32_t>{4242});
-  ASSERT_TRUE(eventually([&] { return audio_.released_packets() == 2; }));
+  ASSERT_TRUE(wait_until([&] { return audio_.released_packets() == 2; }, "both packets released"));
   EXPECT_EQ(page_.received(), std::vector<std::string>{"abcdefgh"});
   EXPECT_TRUE(in_flight_->load());
 
   // The acknowledgement clears the flag: the next packet goes out whole.
   in_flight_->store(false);
   audio_.push_packet(packet("ijklmnop"));
-  ASSERT_TRUE(eventually([&] { return page_.received().size() == 2; }));
+  ASSERT_TRUE(
+      wait_until([&] { return page_.received().size() == 2; }, "the second chunk at the page"));
   EXPECT_EQ(page_.received()[1], "ijklmnop");
 
   stop_->store(true);
@@ -124,14 +121,15 @@ TEST_F(AudioThread, SilenceIsSentAsZerosOfTheFullLength) {
   silent.bytes = std::string(480 * 4, 'x');  // what the capture buffer held: never sent
   audio_.push_packet(silent);
   start();
-  ASSERT_TRUE(eventually([&] { return !page_.received().empty(); }));
+  ASSERT_TRUE(wait_until([&] { return !page_.received().empty(); }, "the first chunk at the page"));
   EXPECT_EQ(page_.received()[0], std::string(480 * 4, '\0'));
 
   ScriptedPacket no_data;  // no buffer at all
   no_data.frames = 2;
   in_flight_->store(false);
   audio_.push_packet(no_data);
-  ASSERT_TRUE(eventually([&] { return page_.received().size() == 2; }));
+  ASSERT_TRUE(
+      wait_until([&] { return page_.received().size() == 2; }, "the second chunk at the page"));
   EXPECT_EQ(page_.received()[1], std::string(8, '\0'));
 }
 
@@ -143,7 +141,7 @@ TEST_F(AudioThread, WithoutAcknowledgementTheStreamEndsAfterTenSeconds) {
   // Ten seconds of one-second polls instead of two thousand of five milliseconds: the limit is
   // the same, the virtual clock only has fewer steps to take.
   start(1s);
-  ASSERT_TRUE(eventually([&] { return page_.ended(); }));
+  ASSERT_TRUE(wait_until([&] { return page_.ended(); }, "the end of the stream"));
   finish();
   EXPECT_EQ(page_.received(), (std::vector<std::string>{"abcd", ""}));
   const auto ended_after = page_.arrived.back() - created;
@@ -165,9 +163,10 @@ TEST_F(AudioThread, AnAcknowledgementKeepsTheStreamGoing) {
     in_flight_->store(false);
   });
   start(1s);
-  ASSERT_TRUE(eventually([&] { return page_.received().size() >= 1; }));
+  ASSERT_TRUE(
+      wait_until([&] { return page_.received().size() >= 1; }, "the first chunk at the page"));
   ASSERT_TRUE(platform::join_task_blocking(acknowledge, std::chrono::seconds(60)));
-  ASSERT_TRUE(eventually([&] { return page_.ended(); }));
+  ASSERT_TRUE(wait_until([&] { return page_.ended(); }, "the end of the stream"));
   finish();
   ASSERT_GE(page_.received().size(), 3u);
   EXPECT_GE(clock.elapsed(), 19s);

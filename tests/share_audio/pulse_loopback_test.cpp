@@ -95,11 +95,13 @@ std::string stream_property(const std::string& name, const std::string& property
   return {};
 }
 
-// The loudest sample captured within `duration`.
-int loudest_within(LoopbackCapture& capture, std::chrono::milliseconds duration) {
+// The loudest sample captured while `listening(loudest so far)` holds, for at most `duration`.
+template <class Listening>
+int loudest_while(LoopbackCapture& capture, Listening listening,
+                  std::chrono::milliseconds duration) {
   int loudest = 0;
   const auto until = std::chrono::steady_clock::now() + duration;
-  while (std::chrono::steady_clock::now() < until) {
+  while (std::chrono::steady_clock::now() < until && listening(loudest)) {
     for (;;) {
       auto frames = capture.next_packet_frames();
       EXPECT_TRUE(frames) << frames.error_text();
@@ -121,6 +123,18 @@ int loudest_within(LoopbackCapture& capture, std::chrono::milliseconds duration)
   return loudest;
 }
 
+// The loudest sample captured within `duration`.
+int loudest_within(LoopbackCapture& capture, std::chrono::milliseconds duration) {
+  return loudest_while(
+      capture, [](int) { return true; }, duration);
+}
+
+// Whether the child `pid` has ended; reaps it when it has.
+bool ended(pid_t pid) {
+  int status = 0;
+  return waitpid(pid, &status, WNOHANG) == pid;
+}
+
 TEST_F(PulseLoopback, CapturesOtherProcessesButNotItsOwnTree) {
   char folder_template[] = "/tmp/teamloft-loopback.XXXXXX";
   const std::string folder = mkdtemp(folder_template);
@@ -133,9 +147,16 @@ TEST_F(PulseLoopback, CapturesOtherProcessesButNotItsOwnTree) {
   // A child of this process plays: its sound belongs to the left-out tree.
   const pid_t own = spawn(pacat(tone));
   ASSERT_GT(own, 0) << "pacat is missing; run scripts/setup.sh";
-  EXPECT_EQ(loudest_within(**capture, 1500ms), 0);
+  // Heard for as long as the child plays: once it has ended, all of its sound has gone by.
+  // What it played last is still taken in for a moment after it ended.
+  bool own_ended = false;
+  const int while_playing = loudest_while(
+      **capture, [&](int) { return !(own_ended = own_ended || ended(own)); }, 30s);
+  EXPECT_EQ(std::max(while_playing, loudest_within(**capture, 500ms)), 0);
+  EXPECT_TRUE(own_ended) << "the child still plays after 30 s";
+  if (!own_ended) kill(own, SIGKILL);
   int status = 0;
-  waitpid(own, &status, 0);
+  if (!own_ended) waitpid(own, &status, 0);
 
   // `setsid -f` leaves a process of its own that no longer descends from this one.
   auto words = pacat(tone);
@@ -143,7 +164,10 @@ TEST_F(PulseLoopback, CapturesOtherProcessesButNotItsOwnTree) {
   const pid_t starter = spawn(words);
   ASSERT_GT(starter, 0);
   waitpid(starter, &status, 0);
-  EXPECT_GT(loudest_within(**capture, 2500ms), 4000);
+  // Heard once its sound comes through, however long a loaded machine takes to start it.
+  EXPECT_GT(loudest_while(
+                **capture, [](int loudest) { return loudest <= 4000; }, 30s),
+            4000);
   std::filesystem::remove_all(folder);
 }
 

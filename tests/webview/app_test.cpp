@@ -8,6 +8,7 @@
 
 #include "platform/runtime/runtime.h"
 #include "platform/webview/headless/headless_app.h"
+#include "tests/fixtures/wait.h"
 
 namespace platform {
 namespace {
@@ -227,7 +228,8 @@ TEST(App, MainThreadStepsFailOnceTheLoopHasEnded) {
   // The loop runs until a task's step is waiting for it, then ends without having run the step.
   // The ending work is queued first, so the step lands behind it whenever its task runs.
   app.post([&] {
-    while (!shell.backend->has_queued_work()) std::this_thread::sleep_for(1ms);
+    (void)teamloft::testing::wait_until([&] { return shell.backend->has_queued_work(); },
+                                        "the call from another thread");
     app.exit(0);
   });
   std::promise<Result<void>> waiting_answer;

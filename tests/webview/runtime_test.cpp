@@ -6,6 +6,8 @@
 #include <future>
 #include <thread>
 
+#include "tests/fixtures/wait.h"
+
 namespace platform {
 namespace {
 
@@ -88,7 +90,8 @@ TEST(Notifier, StoresOneWakeUpWhenNobodyWaits) {
 TEST(Notifier, AbortedWaiterLeavesTheList) {
   Notifier notifier;
   auto task = spawn_task([&]() -> Task<void> { co_await notifier.notified(); });
-  while (notifier.waiter_count() == 0) std::this_thread::sleep_for(1ms);
+  EXPECT_TRUE(teamloft::testing::wait_until([&] { return notifier.waiter_count() == 1; },
+                                            "the task waiting"));
   abort_task(task);
   join_task_blocking(task, std::chrono::seconds(60));
   EXPECT_EQ(notifier.waiter_count(), 0u);
