@@ -24,7 +24,7 @@ from client_e2e import Folders, run_group  # noqa: E402
 from collaboration_e2e import (ACCOUNT, ORG, fake_service,  # noqa: E402
                                install_browser_double)
 from keyring_peers import PrivateKeyring, SilentKeyring  # noqa: E402
-from support import expect  # noqa: E402
+from support import QUIT_BOUND_S, expect  # noqa: E402
 
 # The keyring's bound in the client (platform/system/credential_lane.h), and the slack a loaded
 # machine is given on top of it.
@@ -32,10 +32,10 @@ KEYRING_BOUND_S = 5
 SLACK_S = 2.5
 # What a command that needs no keyring may take while one hangs, and what DevTools may.
 QUICK_MS = 1000
-# How soon a SIGTERM ends the process. Under the sanitizers (which set ASAN_OPTIONS for these
-# tests) the exit itself takes a second or more, for the leak check: there the bound of the other
-# quit tests (quit_e2e.py) applies. Either is far below the 25 s a wait for the keyring would add.
-SIGNAL_EXIT_S = 5 if "ASAN_OPTIONS" in os.environ else 3
+# How soon a SIGTERM ends the process. Under the sanitizers the exit itself takes seconds, for
+# the leak check: there the bound of the other quit tests applies. Either is far below the 25 s a
+# wait for the keyring would add.
+SIGNAL_EXIT_S = QUIT_BOUND_S if "ASAN_OPTIONS" in os.environ else 3
 OTHER_ORG = "{7C9E6679-7425-40DE-944B-E07FC1F90AE7}"
 
 COULD_NOT_READ = "Windows could not read the remembered sign-in."

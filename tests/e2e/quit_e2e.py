@@ -34,7 +34,7 @@ from client_e2e import (CLASSNAME, TITLE, Folders, invoke, run_group,  # noqa: E
 from desktop_e2e import activate, other_application  # noqa: E402
 from desktop_bus import DesktopBus  # noqa: E402
 from silent_peers import StalledBus  # noqa: E402
-from support import expect, tray_icon_centre, visible_windows  # noqa: E402
+from support import QUIT_BOUND_S, expect, tray_icon_centre, visible_windows  # noqa: E402
 
 # The route whose answer the service holds back once told to.
 HELD_PATH = "/me"
@@ -190,9 +190,6 @@ def a_termination_signal_quits_like_the_tray(setup):
 
 # --- peers that never answer ---------------------------------------------------------------
 
-# The longest a quit may take here: far above a quit's few hundred milliseconds, far below the
-# seconds a wait for a silent peer would add.
-QUIT_BOUND_S = 5
 # What asks the stalled bus, counted from the first call (the setup of presence, as main's page
 # loads): the session watch connects, and after each attempt's 2 s tries again 1, 2, 4 and 8 s
 # later (at 0, 3, 7, 13 and 23 s); the heartbeat reads the lock 15 s after its start, a read

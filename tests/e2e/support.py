@@ -4,6 +4,7 @@ and what the X server says about a program's windows and its tray icon.
 Every wait has a deadline so a miss fails fast.
 """
 
+import os
 import re
 import subprocess
 import time
@@ -16,6 +17,14 @@ WITHIN = """
 (promise, ms, what) => Promise.race([promise,
   new Promise((_, reject) => setTimeout(() => reject(new Error("no " + what + " in time")), ms))])
 """
+
+
+# How long a quit may take from the signal to the end of the process: far above a quit's few
+# hundred milliseconds, far below the 25 s a wait for a silent peer would add. Under the
+# sanitizers (which set ASAN_OPTIONS for the tests) the leak check at exit scans the whole
+# process after the program's own work has ended, and on a loaded machine that alone can take
+# several seconds, so the bound there is larger.
+QUIT_BOUND_S = 10 if "ASAN_OPTIONS" in os.environ else 5
 
 
 def with_deadline(expression):
