@@ -21,6 +21,7 @@
 #include "tests/collaboration/serve_until.h"
 #include "tests/fixtures/fake_service.h"
 #include "tests/fixtures/fake_websocket.h"
+#include "tests/fixtures/wait.h"
 
 namespace teamloft::collaboration {
 namespace {
@@ -347,7 +348,8 @@ TEST_F(OrganizationSelection, AKeyringThatStopsAnsweringFailsEachSaveAtTheBound)
   // Only the first save reached the keyring; the leave's gave up before it began.
   EXPECT_EQ(store_.held_calls(), 1);
   store_.hold(false);
-  ASSERT_TRUE(teamloft::testing::eventually([&] { return store_.write_count() == writes + 1; }));
+  ASSERT_TRUE(teamloft::testing::wait_until([&] { return store_.write_count() == writes + 1; },
+                                            "the held save written"));
   EXPECT_EQ(leave(), "value null");
   EXPECT_EQ(remembered(), signed_in());
 }
@@ -357,8 +359,8 @@ TEST_F(OrganizationSelection, AKeyringThatStopsAnsweringFailsEachSaveAtTheBound)
 TEST_F(OrganizationSelection, ReadersOfTheSessionGoOnWhileASaveWaitsForTheKeyring) {
   store_.hold(true);
   auto selection = select_in_background(kOrgA);
-  ASSERT_TRUE(teamloft::testing::eventually([&] { return store_.held_calls() == 1; }))
-      << "the selection's save never reached the keyring";
+  ASSERT_TRUE(teamloft::testing::wait_until([&] { return store_.held_calls() == 1; },
+                                            "the selection's save at the keyring"));
   auto reader = std::async(std::launch::async, [this] { return signed_in_session(state_); });
   const bool answered = reader.wait_for(10s) == std::future_status::ready;
   store_.hold(false);
@@ -373,9 +375,11 @@ TEST_F(OrganizationSelection, ReadersOfTheSessionGoOnWhileASaveWaitsForTheKeyrin
 TEST_F(OrganizationSelection, OverlappingSelectionsKeepTheRememberedOrganizationWithTheStream) {
   store_.hold(true);
   auto first = select_in_background(kOrgA);
-  ASSERT_TRUE(teamloft::testing::eventually([&] { return store_.held_calls() == 1; }));
+  ASSERT_TRUE(teamloft::testing::wait_until([&] { return store_.held_calls() == 1; },
+                                            "the first selection's save at the keyring"));
   auto second = select_in_background(kOrgB);
-  ASSERT_TRUE(teamloft::testing::eventually([&] { return workspace_checks() == 2; }));
+  ASSERT_TRUE(teamloft::testing::wait_until([&] { return workspace_checks() == 2; },
+                                            "both selections' workspace checks"));
   // One save at a time: the second selection waits for its turn, not in the keyring.
   std::this_thread::sleep_for(50ms);
   EXPECT_EQ(store_.held_calls(), 1);

@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "tests/fixtures/run_task.h"
+#include "tests/fixtures/wait.h"
 
 namespace teamloft::collaboration {
 namespace {
 
 using namespace std::chrono_literals;
-using teamloft::testing::eventually;
+using teamloft::testing::wait_until;
 
 class Line : public ::testing::Test {
  protected:
@@ -48,7 +49,7 @@ class Line : public ::testing::Test {
 TEST_F(Line, TurnsComeOneAtATimeInTheOrderPlacesWereTaken) {
   auto hold = std::make_shared<platform::OneShot<bool>>();
   auto first = step(steps_.line_up(), "first", hold);
-  ASSERT_TRUE(eventually([&] { return order().size() == 1; }));
+  ASSERT_TRUE(wait_until([&] { return order().size() == 1; }, "the first step's turn"));
   std::vector<platform::TaskHandle> rest;
   for (const char* name : {"second", "third", "fourth"}) {
     rest.push_back(step(steps_.line_up(), name, nullptr));
@@ -64,7 +65,7 @@ TEST_F(Line, TurnsComeOneAtATimeInTheOrderPlacesWereTaken) {
 TEST_F(Line, APlaceLetGoOrAWaiterAbortedBeforeItsTurnLeavesTheLine) {
   auto hold = std::make_shared<platform::OneShot<bool>>();
   auto first = step(steps_.line_up(), "first", hold);
-  ASSERT_TRUE(eventually([&] { return order().size() == 1; }));
+  ASSERT_TRUE(wait_until([&] { return order().size() == 1; }, "the first step's turn"));
   { auto dropped = steps_.line_up(); }
   auto aborted = step(steps_.line_up(), "aborted", nullptr);
   auto last = step(steps_.line_up(), "last", nullptr);
@@ -83,7 +84,7 @@ TEST_F(Line, APlaceLetGoOrAWaiterAbortedBeforeItsTurnLeavesTheLine) {
 TEST_F(Line, AStepAbortedDuringItsTurnPassesItOn) {
   auto never = std::make_shared<platform::OneShot<bool>>();
   auto stuck = step(steps_.line_up(), "stuck", never);
-  ASSERT_TRUE(eventually([&] { return order().size() == 1; }));
+  ASSERT_TRUE(wait_until([&] { return order().size() == 1; }, "the first step's turn"));
   auto next = step(steps_.line_up(), "next", nullptr);
   platform::abort_task(stuck);
   ASSERT_TRUE(platform::join_task_blocking(next, 30s));

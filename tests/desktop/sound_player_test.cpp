@@ -70,8 +70,8 @@ TEST_F(SoundServer, AStopEndsTheSoundAtOnce) {
     for (int ring = 0; ring < ringing.rings; ++ring) {
       ASSERT_TRUE(start_looping(teamloft::ringtone_wave()));
     }
-    ASSERT_TRUE(eventually([&] { return watch.streams() == 1; }))
-        << "the server never reported the ringtone's stream";
+    ASSERT_TRUE(
+        wait_until([&] { return watch.streams() == 1; }, "the ringtone's stream at the server"));
     platform::system_sound_player().stop_looping();
     const auto stopped = std::chrono::steady_clock::now();
     const auto silent = watch.silent_within(10s);
@@ -101,8 +101,8 @@ TEST_F(SoundServer, TheInformationSoundPlays) {
   ASSERT_EQ(watch.failure(), "");
   EXPECT_TRUE(
       platform::system_sound_player().play_system_sound(platform::SystemSound::Information));
-  EXPECT_TRUE(eventually([&] { return watch.streams() == 1; }))
-      << "the server never played the information sound";
+  EXPECT_TRUE(
+      wait_until([&] { return watch.streams() == 1; }, "the information sound at the server"));
   EXPECT_TRUE(watch.silent_within(std::chrono::seconds(10))) << "the information sound never ended";
 }
 

@@ -12,13 +12,14 @@
 
 #include "platform/system/fake/memory_credential_store.h"
 #include "tests/fixtures/run_task.h"
+#include "tests/fixtures/wait.h"
 
 namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
-using teamloft::testing::eventually;
 using teamloft::testing::run_task;
+using teamloft::testing::wait_until;
 
 constexpr std::string_view kTarget = "Test/Lane/v1";
 
@@ -65,8 +66,8 @@ class CredentialLaneTest : public ::testing::Test {
   void hold_with_a_call_in_it(std::string blob) {
     store_.hold(true);
     first_ = spawn_task([this, blob]() -> Task<void> { (void)co_await write_call(blob)(lane_); });
-    ASSERT_TRUE(eventually([this] { return store_.held_calls() == 1; }))
-        << "the first call never reached the store";
+    ASSERT_TRUE(
+        wait_until([this] { return store_.held_calls() == 1; }, "the first call at the store"));
   }
 
   MemoryCredentialStore store_;

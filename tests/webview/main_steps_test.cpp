@@ -14,12 +14,13 @@
 #include "platform/webview/app.h"
 #include "platform/webview/headless/headless_app.h"
 #include "tests/fixtures/run_task.h"
+#include "tests/fixtures/wait.h"
 
 namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
-using teamloft::testing::eventually;
+using teamloft::testing::wait_until;
 
 constexpr int kSteps = 50;
 
@@ -31,7 +32,8 @@ struct Rendezvous {
 
   static Task<void> meet(std::shared_ptr<Rendezvous> self, int which) {
     self->arrived.fetch_add(1);
-    self->met[which].set_value(eventually([&] { return self->arrived.load() == 2; }));
+    self->met[which].set_value(
+        wait_until([&] { return self->arrived.load() == 2; }, 10s, "the other task's arrival"));
     co_return;
   }
 };
@@ -56,8 +58,9 @@ TEST(MainSteps, AwaitedStepsHoldNoWorkerWhileTheMainThreadIsBusy) {
   }
   // Every task reaches its wait although the main thread serves none of them: a task that held
   // its worker while it waited would keep the later ones from starting.
-  ASSERT_TRUE(eventually([&] { return posted.load() == kSteps; }))
-      << posted.load() << " of " << kSteps << " tasks started while the main thread was busy";
+  ASSERT_TRUE(wait_until([&] { return posted.load() == kSteps; },
+                         "every task started while the main thread was busy"))
+      << posted.load() << " of " << kSteps << " tasks started";
   ASSERT_TRUE(shell.backend->has_queued_work());
 
   // Both workers are free for other tasks meanwhile.
