@@ -1,6 +1,7 @@
 #include "src/screen_capture/frame_sender.h"
 
 #include <gtest/gtest.h>
+#include <turbojpeg.h>
 
 #include <thread>
 
@@ -164,6 +165,55 @@ TEST_F(Frames, PureRedDecodesRed) {
       ASSERT_LE(g, 5) << i;
       ASSERT_LE(b, 5) << i;
     }
+  }
+}
+
+// Window-like content: flat areas, gradients, sharp edges and some text-like detail.
+std::string desktop_pixels(std::uint32_t width, std::uint32_t height) {
+  std::string bytes(std::size_t{width} * height * 4, '\0');
+  for (std::uint32_t y = 0; y < height; ++y) {
+    for (std::uint32_t x = 0; x < width; ++x) {
+      auto* pixel =
+          reinterpret_cast<std::uint8_t*>(bytes.data()) + (std::size_t{y} * width + x) * 4;
+      const bool text = (y / 12) % 3 == 1 && ((x * 7 + y * 3) % 11 < 4);
+      pixel[0] = text ? 20 : static_cast<std::uint8_t>(200 + x * 40 / width);
+      pixel[1] = text ? 20 : static_cast<std::uint8_t>(x < width / 3 ? 60 : 230);
+      pixel[2] = text ? 20 : static_cast<std::uint8_t>(y * 255 / height);
+    }
+  }
+  return bytes;
+}
+
+// The frames' tables are made for each image: the picture is exactly what the standard tables at
+// the same quality and chroma give, in fewer bytes.
+TEST(FrameJpeg, SamePictureAsTheStandardTablesInFewerBytes) {
+  for (auto size : {FrameSize{640, 360}, FrameSize{333, 101}}) {
+    const std::string pixels = desktop_pixels(size.width, size.height);
+    const platform::PixelView view{reinterpret_cast<const std::uint8_t*>(pixels.data()),
+                                   std::size_t{size.width} * 4, size.width, size.height,
+                                   PixelOrder::Bgrx};
+    platform::JpegFrameEncoder encoder;
+    auto ours = encoder.encode(view, size.width, size.height);
+    ASSERT_TRUE(ours);
+
+    tjhandle handle = tjInitCompress();
+    unsigned char* standard = nullptr;
+    unsigned long standard_size = 0;
+    ASSERT_EQ(tjCompress2(handle, view.data, static_cast<int>(size.width), 0,
+                          static_cast<int>(size.height), TJPF_BGRX, &standard, &standard_size,
+                          TJSAMP_420, platform::kFrameJpegQuality, 0),
+              0);
+    const std::string theirs(reinterpret_cast<const char*>(standard), standard_size);
+    tjFree(standard);
+    tjDestroy(handle);
+
+    EXPECT_LT(ours->size(), theirs.size()) << size.width;
+    auto a = platform::decode_jpeg(*ours);
+    auto b = platform::decode_jpeg(theirs);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->width, size.width);
+    EXPECT_EQ(a->height, size.height);
+    EXPECT_TRUE(a->rgb == b->rgb) << size.width << ": the pictures differ";
   }
 }
 
