@@ -16,10 +16,15 @@ struct PageRequest {
   int refusals = 0;
 
   ChannelRequest handle() {
-    return {[this] { return open; }, [this](std::string bytes) { answers.push_back(bytes); },
+    return {[this] { return open; },
+            [this](SharedBytes bytes) { answers.emplace_back(bytes.view()); },
             [this] { ++refusals; }};
   }
 };
+
+void put(ChannelStore& store, const std::string& window, std::uint32_t channel, std::string bytes) {
+  store.put(window, channel, SharedBytes(std::move(bytes)));
+}
 
 TEST(ChannelStore, AnswersTheWaitingRequestOrKeepsTheMessageInOrder) {
   ChannelStore store;
@@ -28,11 +33,11 @@ TEST(ChannelStore, AnswersTheWaitingRequestOrKeepsTheMessageInOrder) {
   store.request("/__channel__/aa/7", first.handle());
   EXPECT_EQ(store.waiting_requests(), 1u);
   const std::string big(1 << 20, 'q');
-  store.put("aa", 7, big);
+  put(store, "aa", 7, big);
   EXPECT_EQ(first.answers, std::vector<std::string>{big});
   // Messages sent while no request is open wait for the next ones, oldest first.
-  store.put("aa", 7, "x");
-  store.put("aa", 7, "");
+  put(store, "aa", 7, "x");
+  put(store, "aa", 7, "");
   EXPECT_EQ(store.kept_messages(), 2u);
   PageRequest second;
   PageRequest third;
@@ -50,7 +55,7 @@ TEST(ChannelStore, KeepsTheMessageARequestThePageGaveUpOnWouldHaveLost) {
   PageRequest abandoned;
   store.request("/__channel__/aa/1", abandoned.handle());
   abandoned.open = false;
-  store.put("aa", 1, "frame");
+  put(store, "aa", 1, "frame");
   EXPECT_TRUE(abandoned.answers.empty());
   PageRequest next;
   store.request("/__channel__/aa/1", next.handle());
@@ -75,7 +80,7 @@ TEST(ChannelStore, RefusesUnknownWindowsMalformedPathsAndASecondOpenRequest) {
   store.request("/__channel__/aa/1", later.handle());
   EXPECT_EQ(later.refusals, 1);
   EXPECT_EQ(earlier.refusals, 0);
-  store.put("aa", 1, "m");
+  put(store, "aa", 1, "m");
   EXPECT_EQ(earlier.answers, std::vector<std::string>{"m"});
   EXPECT_TRUE(later.answers.empty());
   // One the page gave up on gives its place to the next.
@@ -85,10 +90,10 @@ TEST(ChannelStore, RefusesUnknownWindowsMalformedPathsAndASecondOpenRequest) {
   abandoned.open = false;
   store.request("/__channel__/aa/1", next.handle());
   EXPECT_EQ(next.refusals, 0);
-  store.put("aa", 1, "n");
+  put(store, "aa", 1, "n");
   EXPECT_EQ(next.answers, std::vector<std::string>{"n"});
   // Messages of a window that is not open go nowhere.
-  store.put("bb", 1, "m");
+  put(store, "bb", 1, "m");
   EXPECT_EQ(store.kept_messages(), 0u);
 }
 
@@ -114,7 +119,7 @@ TEST(ChannelStore, KeepsAtMostTheBoundForAPageThatDoesNotAsk) {
     for (std::size_t i = 0; i < c.count; ++i) {
       std::string bytes(c.size, 'f');
       bytes.front() = static_cast<char>('a' + i % 26);
-      store.put("aa", 3, std::move(bytes));
+      put(store, "aa", 3, std::move(bytes));
     }
     EXPECT_EQ(store.kept_messages(), c.kept_messages) << c.name;
     EXPECT_EQ(store.kept_bytes(), c.kept_bytes) << c.name;
@@ -130,8 +135,8 @@ TEST(ChannelStore, KeepsAtMostTheBoundForAPageThatDoesNotAsk) {
 TEST(ChannelStore, AStreamThePageDidNotReadKeepsOnlyItsEnd) {
   ChannelStore store;
   store.open_window("aa");
-  for (std::size_t i = 0; i < kKeptMessages + 1; ++i) store.put("aa", 1, "frame");
-  store.put("aa", 1, "");
+  for (std::size_t i = 0; i < kKeptMessages + 1; ++i) put(store, "aa", 1, "frame");
+  put(store, "aa", 1, "");
   EXPECT_EQ(store.kept_messages(), 1u);
   EXPECT_EQ(store.kept_bytes(), 0u);
   PageRequest late;
@@ -141,7 +146,7 @@ TEST(ChannelStore, AStreamThePageDidNotReadKeepsOnlyItsEnd) {
 
   // A stream within the bound ends with all of it kept: a page whose first request comes late
   // still reads everything.
-  for (const char* message : {"a", "b", ""}) store.put("aa", 2, message);
+  for (const char* message : {"a", "b", ""}) put(store, "aa", 2, message);
   for (const char* wanted : {"a", "b", ""}) {
     PageRequest request;
     store.request("/__channel__/aa/2", request.handle());
@@ -153,8 +158,8 @@ TEST(ChannelStore, DropsOnlyTheGoneWindowAndRefusesItsWaitingRequests) {
   ChannelStore store;
   store.open_window("a");
   store.open_window("ab");
-  store.put("ab", 1, "keep");
-  store.put("a", 1, "drop");
+  put(store, "ab", 1, "keep");
+  put(store, "a", 1, "drop");
   PageRequest waiting;
   store.request("/__channel__/a/2", waiting.handle());
   store.drop_window("a");

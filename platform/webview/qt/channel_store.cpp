@@ -39,7 +39,7 @@ void ChannelStore::drop_window(const std::string& window_token) {
   for (auto& request : refused) request.refuse();
 }
 
-void ChannelStore::put(const std::string& window_token, std::uint32_t channel, std::string bytes) {
+void ChannelStore::put(const std::string& window_token, std::uint32_t channel, SharedBytes bytes) {
   if (!windows_.contains(window_token)) return;
   const auto at = channels_.try_emplace({window_token, channel}).first;
   Channel& kept = at->second;
@@ -55,7 +55,7 @@ void ChannelStore::put(const std::string& window_token, std::uint32_t channel, s
   keep(kept, std::move(bytes));
 }
 
-void ChannelStore::keep(Channel& channel, std::string bytes) {
+void ChannelStore::keep(Channel& channel, SharedBytes bytes) {
   if (bytes.empty() && channel.fell_behind) {
     // The page was not reading this stream: nothing of it waits longer than its end.
     channel.messages.clear();
@@ -79,7 +79,7 @@ void ChannelStore::request(std::string_view path, ChannelRequest request) {
   const auto at = channels_.try_emplace({*window, parsed->second}).first;
   Channel& kept = at->second;
   if (!kept.messages.empty()) {
-    std::string bytes = std::move(kept.messages.front());
+    SharedBytes bytes = std::move(kept.messages.front());
     kept.messages.pop_front();
     kept.bytes -= bytes.size();
     if (bytes.empty() && kept.messages.empty()) channels_.erase(at);

@@ -21,6 +21,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/base/shared_bytes.h"
+
 namespace platform::qt {
 
 inline constexpr std::string_view kChannelPathPrefix = "/__channel__/";
@@ -32,7 +34,7 @@ inline constexpr std::size_t kKeptBytes = 4u << 20;
 // A request of the page for the next message of one channel.
 struct ChannelRequest {
   std::function<bool()> open;  // false once the page has given up on it
-  std::function<void(std::string bytes)> answer;
+  std::function<void(SharedBytes bytes)> answer;
   std::function<void()> refuse;
 };
 
@@ -44,7 +46,7 @@ class ChannelStore {
   void drop_window(const std::string& window_token);
   // A message of `channel`: answers the channel's open request, or is kept for the next, within
   // the bound above.
-  void put(const std::string& window_token, std::uint32_t channel, std::string bytes);
+  void put(const std::string& window_token, std::uint32_t channel, SharedBytes bytes);
   // A request at `path`: answered now with the oldest kept message, refused now for an unknown
   // window or a malformed path, or else kept until a message comes. While an earlier request of
   // the same channel is still open, a later one is refused: the page's own listener keeps its
@@ -58,12 +60,12 @@ class ChannelStore {
  private:
   // Messages wait only while no request does, and a request only while no message does.
   struct Channel {
-    std::deque<std::string> messages;
+    std::deque<SharedBytes> messages;
     std::size_t bytes = 0;     // of the kept messages
     bool fell_behind = false;  // a message was dropped unread
     std::optional<ChannelRequest> waiting;
   };
-  static void keep(Channel& channel, std::string bytes);
+  static void keep(Channel& channel, SharedBytes bytes);
   using Key = std::pair<std::string, std::uint32_t>;
   std::set<std::string, std::less<>> windows_;
   std::map<Key, Channel> channels_;
