@@ -94,7 +94,7 @@ void set_frame_parameters(jpeg_compress_struct& codec, int quality) {
   jpeg_set_defaults(&codec);
   jpeg_set_quality(&codec, quality, TRUE);
   codec.dct_method = quality >= kAccurateDctQuality ? JDCT_ISLOW : JDCT_FASTEST;
-  codec.optimize_coding = TRUE;
+  codec.optimize_coding = FALSE;
   // 4:2:0.
   codec.comp_info[0].h_samp_factor = codec.comp_info[0].v_samp_factor = 2;
   for (int c = 1; c < 3; ++c)
@@ -169,6 +169,26 @@ int compress_planes(jpeg_compress_struct& codec, ErrorJump& error,
   return 0;
 }
 
+// Copies the coefficients of the JPEG in `decoder`'s source into a new image whose Huffman
+// tables are made for them. 0, or -1 as above.
+int repack_with_own_tables(jpeg_decompress_struct& decoder, jpeg_compress_struct& codec,
+                           ErrorJump& error, const unsigned char* jpeg, std::size_t size) {
+  if (setjmp(error.jump)) {
+    jpeg_abort_decompress(&decoder);
+    jpeg_abort_compress(&codec);
+    return -1;
+  }
+  jpeg_mem_src(&decoder, jpeg, static_cast<unsigned long>(size));
+  jpeg_read_header(&decoder, TRUE);
+  jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&decoder);
+  jpeg_copy_critical_parameters(&decoder, &codec);
+  codec.optimize_coding = TRUE;
+  jpeg_write_coefficients(&codec, coefficients);
+  jpeg_finish_compress(&codec);
+  jpeg_finish_decompress(&decoder);
+  return 0;
+}
+
 // The coder reads whole 8 x 8 blocks: the columns past a plane's width up to the next block
 // repeat its last column, so the padding is defined bytes and the picture's edge stays clean.
 void pad_columns(std::uint8_t* plane, int stride, std::uint32_t width, std::uint32_t height,
@@ -186,9 +206,11 @@ std::uint32_t round_up_to_block(std::uint32_t width) {
 
 struct JpegFrameEncoder::State {
   jpeg_compress_struct codec{};
+  jpeg_decompress_struct decoder{};
   ErrorJump error{};
   Destination destination{};
   bool codec_ready = false;
+  bool decoder_ready = false;
   JpegImage output;  // what encode() copies out of
   SwsContext* scaler = nullptr;
   // Y, U and V planes of the last scaled size.
@@ -207,11 +229,15 @@ struct JpegFrameEncoder::State {
     destination.manager.term_destination = end_destination;
     codec.dest = &destination.manager;
     codec_ready = true;
+    decoder.err = &error.manager;
+    jpeg_create_decompress(&decoder);
+    decoder_ready = true;
   }
 
   ~State() {
     if (scaler) sws_freeContext(scaler);
     if (codec_ready) jpeg_destroy_compress(&codec);
+    if (decoder_ready) jpeg_destroy_decompress(&decoder);
     std::free(destination.buffer);
   }
 
@@ -240,6 +266,25 @@ Result<std::string> JpegFrameEncoder::encode(const PixelView& image, std::uint32
     return written.error();
   }
   return std::string(state_->output.bytes());
+}
+
+Result<void> JpegFrameEncoder::repack_optimized(std::string_view jpeg, JpegImage& out) {
+  State& s = *state_;
+  if (!s.decoder_ready) return error("The JPEG encoder could not be created");
+  if (jpeg.empty() || jpeg.data() == reinterpret_cast<const char*>(out.storage_.get())) {
+    return error("Nothing to repack");
+  }
+  s.destination.buffer = out.storage_.release();
+  s.destination.capacity = out.capacity_;
+  const int status =
+      repack_with_own_tables(s.decoder, s.codec, s.error,
+                             reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size());
+  out.storage_.reset(s.destination.buffer);
+  out.capacity_ = s.destination.capacity;
+  out.size_ = status == 0 ? s.destination.capacity - s.destination.manager.free_in_buffer : 0;
+  s.destination.buffer = nullptr;
+  if (status != 0) return error(s.error.message);
+  return success();
 }
 
 Result<void> JpegFrameEncoder::encode_into(const PixelView& image, std::uint32_t width,

@@ -1,8 +1,9 @@
 // JPEG images of captured frames. A frame kept at its own size is compressed straight from its
 // pixels and row pitch, with no copy and no colour pass; a frame that must shrink is resampled
-// with Lanczos3 into full-range YUV 4:2:0 planes, which the encoder takes as they are. The
-// Huffman tables are made for each image (a second pass over its coefficients): a screen's
-// frames come out a third smaller than with the standard tables, for the same picture.
+// with Lanczos3 into full-range YUV 4:2:0 planes, which the encoder takes as they are. Frames are
+// coded with the standard Huffman tables, which cost no second pass; an image that is sent again
+// and again (a still screen's) is repacked once with tables made for it: the same picture, a
+// quarter to a third fewer bytes on a screen's content.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +51,9 @@ class JpegFrameEncoder {
   // The same image written into `out`, in place of what it held.
   Result<void> encode_into(const PixelView& image, std::uint32_t width, std::uint32_t height,
                            int quality, JpegImage& out);
+  // `jpeg` with Huffman tables made for it, written into `out`: its coefficients are copied as
+  // they are, so the picture is the same, and no pixel is read or transformed again.
+  Result<void> repack_optimized(std::string_view jpeg, JpegImage& out);
 
  private:
   struct State;

@@ -66,6 +66,7 @@ platform::Result<void> FrameSender::send_frame(platform::CaptureFrame& frame) {
   const std::uint32_t width = frame.width();
   const std::uint32_t height = frame.height();
   if (frame.unchanged() && last_image_ && last_size_ == FrameSize{width, height}) {
+    repack_last_image();
     return send_image(last_image_);
   }
   auto pixels = frame.read_pixels();
@@ -84,7 +85,17 @@ platform::Result<void> FrameSender::send_frame(platform::CaptureFrame& frame) {
   if (!written) return written.error();
   last_image_ = image;
   last_size_ = FrameSize{width, height};
+  last_image_repacked_ = false;
   return send_image(std::move(image));
+}
+
+void FrameSender::repack_last_image() {
+  if (last_image_repacked_) return;
+  last_image_repacked_ = true;
+  // A moving screen's frames are each sent once, and the tables' second pass would cost more
+  // than their fewer bytes save; a still screen's image is sent ten times a second.
+  auto image = image_to_write();
+  if (encoder_.repack_optimized(last_image_->bytes(), *image)) last_image_ = std::move(image);
 }
 
 platform::Result<void> FrameSender::send_image(std::shared_ptr<platform::JpegImage> image) {

@@ -43,6 +43,7 @@ class FrameSender final : public platform::FrameHandler {
  private:
   platform::Result<void> send_frame(platform::CaptureFrame& frame);
   platform::Result<void> send_image(std::shared_ptr<platform::JpegImage> image);
+  void repack_last_image();
   std::shared_ptr<platform::JpegImage> image_to_write();
   void end_stream();
 
@@ -55,6 +56,9 @@ class FrameSender final : public platform::FrameHandler {
   // nothing new.
   std::shared_ptr<platform::JpegImage> last_image_;
   FrameSize last_size_;
+  // Whether the last image has its own Huffman tables: the first time it is sent again, it is
+  // repacked with them, and every later time costs fewer bytes.
+  bool last_image_repacked_ = false;
   // Images written before: one that nobody reads any more (the page's request has taken it) is
   // written again, so a frame's bytes land once, in memory that is already there.
   std::vector<std::shared_ptr<platform::JpegImage>> images_;

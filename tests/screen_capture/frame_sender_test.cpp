@@ -184,9 +184,9 @@ std::string desktop_pixels(std::uint32_t width, std::uint32_t height) {
   return bytes;
 }
 
-// The frames' tables are made for each image: the picture is exactly what the standard tables at
-// the same quality and chroma give, in fewer bytes.
-TEST(FrameJpeg, SamePictureAsTheStandardTablesInFewerBytes) {
+// A frame is what TurboJPEG makes of the same pixels at the same quality and chroma; repacked
+// with its own tables it is the same picture in fewer bytes.
+TEST(FrameJpeg, RepackedWithItsOwnTablesTheSamePictureInFewerBytes) {
   for (auto size : {FrameSize{640, 360}, FrameSize{333, 101}}) {
     const std::string pixels = desktop_pixels(size.width, size.height);
     const platform::PixelView view{reinterpret_cast<const std::uint8_t*>(pixels.data()),
@@ -207,13 +207,19 @@ TEST(FrameJpeg, SamePictureAsTheStandardTablesInFewerBytes) {
     tjFree(standard);
     tjDestroy(handle);
 
-    EXPECT_LT(ours->size(), theirs.size()) << size.width;
-    auto a = platform::decode_jpeg(*ours);
+    EXPECT_TRUE(*ours == theirs) << size.width << ": the frame is not TurboJPEG's";
+    platform::JpegImage repacked;
+    ASSERT_TRUE(encoder.repack_optimized(*ours, repacked));
+    const std::string smaller(repacked.bytes());
+    EXPECT_LT(smaller.size(), theirs.size()) << size.width;
+    auto a = platform::decode_jpeg(smaller);
     auto b = platform::decode_jpeg(theirs);
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->width, size.width);
     EXPECT_EQ(a->height, size.height);
     EXPECT_TRUE(a->rgb == b->rgb) << size.width << ": the pictures differ";
+    // Something that is not a JPEG is refused, not crashed on.
+    EXPECT_FALSE(encoder.repack_optimized("not a picture", repacked));
   }
 }
 
@@ -310,8 +316,9 @@ TEST_F(Frames, PacingAndAcknowledgementSequence) {
   EXPECT_EQ(messages().size(), 2u);
 }
 
-// A frame that shows nothing new is answered with the last image, byte for byte, without a
-// pixel read; one of another size, or one with no image before it, is read and encoded.
+// A frame that shows nothing new is answered with the last picture without a pixel read, repacked
+// the first time with its own tables (fewer bytes, the same pixels) and byte for byte after that;
+// one of another size, or one with no image before it, is read and encoded.
 TEST_F(Frames, AnUnchangedFrameResendsTheLastImage) {
   platform::VirtualClockScope clock;
   auto flag = std::make_shared<std::atomic<bool>>(false);
@@ -323,9 +330,10 @@ TEST_F(Frames, AnUnchangedFrameResendsTheLastImage) {
   platform::spawn_task([=, &app]() -> platform::Task<void> {
     FakeFrame first = solid_frame(64, 32, 64 * 4, {10, 200, 90});
     FakeFrame same(64, 32);
+    FakeFrame still(64, 32);
     FakeFrame resized(48, 32);
     Halt local;
-    for (FakeFrame* frame : {&first, &same, &resized}) {
+    for (FakeFrame* frame : {&first, &same, &still, &resized}) {
       frame->set_unchanged(true);
       flag->store(false);
       paced->deliver_frame(*frame, local);
@@ -336,11 +344,16 @@ TEST_F(Frames, AnUnchangedFrameResendsTheLastImage) {
     app.post([] {});
   });
   ASSERT_TRUE(shell.backend->run_until([&] { return done->load(); }));
-  EXPECT_EQ(*reads, (std::vector<int>{1, 0, 1}));
+  EXPECT_EQ(*reads, (std::vector<int>{1, 0, 0, 1}));
   const auto all = messages();
-  ASSERT_EQ(all.size(), 3u);
-  EXPECT_EQ(all[1], all[0]);
-  EXPECT_NE(all[2], all[1]);
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_LT(all[1].size(), all[0].size());
+  auto sent = platform::decode_jpeg(all[0]);
+  auto again = platform::decode_jpeg(all[1]);
+  ASSERT_TRUE(sent && again);
+  EXPECT_TRUE(sent->rgb == again->rgb);
+  EXPECT_EQ(all[2], all[1]);
+  EXPECT_NE(all[3], all[2]);
 }
 
 }  // namespace
