@@ -206,10 +206,15 @@ std::uint32_t round_up_to_block(std::uint32_t width) {
 
 struct JpegFrameEncoder::State {
   jpeg_compress_struct codec{};
+  // Repacks have a coder of their own: the tables made for an image stay in the coder that made
+  // them (libjpeg's defaults do not replace tables already there), and the frames' coder must
+  // keep the standard ones.
+  jpeg_compress_struct repacker{};
   jpeg_decompress_struct decoder{};
   ErrorJump error{};
   Destination destination{};
   bool codec_ready = false;
+  bool repacker_ready = false;
   bool decoder_ready = false;
   JpegImage output;  // what encode() copies out of
   SwsContext* scaler = nullptr;
@@ -229,6 +234,10 @@ struct JpegFrameEncoder::State {
     destination.manager.term_destination = end_destination;
     codec.dest = &destination.manager;
     codec_ready = true;
+    repacker.err = &error.manager;
+    jpeg_create_compress(&repacker);
+    repacker.dest = &destination.manager;
+    repacker_ready = true;
     decoder.err = &error.manager;
     jpeg_create_decompress(&decoder);
     decoder_ready = true;
@@ -237,6 +246,7 @@ struct JpegFrameEncoder::State {
   ~State() {
     if (scaler) sws_freeContext(scaler);
     if (codec_ready) jpeg_destroy_compress(&codec);
+    if (repacker_ready) jpeg_destroy_compress(&repacker);
     if (decoder_ready) jpeg_destroy_decompress(&decoder);
     std::free(destination.buffer);
   }
@@ -270,14 +280,14 @@ Result<std::string> JpegFrameEncoder::encode(const PixelView& image, std::uint32
 
 Result<void> JpegFrameEncoder::repack_optimized(std::string_view jpeg, JpegImage& out) {
   State& s = *state_;
-  if (!s.decoder_ready) return error("The JPEG encoder could not be created");
+  if (!s.decoder_ready || !s.repacker_ready) return error("The JPEG encoder could not be created");
   if (jpeg.empty() || jpeg.data() == reinterpret_cast<const char*>(out.storage_.get())) {
     return error("Nothing to repack");
   }
   s.destination.buffer = out.storage_.release();
   s.destination.capacity = out.capacity_;
   const int status =
-      repack_with_own_tables(s.decoder, s.codec, s.error,
+      repack_with_own_tables(s.decoder, s.repacker, s.error,
                              reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size());
   out.storage_.reset(s.destination.buffer);
   out.capacity_ = s.destination.capacity;

@@ -220,6 +220,10 @@ TEST(FrameJpeg, RepackedWithItsOwnTablesTheSamePictureInFewerBytes) {
     EXPECT_TRUE(a->rgb == b->rgb) << size.width << ": the pictures differ";
     // Something that is not a JPEG is refused, not crashed on.
     EXPECT_FALSE(encoder.repack_optimized("not a picture", repacked));
+    // The encoder codes the next frame as before, repacking left nothing behind.
+    auto next = encoder.encode(view, size.width, size.height);
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(*next == theirs) << size.width << ": the frame after a repack";
   }
 }
 
