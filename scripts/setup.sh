@@ -16,7 +16,7 @@ packages=(
   libxcb1-dev libxcb-randr0-dev libxcb-shape0-dev libxcb-shm0-dev libxcb-composite0-dev
   libxcb-damage0-dev libxcb-xfixes0-dev
   libx11-dev libxss-dev
-  libturbojpeg0-dev libswscale-dev
+  libturbojpeg0-dev libjpeg62-turbo-dev libswscale-dev
   libpulse-dev libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -3,12 +3,19 @@
 // the main window's size. Nothing of the shell runs: no bridge, no policy, no commands.
 // For the page-call benchmark it also offers the floor of a call and of a byte transfer: a
 // QWebChannel object `bare` with an `echo` method, and "/bytes/<n>" answering n bytes.
+// For the screen-sharing benchmark it is the floor of frame delivery: "/paced/<n>" answers n
+// bytes, held until 100 ms after the previous paced answer, as a share's frames reach the page
+// over its byte channel at ten a second. The bytes are made once and shared by every answer, so
+// what the program spends is the engine's own cost for the bytes.
 //
 //     bare_webengine <dist folder>
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMimeDatabase>
+#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <QWebChannel>
 #include <QWebEnginePage>
@@ -19,6 +26,9 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
+
+#include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -36,9 +46,11 @@ void reply(QWebEngineUrlRequestJob* job, const QByteArray& type, QByteArray byte
   job->reply(type, buffer);
 }
 
+constexpr auto kFrameSpacing = std::chrono::milliseconds(100);
+
 class DistHandler final : public QWebEngineUrlSchemeHandler {
  public:
-  explicit DistHandler(QString root) : root_(std::move(root)) {}
+  explicit DistHandler(QString root) : root_(std::move(root)) { paced_clock_.start(); }
 
   void requestStarted(QWebEngineUrlRequestJob* job) override {
     QString path = job->requestUrl().path();
@@ -46,6 +58,7 @@ class DistHandler final : public QWebEngineUrlSchemeHandler {
       const qsizetype size = path.mid(7).toLongLong();
       return reply(job, "application/octet-stream", QByteArray(size, 'x'));
     }
+    if (path.startsWith("/paced/")) return paced(job, path.mid(7).toLongLong());
     if (path.isEmpty() || path == "/") path = "/index.html";
     QFile file(root_ + path);
     if (!file.open(QIODevice::ReadOnly)) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
@@ -54,8 +67,24 @@ class DistHandler final : public QWebEngineUrlSchemeHandler {
   }
 
  private:
+  // The answer leaves 100 ms after the previous one, or at once when that is past.
+  void paced(QWebEngineUrlRequestJob* job, qsizetype size) {
+    if (frame_.size() != size) frame_ = QByteArray(size, 'f');
+    const auto due = std::chrono::milliseconds(last_paced_ms_) + kFrameSpacing;
+    const auto now = std::chrono::milliseconds(paced_clock_.elapsed());
+    const auto wait = std::max(due - now, std::chrono::milliseconds(0));
+    last_paced_ms_ = (now + wait).count();
+    QPointer<QWebEngineUrlRequestJob> held(job);
+    QTimer::singleShot(wait, this, [this, held] {
+      if (held) reply(held, "application/octet-stream", frame_);
+    });
+  }
+
   QString root_;
   QMimeDatabase mime_;
+  QElapsedTimer paced_clock_;
+  qint64 last_paced_ms_ = -1000;
+  QByteArray frame_;
 };
 
 }  // namespace

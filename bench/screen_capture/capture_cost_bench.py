@@ -1,6 +1,9 @@
 """What sharing a 1920 x 1080 monitor costs, beside what a user would pick instead.
 
-    /usr/bin/python3 capture_cost_bench.py <teamloft> <moving_picture> [seconds] [rounds]
+    /usr/bin/python3 capture_cost_bench.py <teamloft> <moving_picture> <bare_webengine> <dist>
+        [seconds] [rounds] [--delivery-only]
+
+With --delivery-only the ffmpeg runs are left out: the client, its floor and the baseline only.
 
 A call page of the client shares "Screen 1" and acknowledges every frame the moment it arrives;
 ffmpeg grabs the same area to MJPEG at the same rate and at the quality a person would ask for
@@ -21,6 +24,13 @@ process), of the client's whole process tree (ffmpeg: its process), of the X ser
 the frame rate, and the ratio client / ffmpeg of the sum, round by round. Below it, the client's
 tree split into its main process and the web engine's processes, and the tree's minor page
 faults a frame (fresh memory first touched; expensive on a virtual machine).
+
+The floor of delivery: right after the client in each round, a bare Qt WebEngine program
+(bench/qt/bare_webengine.cpp, showing the same web interface) has its page take frames of the
+client's size in that round over the same kind of channel, an XMLHttpRequest for an arraybuffer
+answered by a custom scheme handler, ten a second, one request open at a time. Its whole process
+tree per frame is the engine's own cost for the bytes; the client's delivery (its tree less the
+capture thread) is set beside it.
 Needs the test services (scripts/with-test-services.sh) and ffmpeg (scripts/bench.sh installs it).
 """
 
@@ -178,6 +188,46 @@ def measure_client(program, seconds, x_pid):
             "faults": (faults1 - faults0) / frames, "x_ms": x1 - x0, "bytes": size}
 
 
+# Takes frames of SIZE bytes from the bare program's paced answers, one request at a time.
+FLOOR_LOOP = """
+(() => {
+  window.frameCount = 0;
+  const next = () => {
+    const request = new XMLHttpRequest();
+    request.open("GET", "app://localhost/paced/SIZE");
+    request.responseType = "arraybuffer";
+    request.onload = () => {
+      if (request.response.byteLength === SIZE) window.frameCount += 1;
+      next();
+    };
+    request.send();
+  };
+  next();
+  return true;
+})()
+"""
+
+
+def measure_floor(bare, dist, seconds, frame_bytes):
+    """The bare program's tree per frame, taking frames of `frame_bytes` bytes."""
+    session = cdp.ShellSession([bare, dist], bridge=False)
+    try:
+        pid = session.process.pid
+        session.evaluate(FLOOR_LOOP.replace("SIZE", str(int(frame_bytes))), 10)
+        time.sleep(WARM_UP_S)
+        frames0, tree0, faults0 = session.evaluate("frameCount"), tree_ms(pid), minor_faults(pid)
+        time.sleep(seconds)
+        frames1, tree1, faults1 = session.evaluate("frameCount"), tree_ms(pid), minor_faults(pid)
+    finally:
+        session.close()
+    frames = frames1 - frames0
+    main_process = tree1.get(pid, 0) - tree0.get(pid, 0)
+    return {"frames": frames, "fps": frames / seconds, "tree": spent(tree0, tree1) / frames,
+            "main": main_process / frames,
+            "web": (spent(tree0, tree1) - main_process) / frames,
+            "faults": (faults1 - faults0) / frames}
+
+
 def ffmpeg_frames(progress_path):
     try:
         with open(progress_path) as file:
@@ -231,24 +281,32 @@ RUNS = {
 ORDER = ["baseline", *RUNS]
 
 
-def measure_scene(program, seconds, rounds, x_pid, folder):
-    """Rounds of the four runs, each round in another order; answers the runs of each round."""
+def measure_scene(program, floor, seconds, rounds, x_pid, folder):
+    """Rounds of the four runs, each round in another order, the floor right after the client;
+    answers the runs of each round."""
     measured = []
+    order_of_runs = ORDER if "ffmpeg 4:2:0" in RUNS else ["baseline", "client"]
     for index in range(rounds):
-        order = ORDER[index % len(ORDER):] + ORDER[:index % len(ORDER)]
+        turn = index % len(order_of_runs)
+        order = order_of_runs[turn:] + order_of_runs[:turn]
         runs, baseline = {}, None
         for name in order:
             if name == "baseline":
                 baseline = measure_baseline(seconds, x_pid)
             else:
                 runs[name] = RUNS[name](program, seconds, x_pid, folder)
+                if name == "client":
+                    floor_run = measure_floor(*floor, seconds, runs[name]["bytes"])
         for run in runs.values():
             run["x"] = max(0.0, run["x_ms"] - baseline * seconds) / run["frames"]
             run["total"] = run["tree"] + run["x"]
         runs["baseline"] = baseline
+        runs["floor"] = floor_run
         print(f"  round {index + 1} ({', '.join(order)}): baseline {baseline:.1f} ms/s; " +
               "; ".join(f"{name} {run['total']:.1f} ms/frame at {run['fps']:.2f} fps"
-                        for name, run in runs.items() if name != "baseline"), flush=True)
+                        for name, run in runs.items() if name in RUNS) +
+              f"; delivery floor {floor_run['tree']:.1f} ms/frame at {floor_run['fps']:.2f} fps",
+              flush=True)
         measured.append(runs)
     return measured
 
@@ -278,6 +336,13 @@ def report(title, measured, seconds):
     print(f"client tree split: main process {spread([c['main'] for c in client])}, web engine "
           f"processes {spread([c['web'] for c in client])} ms/frame; minor page faults "
           f"{spread([c['faults'] for c in client], 0)} a frame")
+    floors = [r["floor"] for r in measured]
+    delivery = [c["tree"] - c["thread"] for c in client]
+    print(f"delivery: client (tree less capture thread) {spread(delivery)} ms/frame; floor (bare "
+          f"program's tree) {spread([f['tree'] for f in floors])} ms/frame (main process "
+          f"{spread([f['main'] for f in floors])}, web engine {spread([f['web'] for f in floors])}"
+          f"); client / floor {spread([d / f['tree'] for d, f in zip(delivery, floors)])}x; "
+          f"floor's minor page faults {spread([f['faults'] for f in floors], 0)} a frame")
     print(f"X server baseline for the scene: {spread([r['baseline'] for r in measured], 1)} ms/s; "
           f"client JPEG {statistics.median(r['client']['bytes'] for r in measured) / 1024:.0f} "
           f"KiB a frame; frames a run: client "
@@ -285,21 +350,26 @@ def report(title, measured, seconds):
 
 
 def main():
-    program, picture = sys.argv[1:3]
-    seconds = float(sys.argv[3]) if len(sys.argv) > 3 else 10.0
-    rounds = int(sys.argv[4]) if len(sys.argv) > 4 else 3
+    program, picture, bare, dist = sys.argv[1:5]
+    floor = (bare, dist)
+    if "--delivery-only" in sys.argv:
+        sys.argv.remove("--delivery-only")
+        for name in [name for name in RUNS if name != "client"]:
+            del RUNS[name]
+    seconds = float(sys.argv[5]) if len(sys.argv) > 5 else 10.0
+    rounds = int(sys.argv[6]) if len(sys.argv) > 6 else 3
     x_pid = x_server_pid()
     folder = os.environ.get("TEAMLOFT_TEST_SERVICES", "/tmp")
     print("moving screen (a panning picture on the first monitor)", flush=True)
     moving = subprocess.Popen([picture, "0", "0"])
     try:
         time.sleep(1)
-        moving_runs = measure_scene(program, seconds, rounds, x_pid, folder)
+        moving_runs = measure_scene(program, floor, seconds, rounds, x_pid, folder)
     finally:
         moving.terminate()
         moving.wait(10)
     print("still screen", flush=True)
-    still_runs = measure_scene(program, seconds, rounds, x_pid, folder)
+    still_runs = measure_scene(program, floor, seconds, rounds, x_pid, folder)
     report("Sharing a 1920x1080 monitor with a panning picture", moving_runs, seconds)
     report("Sharing a still 1920x1080 monitor", still_runs, seconds)
     return 0

@@ -1,10 +1,12 @@
 // One captured frame through the frame sender's road (size rule, scaler and encoder kept
 // across frames as on a capture thread) beside the floor: a bare tjCompress2 of the same BGRX
-// buffer, and for a 5K frame a bare swscale Lanczos3 to full-range YUV 4:2:0 plus
-// tjCompressFromYUVPlanes.
+// buffer (both give their bytes and their luma PSNR against the frame, the pipeline also its
+// bytes once repacked with its own Huffman tables, as a still screen's image is), and for a 5K
+// frame a bare swscale Lanczos3 to full-range YUV 4:2:0 plus tjCompressFromYUVPlanes.
 #include <benchmark/benchmark.h>
 #include <turbojpeg.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -34,23 +36,47 @@ std::string desktop_like(std::uint32_t width, std::uint32_t height, std::size_t 
   return bytes;
 }
 
+// Luma (BT.601) PSNR of a JPEG against the BGRX frame it was made from, at the frame's own size;
+// 0 when the sizes differ.
+double luma_psnr(const std::string& jpeg, const std::string& pixels, std::uint32_t width,
+                 std::uint32_t height) {
+  auto decoded = platform::decode_jpeg(jpeg);
+  if (!decoded || decoded->width != width || decoded->height != height) return 0;
+  const auto luma = [](double r, double g, double b) { return 0.299 * r + 0.587 * g + 0.114 * b; };
+  double squares = 0;
+  for (std::size_t i = 0; i < std::size_t{width} * height; ++i) {
+    const auto* source = reinterpret_cast<const std::uint8_t*>(pixels.data()) + i * 4;
+    const auto* coded = reinterpret_cast<const std::uint8_t*>(decoded->rgb.data()) + i * 3;
+    const double error = luma(source[2], source[1], source[0]) - luma(coded[0], coded[1], coded[2]);
+    squares += error * error;
+  }
+  const double mean = squares / (std::size_t{width} * height);
+  return mean == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mean);
+}
+
 void BM_Pipeline(benchmark::State& state) {
   const auto width = static_cast<std::uint32_t>(state.range(0));
   const auto height = static_cast<std::uint32_t>(state.range(1));
   const std::string pixels = desktop_like(width, height, width * 4);
   // The capture thread's encoder lives as long as its capture: one for the whole run.
   platform::JpegFrameEncoder encoder;
-  std::size_t bytes = 0;
+  platform::JpegImage image;
   for (auto _ : state) {
     const auto size = teamloft::scaled_frame_size(width, height);
     const platform::PixelView view{reinterpret_cast<const std::uint8_t*>(pixels.data()),
                                    std::size_t{width} * 4, width, height,
                                    platform::PixelOrder::Bgrx};
-    auto jpeg = encoder.encode(view, size.width, size.height);
-    bytes = jpeg ? jpeg->size() : 0;
-    benchmark::DoNotOptimize(bytes);
+    auto written =
+        encoder.encode_into(view, size.width, size.height, platform::kFrameJpegQuality, image);
+    benchmark::DoNotOptimize(written);
   }
-  state.counters["jpeg_bytes"] = static_cast<double>(bytes);
+  state.counters["jpeg_bytes"] = static_cast<double>(image.bytes().size());
+  state.counters["luma_psnr"] = luma_psnr(std::string(image.bytes()), pixels, width, height);
+  // What a still screen's image comes to once repacked with its own tables.
+  platform::JpegImage repacked;
+  if (encoder.repack_optimized(image.bytes(), repacked)) {
+    state.counters["repacked_bytes"] = static_cast<double>(repacked.bytes().size());
+  }
 }
 
 void BM_FloorCompress(benchmark::State& state) {
@@ -58,15 +84,22 @@ void BM_FloorCompress(benchmark::State& state) {
   const auto height = static_cast<int>(state.range(1));
   const std::string pixels = desktop_like(width, height, width * 4);
   tjhandle handle = tjInitCompress();
+  std::string last;
   for (auto _ : state) {
     unsigned char* jpeg = nullptr;
     unsigned long size = 0;
     tjCompress2(handle, reinterpret_cast<const unsigned char*>(pixels.data()), width, width * 4,
                 height, TJPF_BGRX, &jpeg, &size, TJSAMP_420, 92, 0);
     benchmark::DoNotOptimize(jpeg);
+    state.PauseTiming();
+    last.assign(reinterpret_cast<const char*>(jpeg), size);
+    state.ResumeTiming();
     tjFree(jpeg);
   }
   tjDestroy(handle);
+  state.counters["jpeg_bytes"] = static_cast<double>(last.size());
+  state.counters["luma_psnr"] = luma_psnr(last, pixels, static_cast<std::uint32_t>(width),
+                                          static_cast<std::uint32_t>(height));
 }
 
 void BM_FloorScaleCompress(benchmark::State& state) {

@@ -295,6 +295,10 @@ void App::remove_listener(const std::string& label, const std::string& event,
 }
 
 Result<void> App::send_channel_message(const ByteChannel& channel, std::string bytes) {
+  return send_channel_message(channel, SharedBytes(std::move(bytes)));
+}
+
+Result<void> App::send_channel_message(const ByteChannel& channel, SharedBytes bytes) {
   auto deliver = [this, channel, bytes = std::move(bytes)]() mutable {
     if (auto* window = window_backend(channel.webview_label)) {
       window->deliver_channel_message(channel.id, std::move(bytes));

@@ -190,8 +190,10 @@ class App final : private BackendEvents {
   // them in one hand-over and its listeners see each as its own event.
   Result<void> emit_texts_to_all_windows(std::string_view event,
                                          std::vector<std::string> payloads_json);
-  // Sends one message on a page's byte channel; an empty message ends the stream.
+  // Sends one message on a page's byte channel; an empty message ends the stream. Shared bytes
+  // reach the page without a copy on the way.
   Result<void> send_channel_message(const ByteChannel& channel, std::string bytes);
+  Result<void> send_channel_message(const ByteChannel& channel, SharedBytes bytes);
 
   // --- shared states ----------------------------------------------------------------------
   // Registers the one value of type T; false (and nothing changes) when T is registered.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/result.h"
+#include "platform/base/shared_bytes.h"
 #include "platform/webview/asset_provider.h"
 #include "platform/webview/command.h"
 #include "platform/webview/window_options.h"
@@ -86,7 +87,7 @@ class WindowBackend {
     for (const auto& payload : payloads_json) deliver_event(event, payload, handler_ids);
   }
   // Page side: one message of the page's byte channel `channel_id`; empty ends the stream.
-  virtual void deliver_channel_message(std::uint32_t channel_id, std::string bytes) = 0;
+  virtual void deliver_channel_message(std::uint32_t channel_id, SharedBytes bytes) = 0;
 };
 
 struct TrayMenuItem {

@@ -1,12 +1,16 @@
 #include "src/screen_capture/frame_sender.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace teamloft {
 namespace {
 
 constexpr std::size_t kBytesPerPixel = 4;
+// Images kept for writing again: the one being sent, the one the page's request still reads,
+// and one to spare. A page that does not read makes more, which are then not kept.
+constexpr std::size_t kReusedImages = 3;
 
 std::uint32_t scaled_side(std::uint32_t side, double scale) {
   const double scaled = std::clamp(side * scale, 0.0, 4294967295.0);
@@ -61,8 +65,9 @@ void FrameSender::close_frame_stream() {
 platform::Result<void> FrameSender::send_frame(platform::CaptureFrame& frame) {
   const std::uint32_t width = frame.width();
   const std::uint32_t height = frame.height();
-  if (frame.unchanged() && !last_jpeg_.empty() && last_size_ == FrameSize{width, height}) {
-    return app_.send_channel_message(frames_, last_jpeg_);
+  if (frame.unchanged() && last_image_ && last_size_ == FrameSize{width, height}) {
+    repack_last_image();
+    return send_image(last_image_);
   }
   auto pixels = frame.read_pixels();
   if (!pixels) return pixels.error();
@@ -74,11 +79,42 @@ platform::Result<void> FrameSender::send_frame(platform::CaptureFrame& frame) {
   }
   const platform::PixelView view{pixels->data, pixels->row_pitch, width, height, pixels->order};
   const FrameSize size = scaled_frame_size(width, height);
-  auto jpeg = encoder_.encode(view, size.width, size.height, platform::kFrameJpegQuality);
-  if (!jpeg) return jpeg.error();
-  last_jpeg_ = std::move(jpeg).value();
+  auto image = image_to_write();
+  auto written =
+      encoder_.encode_into(view, size.width, size.height, platform::kFrameJpegQuality, *image);
+  if (!written) return written.error();
+  last_image_ = image;
   last_size_ = FrameSize{width, height};
-  return app_.send_channel_message(frames_, last_jpeg_);
+  last_image_repacked_ = false;
+  return send_image(std::move(image));
+}
+
+void FrameSender::repack_last_image() {
+  if (last_image_repacked_) return;
+  last_image_repacked_ = true;
+  // A moving screen's frames are each sent once, and the tables' second pass would cost more
+  // than their fewer bytes save; a still screen's image is sent ten times a second.
+  auto image = image_to_write();
+  if (encoder_.repack_optimized(last_image_->bytes(), *image)) last_image_ = std::move(image);
+}
+
+platform::Result<void> FrameSender::send_image(std::shared_ptr<platform::JpegImage> image) {
+  const std::string_view bytes = image->bytes();
+  return app_.send_channel_message(frames_, platform::SharedBytes(std::move(image), bytes));
+}
+
+std::shared_ptr<platform::JpegImage> FrameSender::image_to_write() {
+  for (const auto& image : images_) {
+    // Held here only: the main thread let go of it, after reading it, with a release that
+    // this fence pairs with.
+    if (image != last_image_ && image.use_count() == 1) {
+      std::atomic_thread_fence(std::memory_order_acquire);
+      return image;
+    }
+  }
+  auto fresh = std::make_shared<platform::JpegImage>();
+  if (images_.size() < kReusedImages) images_.push_back(fresh);
+  return fresh;
 }
 
 void FrameSender::end_stream() {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/capture/screen_capture.h"
 #include "platform/image/jpeg_frame.h"
@@ -41,6 +42,9 @@ class FrameSender final : public platform::FrameHandler {
 
  private:
   platform::Result<void> send_frame(platform::CaptureFrame& frame);
+  platform::Result<void> send_image(std::shared_ptr<platform::JpegImage> image);
+  void repack_last_image();
+  std::shared_ptr<platform::JpegImage> image_to_write();
   void end_stream();
 
   platform::App& app_;
@@ -50,8 +54,14 @@ class FrameSender final : public platform::FrameHandler {
   platform::JpegFrameEncoder encoder_;
   // The last image sent and the frame size it was made from, sent again for a frame that shows
   // nothing new.
-  std::string last_jpeg_;
+  std::shared_ptr<platform::JpegImage> last_image_;
   FrameSize last_size_;
+  // Whether the last image has its own Huffman tables: the first time it is sent again, it is
+  // repacked with them, and every later time costs fewer bytes.
+  bool last_image_repacked_ = false;
+  // Images written before: one that nobody reads any more (the page's request has taken it) is
+  // written again, so a frame's bytes land once, in memory that is already there.
+  std::vector<std::shared_ptr<platform::JpegImage>> images_;
 };
 
 // Made on the capture thread when the capture starts; the first frame goes out at once.

@@ -1,6 +1,7 @@
 #include "src/screen_capture/frame_sender.h"
 
 #include <gtest/gtest.h>
+#include <turbojpeg.h>
 
 #include <thread>
 
@@ -167,6 +168,65 @@ TEST_F(Frames, PureRedDecodesRed) {
   }
 }
 
+// Window-like content: flat areas, gradients, sharp edges and some text-like detail.
+std::string desktop_pixels(std::uint32_t width, std::uint32_t height) {
+  std::string bytes(std::size_t{width} * height * 4, '\0');
+  for (std::uint32_t y = 0; y < height; ++y) {
+    for (std::uint32_t x = 0; x < width; ++x) {
+      auto* pixel =
+          reinterpret_cast<std::uint8_t*>(bytes.data()) + (std::size_t{y} * width + x) * 4;
+      const bool text = (y / 12) % 3 == 1 && ((x * 7 + y * 3) % 11 < 4);
+      pixel[0] = text ? 20 : static_cast<std::uint8_t>(200 + x * 40 / width);
+      pixel[1] = text ? 20 : static_cast<std::uint8_t>(x < width / 3 ? 60 : 230);
+      pixel[2] = text ? 20 : static_cast<std::uint8_t>(y * 255 / height);
+    }
+  }
+  return bytes;
+}
+
+// A frame is what TurboJPEG makes of the same pixels at the same quality and chroma; repacked
+// with its own tables it is the same picture in fewer bytes.
+TEST(FrameJpeg, RepackedWithItsOwnTablesTheSamePictureInFewerBytes) {
+  for (auto size : {FrameSize{640, 360}, FrameSize{333, 101}}) {
+    const std::string pixels = desktop_pixels(size.width, size.height);
+    const platform::PixelView view{reinterpret_cast<const std::uint8_t*>(pixels.data()),
+                                   std::size_t{size.width} * 4, size.width, size.height,
+                                   PixelOrder::Bgrx};
+    platform::JpegFrameEncoder encoder;
+    auto ours = encoder.encode(view, size.width, size.height);
+    ASSERT_TRUE(ours);
+
+    tjhandle handle = tjInitCompress();
+    unsigned char* standard = nullptr;
+    unsigned long standard_size = 0;
+    ASSERT_EQ(tjCompress2(handle, view.data, static_cast<int>(size.width), 0,
+                          static_cast<int>(size.height), TJPF_BGRX, &standard, &standard_size,
+                          TJSAMP_420, platform::kFrameJpegQuality, 0),
+              0);
+    const std::string theirs(reinterpret_cast<const char*>(standard), standard_size);
+    tjFree(standard);
+    tjDestroy(handle);
+
+    EXPECT_TRUE(*ours == theirs) << size.width << ": the frame is not TurboJPEG's";
+    platform::JpegImage repacked;
+    ASSERT_TRUE(encoder.repack_optimized(*ours, repacked));
+    const std::string smaller(repacked.bytes());
+    EXPECT_LT(smaller.size(), theirs.size()) << size.width;
+    auto a = platform::decode_jpeg(smaller);
+    auto b = platform::decode_jpeg(theirs);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->width, size.width);
+    EXPECT_EQ(a->height, size.height);
+    EXPECT_TRUE(a->rgb == b->rgb) << size.width << ": the pictures differ";
+    // Something that is not a JPEG is refused, not crashed on.
+    EXPECT_FALSE(encoder.repack_optimized("not a picture", repacked));
+    // The encoder codes the next frame as before, repacking left nothing behind.
+    auto next = encoder.encode(view, size.width, size.height);
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(*next == theirs) << size.width << ": the frame after a repack";
+  }
+}
+
 TEST_F(Frames, AFailedDeliveryEndsTheStreamAndHaltsTheCapture) {
   FakeFrame unreadable(64, 64);
   unreadable.fail_reads("mapping failed");
@@ -260,8 +320,9 @@ TEST_F(Frames, PacingAndAcknowledgementSequence) {
   EXPECT_EQ(messages().size(), 2u);
 }
 
-// A frame that shows nothing new is answered with the last image, byte for byte, without a
-// pixel read; one of another size, or one with no image before it, is read and encoded.
+// A frame that shows nothing new is answered with the last picture without a pixel read, repacked
+// the first time with its own tables (fewer bytes, the same pixels) and byte for byte after that;
+// one of another size, or one with no image before it, is read and encoded.
 TEST_F(Frames, AnUnchangedFrameResendsTheLastImage) {
   platform::VirtualClockScope clock;
   auto flag = std::make_shared<std::atomic<bool>>(false);
@@ -273,9 +334,10 @@ TEST_F(Frames, AnUnchangedFrameResendsTheLastImage) {
   platform::spawn_task([=, &app]() -> platform::Task<void> {
     FakeFrame first = solid_frame(64, 32, 64 * 4, {10, 200, 90});
     FakeFrame same(64, 32);
+    FakeFrame still(64, 32);
     FakeFrame resized(48, 32);
     Halt local;
-    for (FakeFrame* frame : {&first, &same, &resized}) {
+    for (FakeFrame* frame : {&first, &same, &still, &resized}) {
       frame->set_unchanged(true);
       flag->store(false);
       paced->deliver_frame(*frame, local);
@@ -286,11 +348,16 @@ TEST_F(Frames, AnUnchangedFrameResendsTheLastImage) {
     app.post([] {});
   });
   ASSERT_TRUE(shell.backend->run_until([&] { return done->load(); }));
-  EXPECT_EQ(*reads, (std::vector<int>{1, 0, 1}));
+  EXPECT_EQ(*reads, (std::vector<int>{1, 0, 0, 1}));
   const auto all = messages();
-  ASSERT_EQ(all.size(), 3u);
-  EXPECT_EQ(all[1], all[0]);
-  EXPECT_NE(all[2], all[1]);
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_LT(all[1].size(), all[0].size());
+  auto sent = platform::decode_jpeg(all[0]);
+  auto again = platform::decode_jpeg(all[1]);
+  ASSERT_TRUE(sent && again);
+  EXPECT_TRUE(sent->rgb == again->rgb);
+  EXPECT_EQ(all[2], all[1]);
+  EXPECT_NE(all[3], all[2]);
 }
 
 }  // namespace

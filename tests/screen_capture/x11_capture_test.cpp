@@ -517,16 +517,20 @@ TEST_F(X11Capture, ThePointerIsDrawnWhereItIs) {
   desktop.close(sheet);
 }
 
-// A still screen is sent again as the very same image; anything drawn, and the pointer moving,
-// makes a new one.
+// A still screen is sent again as the very same image (once repacked with its own tables, which
+// leaves the picture as it was); anything drawn, and the pointer moving, makes a new one.
 TEST_F(X11Capture, AStillScreenRepeatsItsImageUntilSomethingChanges) {
   const auto sheet = desktop.open("Sheet", 400, 300, 600, 400, kWhite, true, true);
   desktop.move_pointer(10, 10);
   auto listed = list();
   ASSERT_TRUE(listed);
   ASSERT_TRUE(first_frame(id_of(*listed, "Screen 1")));
-  ASSERT_TRUE(frames_until(3));
-  EXPECT_EQ(messages()[2], messages()[1]);
+  ASSERT_TRUE(frames_until(4));
+  EXPECT_EQ(messages()[3], messages()[2]);
+  auto first = platform::decode_jpeg(messages()[1]);
+  auto repeated = platform::decode_jpeg(messages()[3]);
+  ASSERT_TRUE(first && repeated);
+  EXPECT_TRUE(first->rgb == repeated->rgb) << "the still screen's picture changed";
 
   const auto note = desktop.open("Note", 450, 350, 100, 100, kBlue, true, true);
   ASSERT_TRUE(frames_until(messages().size() + 2));

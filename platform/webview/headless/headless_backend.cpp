@@ -127,8 +127,8 @@ class HeadlessWindowBackend final : public WindowBackend {
                      const std::vector<std::uint32_t>& handler_ids) override {
     record_->events.push_back({event, payload_json, handler_ids});
   }
-  void deliver_channel_message(std::uint32_t channel_id, std::string bytes) override {
-    record_->channel_messages[channel_id].push_back(std::move(bytes));
+  void deliver_channel_message(std::uint32_t channel_id, SharedBytes bytes) override {
+    record_->channel_messages[channel_id].emplace_back(bytes.view());
   }
 
  private:

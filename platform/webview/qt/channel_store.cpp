@@ -39,7 +39,7 @@ void ChannelStore::drop_window(const std::string& window_token) {
   for (auto& request : refused) request.refuse();
 }
 
-void ChannelStore::put(const std::string& window_token, std::uint32_t channel, std::string bytes) {
+void ChannelStore::put(const std::string& window_token, std::uint32_t channel, SharedBytes bytes) {
   if (!windows_.contains(window_token)) return;
   const auto at = channels_.try_emplace({window_token, channel}).first;
   Channel& kept = at->second;
@@ -52,7 +52,23 @@ void ChannelStore::put(const std::string& window_token, std::uint32_t channel, s
     return;
   }
   kept.waiting.reset();
-  kept.messages.push_back(std::move(bytes));
+  keep(kept, std::move(bytes));
+}
+
+void ChannelStore::keep(Channel& channel, SharedBytes bytes) {
+  if (bytes.empty() && channel.fell_behind) {
+    // The page was not reading this stream: nothing of it waits longer than its end.
+    channel.messages.clear();
+    channel.bytes = 0;
+  }
+  channel.bytes += bytes.size();
+  channel.messages.push_back(std::move(bytes));
+  while ((channel.messages.size() > kKeptMessages || channel.bytes > kKeptBytes) &&
+         channel.messages.size() > 1 && !channel.messages.front().empty()) {
+    channel.bytes -= channel.messages.front().size();
+    channel.messages.pop_front();
+    channel.fell_behind = true;
+  }
 }
 
 void ChannelStore::request(std::string_view path, ChannelRequest request) {
@@ -63,11 +79,13 @@ void ChannelStore::request(std::string_view path, ChannelRequest request) {
   const auto at = channels_.try_emplace({*window, parsed->second}).first;
   Channel& kept = at->second;
   if (!kept.messages.empty()) {
-    std::string bytes = std::move(kept.messages.front());
+    SharedBytes bytes = std::move(kept.messages.front());
     kept.messages.pop_front();
+    kept.bytes -= bytes.size();
     if (bytes.empty() && kept.messages.empty()) channels_.erase(at);
     return request.answer(std::move(bytes));
   }
+  if (kept.waiting && kept.waiting->open()) return request.refuse();
   auto replaced = std::exchange(kept.waiting, std::move(request));
   if (replaced) replaced->refuse();
 }
@@ -76,6 +94,12 @@ std::size_t ChannelStore::kept_messages() const {
   std::size_t count = 0;
   for (const auto& [key, channel] : channels_) count += channel.messages.size();
   return count;
+}
+
+std::size_t ChannelStore::kept_bytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [key, channel] : channels_) bytes += channel.bytes;
+  return bytes;
 }
 
 std::size_t ChannelStore::waiting_requests() const {

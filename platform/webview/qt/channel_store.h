@@ -3,6 +3,12 @@
 // answers that request at once, or waits in order for the next one. A message thus costs one
 // request and no notice over the web channel; the bytes never travel as Base64, which costs tens
 // of milliseconds per MiB. Main thread only.
+//
+// What a channel keeps for a page that has not asked yet is bounded: at most kKeptMessages
+// messages and kKeptBytes bytes. Past either, the oldest kept message is dropped (a frame the page
+// never saw), never the empty message that ends the stream. A channel that has dropped messages
+// so has a page that does not read it: when its stream ends, what it still keeps goes, and only
+// the end waits for the page.
 #pragma once
 
 #include <cstdint>
@@ -15,14 +21,20 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/base/shared_bytes.h"
+
 namespace platform::qt {
 
 inline constexpr std::string_view kChannelPathPrefix = "/__channel__/";
+// The most a channel keeps for its page: a few frames of a shared screen, or a few hundred
+// milliseconds of sound.
+inline constexpr std::size_t kKeptMessages = 64;
+inline constexpr std::size_t kKeptBytes = 4u << 20;
 
 // A request of the page for the next message of one channel.
 struct ChannelRequest {
   std::function<bool()> open;  // false once the page has given up on it
-  std::function<void(std::string bytes)> answer;
+  std::function<void(SharedBytes bytes)> answer;
   std::function<void()> refuse;
 };
 
@@ -32,22 +44,28 @@ class ChannelStore {
   void open_window(const std::string& window_token);
   // The window is gone: its waiting requests are refused and its messages dropped.
   void drop_window(const std::string& window_token);
-  // A message of `channel`: answers the channel's open request, or is kept for the next.
-  void put(const std::string& window_token, std::uint32_t channel, std::string bytes);
+  // A message of `channel`: answers the channel's open request, or is kept for the next, within
+  // the bound above.
+  void put(const std::string& window_token, std::uint32_t channel, SharedBytes bytes);
   // A request at `path`: answered now with the oldest kept message, refused now for an unknown
-  // window or a malformed path, or else kept until a message comes. A later request of the same
-  // channel takes the place of an earlier one, which is refused.
+  // window or a malformed path, or else kept until a message comes. While an earlier request of
+  // the same channel is still open, a later one is refused: the page's own listener keeps its
+  // place. One the page gave up on gives its place to the later one.
   void request(std::string_view path, ChannelRequest request);
-  // Messages kept and requests waiting, over all windows.
+  // Messages kept, their bytes, and requests waiting, over all windows.
   std::size_t kept_messages() const;
+  std::size_t kept_bytes() const;
   std::size_t waiting_requests() const;
 
  private:
   // Messages wait only while no request does, and a request only while no message does.
   struct Channel {
-    std::deque<std::string> messages;
+    std::deque<SharedBytes> messages;
+    std::size_t bytes = 0;     // of the kept messages
+    bool fell_behind = false;  // a message was dropped unread
     std::optional<ChannelRequest> waiting;
   };
+  static void keep(Channel& channel, SharedBytes bytes);
   using Key = std::pair<std::string, std::uint32_t>;
   std::set<std::string, std::less<>> windows_;
   std::map<Key, Channel> channels_;

@@ -503,7 +503,7 @@ void QtWindowBackend::deliver_events(const std::string& event,
   if (bridge_) bridge_->deliver_events(event, payloads_json, handler_ids);
 }
 
-void QtWindowBackend::deliver_channel_message(std::uint32_t channel_id, std::string bytes) {
+void QtWindowBackend::deliver_channel_message(std::uint32_t channel_id, SharedBytes bytes) {
   channels_.put(channel_token_, channel_id, std::move(bytes));
 }
 

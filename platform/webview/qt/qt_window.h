@@ -93,7 +93,7 @@ class QtWindowBackend final : public WindowBackend {
                      const std::vector<std::uint32_t>& handler_ids) override;
   void deliver_events(const std::string& event, const std::vector<std::string>& payloads_json,
                       const std::vector<std::uint32_t>& handler_ids) override;
-  void deliver_channel_message(std::uint32_t channel_id, std::string bytes) override;
+  void deliver_channel_message(std::uint32_t channel_id, SharedBytes bytes) override;
 
  private:
   void apply_options(const WindowOptions& options);

@@ -14,20 +14,20 @@
 namespace platform::qt {
 namespace {
 
-// A read-only device over bytes it owns: the response is read where it was decoded, not copied
-// into a second buffer first.
+// A read-only device over bytes it holds: the response is read where the bytes were made (a
+// decoded asset, a frame's image), not copied into a second buffer first.
 class OwnedBytesDevice final : public QBuffer {
  public:
-  OwnedBytesDevice(std::string bytes, QObject* parent) : QBuffer(parent), bytes_(std::move(bytes)) {
+  OwnedBytesDevice(SharedBytes bytes, QObject* parent) : QBuffer(parent), bytes_(std::move(bytes)) {
     setData(QByteArray::fromRawData(bytes_.data(), static_cast<qsizetype>(bytes_.size())));
     open(QIODevice::ReadOnly);
   }
 
  private:
-  std::string bytes_;
+  SharedBytes bytes_;
 };
 
-void reply_with(QWebEngineUrlRequestJob* job, const std::string& mime_type, std::string bytes) {
+void reply_with(QWebEngineUrlRequestJob* job, const std::string& mime_type, SharedBytes bytes) {
   // The job owns the device, so it lives exactly as long as Chromium may read from it.
   job->reply(QByteArray::fromStdString(mime_type), new OwnedBytesDevice(std::move(bytes), job));
 }
@@ -66,7 +66,7 @@ void AppSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     QPointer<QWebEngineUrlRequestJob> held(job);
     return channels_.request(url.path(QUrl::FullyEncoded).toStdString(),
                              ChannelRequest{[held] { return !held.isNull(); },
-                                            [held](std::string bytes) {
+                                            [held](SharedBytes bytes) {
                                               if (held)
                                                 reply_with(held, "application/octet-stream",
                                                            std::move(bytes));
@@ -78,7 +78,7 @@ void AppSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
   }
   auto served = events_ ? events_->serve(path) : std::nullopt;
   if (!served) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-  reply_with(job, served->mime_type, std::move(served->bytes));
+  reply_with(job, served->mime_type, SharedBytes(std::move(served->bytes)));
 }
 
 }  // namespace platform::qt
