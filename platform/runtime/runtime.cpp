@@ -301,7 +301,7 @@ bool TaskHandle::finished() const {
   return state_->ended;
 }
 
-TaskHandle spawn_task(Task<void> work) {
+TaskHandle detail::start_task(Task<void> work) {
   TaskHandle handle;
   handle.state_ = std::make_shared<detail::TaskState>(runtime_context());
   auto state = handle.state_;

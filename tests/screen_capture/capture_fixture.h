@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/capture/fake/fake_screen_capture.h"
+#include "platform/webview/app_tasks.h"
 #include "platform/webview/headless/headless_app.h"
 #include "src/screen_capture/capture_cleanup.h"
 #include "src/screen_capture/capture_sessions.h"
@@ -74,7 +75,7 @@ class CaptureShellFixture : public ::testing::Test {
     Captures& state = captures();
     platform::Window caller = window(label);
     platform::ByteChannel frames{label, kFramesChannel};
-    platform::spawn_task([=, &app, &state]() -> platform::Task<void> {
+    platform::spawn_app_task(&app, [=, &app, &state]() -> platform::Task<void> {
       auto result =
           co_await screen_capture_start(caller, app, picker, source, session, frames, state);
       answer->emplace(std::move(result));

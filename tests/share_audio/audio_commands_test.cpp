@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/system/fake/scripted_loopback_audio.h"
+#include "platform/webview/app_tasks.h"
 #include "platform/webview/browser_process.h"
 #include "platform/webview/headless/headless_app.h"
 #include "src/lib/dispatcher.h"
@@ -64,7 +65,7 @@ class AudioCommands : public ::testing::Test {
     Captures& state = captures();
     ComputerAudioSystem system = system_;
     platform::Window caller = window(label);
-    platform::spawn_task([=, &app, &state]() -> platform::Task<void> {
+    platform::spawn_app_task(&app, [=, &app, &state]() -> platform::Task<void> {
       auto result = co_await start_screen_audio(
           caller, session, platform::ByteChannel{label, kChannel}, state, system);
       answer->emplace(std::move(result));

@@ -15,10 +15,9 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <utility>
 
+#include "platform/runtime/owned.h"
 #include "platform/system/sound_player.h"
 
 namespace platform {
@@ -267,11 +266,13 @@ class PulseSoundPlayer final : public SoundPlayer {
       std::lock_guard lock(requests_->mutex);
       if (requests_->ended) return false;
       if (!requests_->serving) {
-        try {
-          std::thread([requests = requests_] { serve_sounds(requests); }).detach();
-        } catch (const std::system_error&) {
-          return false;
-        }
+        // Let go, never joined, at the player's end: a write or a connect may hang on a sound
+        // server that does not answer, and the thread holds what it uses by itself.
+        auto thread = OwnedThread::start(
+            "sound-player", [requests = requests_](std::stop_token) { serve_sounds(requests); },
+            {.at_end = OwnedThread::AtEnd::LetGo});
+        if (!thread) return false;
+        thread_ = std::move(*thread);
         requests_->serving = true;
       }
       record();
@@ -281,6 +282,7 @@ class PulseSoundPlayer final : public SoundPlayer {
   }
 
   std::shared_ptr<SoundRequests> requests_ = std::make_shared<SoundRequests>();
+  OwnedThread thread_;
 };
 
 }  // namespace
