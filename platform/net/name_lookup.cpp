@@ -3,11 +3,7 @@
 #include <boost/asio/error.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
-#include <boost/asio/post.hpp>
-#include <boost/asio/this_coro.hpp>
 #include <boost/asio/thread_pool.hpp>
-
-#include "platform/runtime/internal.h"
 
 namespace platform::net {
 
@@ -42,22 +38,16 @@ Task<std::pair<error_code, Endpoints>> resolve(std::string host, std::uint16_t p
     co_return Outcome{error_code(), Endpoints::create(std::begin(loopback), std::end(loopback),
                                                       host, std::to_string(port))};
   }
-  // The first of the lookup and the deadline gives the outcome; both hand it over through a
-  // one-shot, which any thread may fill.
-  OneShot<Outcome> outcome;
-  asio::post(lookup_pool(), [outcome, host, port, busy = detail::ActivityToken()]() mutable {
+  // The lookup cannot be interrupted: past the deadline it is abandoned on the pool.
+  auto found = co_await run_on_until(lookup_pool().get_executor(), deadline, [host, port] {
     asio::io_context local;
     tcp::resolver resolver(local);
     Outcome found;
     found.second = resolver.resolve(host, std::to_string(port), found.first);
-    outcome.send(std::move(found));
+    return found;
   });
-  Alarm deadline_alarm(co_await asio::this_coro::executor, deadline, [outcome]() mutable {
-    outcome.send(Outcome{asio::error::timed_out, {}});
-  });
-  auto received = co_await outcome.receive();
-  if (!received) co_return Outcome{asio::error::operation_aborted, {}};
-  co_return std::move(*received);
+  if (!found) co_return Outcome{asio::error::timed_out, {}};
+  co_return std::move(*found);
 }
 
 }  // namespace platform::net

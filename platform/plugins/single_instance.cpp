@@ -20,6 +20,7 @@
 
 #include "platform/base/json.h"
 #include "platform/runtime/runtime.h"
+#include "platform/webview/app_tasks.h"
 
 namespace platform {
 namespace {
@@ -181,7 +182,6 @@ struct SingleInstancePlugin::Listener {
   }
   asio::local::stream_protocol::acceptor acceptor;
   int lock_fd = -1;
-  TaskHandle task;
 };
 
 SingleInstancePlugin::SingleInstancePlugin(std::string socket_name, std::vector<std::string> args,
@@ -190,10 +190,9 @@ SingleInstancePlugin::SingleInstancePlugin(std::string socket_name, std::vector<
       args_(std::move(args)),
       callback_(std::move(callback)) {}
 
-SingleInstancePlugin::~SingleInstancePlugin() {
-  // The accept loop holds the listener; aborting it closes the socket when the loop ends.
-  if (listener_) abort_task(listener_->task);
-}
+// The accept loop, which holds the listener, is one of the App's tasks: it ends with the App's
+// tasks (at quit, or when the App goes), and the socket closes with the loop.
+SingleInstancePlugin::~SingleInstancePlugin() = default;
 
 Result<void> SingleInstancePlugin::initialize(App& app) {
   // A start never fails for want of single-instance: whatever stops it, the program runs alone
@@ -259,14 +258,14 @@ void SingleInstancePlugin::start_accepting(App& app) {
   auto callback = callback_;
   auto timeout = handshake_timeout_;
   App* app_ptr = &app;
-  listener_->task = spawn_task([listener, callback, timeout, app_ptr]() -> Task<void> {
+  spawn_app_task(app_ptr, [listener, callback, timeout, app_ptr]() -> Task<void> {
     for (;;) {
       auto socket =
           std::make_shared<Socket>(co_await listener->acceptor.async_accept(asio::use_awaitable));
       if (!peer_is_same_user(socket->native_handle())) continue;
       // Each second start on its own task, with its own deadline: one that stalls mid-message
       // neither blocks the starts after it nor holds its connection for long.
-      spawn_task([socket, callback, timeout, app_ptr]() -> Task<void> {
+      spawn_app_task(app_ptr, [socket, callback, timeout, app_ptr]() -> Task<void> {
         Alarm deadline(co_await asio::this_coro::executor, monotonic_now() + timeout, [socket] {
           boost::system::error_code ignored;
           socket->close(ignored);

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/webview/app_tasks.h"
 #include "platform/webview/builtin_support.h"
 
 extern char** environ;
@@ -358,7 +359,7 @@ Result<void> UpdaterPlugin::initialize(App& app) {
     }
   });
   app.register_builtin("plugin:updater|check", [](App& app, CommandRequest&& request) {
-    spawn_task([&app, request = std::move(request)]() -> Task<void> {
+    spawn_app_task(&app, [&app, request = std::move(request)]() -> Task<void> {
       auto builder = updater_for_app(app);
       auto updater = builder ? builder->finish() : Result<Updater>(builder.error());
       if (!updater) {
@@ -387,13 +388,16 @@ Result<void> UpdaterPlugin::initialize(App& app) {
   app.register_builtin("plugin:updater|download", [](App& app, CommandRequest&& request) {
     auto download = read_download_request(app, request);
     if (!download) return;
-    spawn_task([&app, download = std::move(*download),
-                request = std::move(request)]() mutable -> Task<void> {
-      auto downloaded = co_await download_with_progress(app, *download.claim, download.channel);
-      // Free before the page hears the outcome, so that its next call finds the update free.
-      download.claim.reset();
-      answer_void(request, downloaded);
-    });
+    spawn_app_task(&app,
+                   [&app, download = std::move(*download),
+                    request = std::move(request)]() mutable -> Task<void> {
+                     auto downloaded =
+                         co_await download_with_progress(app, *download.claim, download.channel);
+                     // Free before the page hears the outcome, so that its next call finds the
+                     // update free.
+                     download.claim.reset();
+                     answer_void(request, downloaded);
+                   });
   });
   app.register_builtin("plugin:updater|install", [](App& app, CommandRequest&& request) {
     auto update = read_pending(app, request);
@@ -409,8 +413,8 @@ Result<void> UpdaterPlugin::initialize(App& app) {
     // One claim over both steps: nothing comes between the download and its install.
     auto download = read_download_request(app, request);
     if (!download) return;
-    spawn_task([&app, download = std::move(*download),
-                request = std::move(request)]() mutable -> Task<void> {
+    spawn_app_task(&app, [&app, download = std::move(*download),
+                          request = std::move(request)]() mutable -> Task<void> {
       auto claim = std::make_shared<std::optional<PendingUpdate::Claim>>(std::move(download.claim));
       auto outcome = co_await download_with_progress(app, **claim, download.channel);
       // Ending the process only asks the event loop to stop, so the answer still goes out.

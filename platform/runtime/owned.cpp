@@ -3,7 +3,6 @@
 #include <pthread.h>
 
 #include <algorithm>
-#include <system_error>
 
 namespace platform {
 
@@ -52,46 +51,92 @@ bool OwnedTask::join(std::chrono::milliseconds bound) const {
   return join_task_blocking(task_, bound);
 }
 
+void OwnedTask::abort() const {
+  abort_task(task_);
+}
+
 void OwnedTask::end() {
   if (!task_.valid()) return;
-  abort_task(task_);
-  (void)join(kTaskEndBound);
+  // A task that has ended needs neither the abort (a step on its strand) nor the wait.
+  if (!task_.finished()) {
+    abort_task(task_);
+    (void)join(kTaskEndBound);
+  }
   task_ = TaskHandle();
 }
 
-Result<OwnedThread> OwnedThread::start(const std::string& name, Work work) {
-  OwnedThread owned;
-  auto finished = std::make_shared<std::atomic<bool>>(false);
-  try {
-    owned.thread_ = std::jthread(
-        [name = name.substr(0, 15), work = std::move(work), finished](std::stop_token stop) {
-          pthread_setname_np(pthread_self(), name.c_str());
-          work(std::move(stop));
-          finished->store(true);
-        });
-  } catch (const std::system_error&) {
+struct OwnedThread::State {
+  std::string name;
+  Work work;
+  AtEnd at_end = AtEnd::Join;
+  std::stop_source stop;
+  std::atomic<bool> finished{false};
+  pthread_t thread{};
+};
+
+namespace {
+
+// The thread's body. It holds the state by a share of its own, so a thread let go keeps what
+// its work uses after the handle has gone.
+void* serve_owned_thread(void* argument) {
+  std::shared_ptr<OwnedThread::State> state(
+      std::move(*static_cast<std::shared_ptr<OwnedThread::State>*>(argument)));
+  delete static_cast<std::shared_ptr<OwnedThread::State>*>(argument);
+  pthread_setname_np(pthread_self(), state->name.c_str());
+  state->work(state->stop.get_token());
+  // The work (and what it holds) goes before the thread counts as finished.
+  state->work = nullptr;
+  state->finished.store(true);
+  return nullptr;
+}
+
+}  // namespace
+
+Result<OwnedThread> OwnedThread::start_work(const std::string& name, Work work, Options options) {
+  auto state = std::make_shared<State>();
+  state->name = name.substr(0, 15);
+  state->work = std::move(work);
+  state->at_end = options.at_end;
+  pthread_attr_t attributes;
+  if (pthread_attr_init(&attributes) != 0) return error("unable to create thread");
+  bool made =
+      options.stack_bytes == 0 || pthread_attr_setstacksize(&attributes, options.stack_bytes) == 0;
+  auto* handed = new std::shared_ptr<State>(state);
+  made = made && pthread_create(&state->thread, &attributes, serve_owned_thread, handed) == 0;
+  pthread_attr_destroy(&attributes);
+  if (!made) {
+    delete handed;
     return error("unable to create thread");
   }
-  owned.finished_ = std::move(finished);
+  OwnedThread owned;
+  owned.state_ = std::move(state);
   return owned;
 }
 
 OwnedThread& OwnedThread::operator=(OwnedThread&& other) noexcept {
   if (this != &other) {
     end();
-    thread_ = std::move(other.thread_);
-    finished_ = std::move(other.finished_);
+    state_ = std::move(other.state_);
   }
   return *this;
 }
 
+bool OwnedThread::finished() const {
+  return !state_ || state_->finished.load();
+}
+
+void OwnedThread::request_stop() {
+  if (state_) state_->stop.request_stop();
+}
+
 void OwnedThread::end() {
-  if (!thread_.joinable()) return;
-  thread_.request_stop();
-  if (thread_.get_id() == std::this_thread::get_id()) {
-    thread_.detach();
+  if (!state_) return;
+  auto state = std::move(state_);
+  state->stop.request_stop();
+  if (state->at_end == AtEnd::LetGo || pthread_equal(state->thread, pthread_self())) {
+    pthread_detach(state->thread);
   } else {
-    thread_.join();
+    pthread_join(state->thread, nullptr);
   }
 }
 

@@ -5,12 +5,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <stop_token>
 #include <string>
-#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -20,78 +20,66 @@
 
 namespace platform {
 
-// How long the end of an owner waits for its aborted tasks: an aborted task ends at its next
-// suspension, and no step of a task waits for anything, so this passes only when a step blocks
-// against the rules. That task is then left behind (it keeps what it holds by its own
-// references) and the runtime's stop deals with it.
-inline constexpr std::chrono::milliseconds kTaskEndBound{250};
-
 // True on the runtime's own worker threads, where waiting for a task could hold up the very
 // worker that task needs in order to end.
 bool on_runtime_thread();
 
-// One task, owned. `end` (and the destructor) aborts it and waits until it has ended, for at most
-// kTaskEndBound. The wait is skipped on a runtime thread (the aborted task ends at its next
-// suspension by itself) and once the runtime has stopped (no step of it runs again).
-class OwnedTask {
- public:
-  OwnedTask() = default;
-  explicit OwnedTask(TaskHandle task) : task_(std::move(task)) {}
-  OwnedTask(OwnedTask&& other) noexcept : task_(std::exchange(other.task_, TaskHandle())) {}
-  OwnedTask& operator=(OwnedTask&& other) noexcept;
-  OwnedTask(const OwnedTask&) = delete;
-  OwnedTask& operator=(const OwnedTask&) = delete;
-  ~OwnedTask() { end(); }
-
-  bool valid() const { return task_.valid(); }
-  bool finished() const { return task_.finished(); }
-  // The task itself, to await or compare; it stays owned here.
-  const TaskHandle& handle() const { return task_; }
-  // Asks the task to stop; never waits.
-  void abort() const { abort_task(task_); }
-  // Waits until the task has ended by itself or `bound` has passed, with the same exceptions as
-  // `end`; true when it has ended (or is not waited for).
-  bool join(std::chrono::milliseconds bound) const;
-  // Aborts the task and waits for its end; the handle is empty afterwards.
-  void end();
-  // Lets go of the task without a wait; an aborted one still ends by itself.
-  void release() { task_ = TaskHandle(); }
-
- private:
-  TaskHandle task_;
-};
-
-// Starts `work` (a task, or a coroutine lambda with its captures) as an owned task.
+// The name `spawn_task` had when it did not own its task.
 template <class W>
-OwnedTask spawn_owned(W work) {
-  return OwnedTask(spawn_task(std::move(work)));
+[[deprecated("spawn_task owns its task: call it instead")]] OwnedTask spawn_owned(W work) {
+  return spawn_task(std::move(work));
 }
 
-// A thread, owned. Its work is handed a stop token; `end` (and the destructor) requests the
-// stop and joins. A thread that ends its own handle is let go instead of joined.
+// A thread, owned: the one way the program makes a thread of its own. Its work is handed a stop
+// token and must not throw. `end` (and the destructor) requests the stop and then, as chosen at
+// the start, joins the thread (its work must end at the stop request within a bound of its own)
+// or lets it go (for work that may hang in a call to a peer: it must hold everything it uses by
+// its own references). A thread that ends its own handle is let go instead of joined.
 class OwnedThread {
  public:
   using Work = std::function<void(std::stop_token)>;
+  enum class AtEnd { Join, LetGo };
+  struct Options {
+    // The stack's size; the system's default when 0 (a deep walk of nested values asks more).
+    std::size_t stack_bytes = 0;
+    AtEnd at_end = AtEnd::Join;
+  };
+
   // Starts `work` on a new thread named `name` (cut to the 15 bytes the system keeps). Fails
   // only when the thread cannot be made.
-  static Result<OwnedThread> start(const std::string& name, Work work);
+  template <class F>
+  requires std::is_invocable_v<F&, std::stop_token>
+  static Result<OwnedThread> start(const std::string& name, F work) {
+    return start(name, std::move(work), Options{});
+  }
+  template <class F>
+  requires std::is_invocable_v<F&, std::stop_token>
+  static Result<OwnedThread> start(const std::string& name, F work, Options options) {
+    // Held by a shared pointer, so that work that can only be moved fits a Work.
+    auto held = std::make_shared<F>(std::move(work));
+    return start_work(
+        name, [held](std::stop_token stop) { (*held)(std::move(stop)); }, options);
+  }
 
   OwnedThread() = default;
-  OwnedThread(OwnedThread&&) noexcept = default;
+  OwnedThread(OwnedThread&& other) noexcept = default;
   OwnedThread& operator=(OwnedThread&& other) noexcept;
   OwnedThread(const OwnedThread&) = delete;
   OwnedThread& operator=(const OwnedThread&) = delete;
   ~OwnedThread() { end(); }
 
-  bool valid() const { return thread_.joinable(); }
+  bool valid() const { return state_ != nullptr; }
   // True once the work has returned.
-  bool finished() const { return !finished_ || finished_->load(); }
-  void request_stop() { thread_.request_stop(); }
+  bool finished() const;
+  void request_stop();
   void end();
 
+  // The thread's name, work and stop, shared by the handle and the thread.
+  struct State;
+
  private:
-  std::jthread thread_;
-  std::shared_ptr<std::atomic<bool>> finished_;
+  static Result<OwnedThread> start_work(const std::string& name, Work work, Options options);
+  std::shared_ptr<State> state_;
 };
 
 // The background work of one state: tasks and threads that end with it, or sooner through
@@ -108,7 +96,7 @@ class BackgroundWork {
   // Starts `work` as a task kept here.
   template <class W>
   void spawn(W work) {
-    keep(spawn_owned(std::move(work)));
+    keep(spawn_task(std::move(work)));
   }
   // Waits for the kept tasks to end by themselves (threads are left running), for at most
   // `bound` in all; the tasks still running then stay kept.

@@ -420,7 +420,7 @@ bool TaskHandle::finished() const {
   return state_->ended;
 }
 
-TaskHandle spawn_task(Task<void> work) {
+TaskHandle detail::start_task(Task<void> work) {
   TaskHandle handle;
   handle.state_ = std::make_shared<detail::TaskState>(runtime().least_loaded());
   auto state = handle.state_;

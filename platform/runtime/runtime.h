@@ -2,6 +2,7 @@
 // it, their network I/O and timers; a separate pool for blocking work. Tasks are C++20 coroutines.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -18,6 +19,7 @@
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/this_coro.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_awaitable.hpp>
 
@@ -34,11 +36,18 @@ using Task = asio::awaitable<T>;
 asio::io_context& runtime_context();
 asio::thread_pool& blocking_pool();
 
+class TaskHandle;
 namespace detail {
 struct TaskState;
-}
+// Starts `work` with no owner on the worker with the fewest live tasks, which it keeps; the owned
+// and the detached starts below are built on it. An exception that escapes `work` ends the task
+// quietly: bodies report their failures as values, so an escape here is a bug, never a
+// page-visible error.
+TaskHandle start_task(Task<void> work);
+}  // namespace detail
 
-// Handle of a spawned task: abort it, or wait until it has ended. Copies share one task.
+// Handle of a spawned task: abort it, or wait until it has ended. Copies share one task; none of
+// them owns it (see OwnedTask).
 class TaskHandle {
  public:
   TaskHandle() = default;
@@ -47,16 +56,63 @@ class TaskHandle {
   friend bool operator==(const TaskHandle& a, const TaskHandle& b) { return a.state_ == b.state_; }
 
  private:
-  friend TaskHandle spawn_task(Task<void> work);
+  friend TaskHandle detail::start_task(Task<void> work);
   friend void abort_task(const TaskHandle& task);
   friend Task<void> await_task(TaskHandle task);
   friend bool join_task_blocking(const TaskHandle& task, std::chrono::milliseconds bound);
   std::shared_ptr<detail::TaskState> state_;
 };
 
-// Starts `work` on the worker with the fewest live tasks, which it keeps. An exception that escapes
-// it ends the task quietly: bodies report their failures as values, so an escape is a bug.
-TaskHandle spawn_task(Task<void> work);
+// How long the end of an owner waits for its aborted task: an aborted task ends at its next
+// suspension, and no step of a task waits for anything, so this passes only when a step blocks
+// against the rules. That task is then left behind (it keeps what it holds by its own
+// references) and the runtime's stop deals with it.
+inline constexpr std::chrono::milliseconds kTaskEndBound{250};
+
+// One task, owned: what `spawn_task` gives back. `end` (and the destructor) aborts the task and
+// waits until it has ended, for at most kTaskEndBound. The wait is skipped on a runtime thread
+// (the aborted task ends at its next suspension by itself) and once the runtime has stopped (no
+// step of it runs again). A handle dropped at once would end its task at once, so discarding
+// one does not compile.
+class [[nodiscard]] OwnedTask {
+ public:
+  OwnedTask() = default;
+  // Takes over a task started elsewhere.
+  explicit OwnedTask(TaskHandle task) : task_(std::move(task)) {}
+  OwnedTask(OwnedTask&& other) noexcept : task_(std::exchange(other.task_, TaskHandle())) {}
+  OwnedTask& operator=(OwnedTask&& other) noexcept;
+  OwnedTask(const OwnedTask&) = delete;
+  OwnedTask& operator=(const OwnedTask&) = delete;
+  ~OwnedTask() { end(); }
+
+  bool valid() const { return task_.valid(); }
+  bool finished() const { return task_.finished(); }
+  // The task itself, to await or compare; it stays owned here.
+  const TaskHandle& handle() const { return task_; }
+  // A kept handle stands for its task wherever a TaskHandle is asked for (`await_task`,
+  // `join_task_blocking`); a handle about to go cannot, since its task would end with it.
+  operator TaskHandle() const& { return task_; }
+  operator TaskHandle() && = delete;
+  // Asks the task to stop; never waits.
+  void abort() const;
+  // Waits until the task has ended by itself or `bound` has passed, with the same exceptions as
+  // `end`; true when it has ended (or is not waited for).
+  bool join(std::chrono::milliseconds bound) const;
+  // Aborts the task and waits for its end; the handle is empty afterwards.
+  void end();
+  // Lets go of the task without a wait; an aborted one still ends by itself.
+  void release() { task_ = TaskHandle(); }
+
+ private:
+  TaskHandle task_;
+};
+
+// The front door for work that outlives a call: starts `work` on the runtime and hands back its
+// owner. Whoever keeps the handle decides how long the work may run; a state's several tasks go
+// in a BackgroundWork (`owned.h`), which quit ends with the state.
+inline OwnedTask spawn_task(Task<void> work) {
+  return OwnedTask(detail::start_task(std::move(work)));
+}
 namespace detail {
 // The callable is a parameter, so it lives in this coroutine's frame for as long as the task:
 // a lambda's captures stay valid across its suspensions.
@@ -66,11 +122,21 @@ Task<void> run_owned(F work) {
 }
 }  // namespace detail
 
-// Starts the coroutine lambda `work` (captures included) as a task: the safe form for lambdas
-// with captures, whose closure would otherwise die before the coroutine resumes.
+// Starts the coroutine lambda `work` (captures included) as an owned task: the safe form for
+// lambdas with captures, whose closure would otherwise die before the coroutine resumes.
 template <class F>
-requires std::is_invocable_r_v<Task<void>, F&> TaskHandle spawn_task(F work) {
+requires std::is_invocable_r_v<Task<void>, F&> OwnedTask spawn_task(F work) {
   return spawn_task(detail::run_owned(std::move(work)));
+}
+
+// Starts `work` with no owner: only its own end or the runtime's stop ends it. For the few tasks
+// that no owner can outlive (a page command's body when no App holds it); each call says why.
+inline void spawn_detached(Task<void> work) {
+  (void)detail::start_task(std::move(work));
+}
+template <class F>
+requires std::is_invocable_r_v<Task<void>, F&> void spawn_detached(F work) {
+  spawn_detached(detail::run_owned(std::move(work)));
 }
 
 // A task with nothing to wait for: it ends with `value`. For functions that take their first
@@ -169,6 +235,42 @@ auto run_on(Executor executor, F work) -> Task<std::invoke_result_t<F&>> {
 template <class F>
 auto run_blocking(F work) -> Task<std::invoke_result_t<F&>> {
   return run_on(blocking_pool().get_executor(), std::move(work));
+}
+
+// As `run_on`, for work that cannot be interrupted (the system's name lookup): the caller also
+// stops waiting when `deadline` passes first, and then gets nothing while the job is abandoned
+// where it runs, as an aborted caller's is.
+template <class Executor, class F>
+requires(!std::is_void_v<std::invoke_result_t<F&>>) auto run_on_until(Executor executor,
+                                                                      Clock::time_point deadline,
+                                                                      F work)
+    -> Task<std::optional<std::invoke_result_t<F&>>> {
+  using R = std::invoke_result_t<F&>;
+  // The first of the job's end and the deadline settles the wait; the job leaves its value only
+  // when it came first, so the waiter never reads what a late job writes.
+  struct Race {
+    std::atomic<bool> settled{false};
+    detail::JobOutcome<R> outcome;
+  };
+  auto race = std::make_shared<Race>();
+  const asio::any_io_executor here = co_await asio::this_coro::executor;
+  std::optional<Alarm> deadline_alarm;
+  co_await detail::await_job(
+      [&deadline_alarm, here, deadline, executor, race,
+       work = std::move(work)](std::shared_ptr<detail::JobWait> wait) mutable {
+        deadline_alarm.emplace(here, deadline, [race, wait] {
+          if (!race->settled.exchange(true)) wait->finish();
+        });
+        asio::post(executor, [race, wait = std::move(wait), work = std::move(work)]() mutable {
+          detail::JobOutcome<R> outcome;
+          outcome.run(work);
+          if (race->settled.exchange(true)) return;
+          race->outcome = std::move(outcome);
+          wait->finish();
+        });
+      });
+  if (race->outcome.failure) std::rethrow_exception(race->outcome.failure);
+  co_return std::move(race->outcome.value);
 }
 
 // Wakes waiters. `notify_one` wakes one waiter, or stores one wake-up for the next `notified`

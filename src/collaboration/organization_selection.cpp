@@ -18,7 +18,7 @@ using platform::Task;
 // Starts the organization's stream with the base and token the workspace check used.
 platform::OwnedTask start_stream(platform::App& app, const Session& checked, const std::string& org,
                                  const platform::net::WebSocketSettings& socket) {
-  return platform::spawn_owned(
+  return platform::spawn_task(
       run_collaboration_events(app, checked.base, checked.token, org, socket));
 }
 

@@ -1,6 +1,7 @@
 // The command dispatcher: finds a page command among the program's own, reads its values in the
 // table's order and runs its body: in the order of delivery on the shell's command lane (on the
-// main thread, or on the lane's own thread where the event loop must not wait), or as a task.
+// main thread, or on the lane's own thread where the event loop must not wait), or as a task
+// that the App owns (`app_tasks.h`).
 #pragma once
 
 #include <span>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "platform/runtime/runtime.h"
+#include "platform/webview/app_tasks.h"
 #include "platform/webview/command.h"
 #include "src/lib/command_args.h"
 #include "src/lib/command_reply.h"
@@ -93,15 +95,16 @@ void answer(const platform::ReplyHandle& reply, const platform::Result<T>& resul
 }
 
 // Answers the call with a body's result: at once for a value, or, for a body that hands back
-// the rest of its work as a task, when that task ends. The task's barrier answers an exception
-// that escapes it, before or after a suspension.
+// the rest of its work as a task (one of the App's tasks), when that task ends. The
+// task's barrier answers an exception that escapes it, before or after a suspension.
 template <class T>
-void settle(const platform::ReplyHandle& reply, platform::Result<T> result) {
+void settle(platform::App*, const platform::ReplyHandle& reply, platform::Result<T> result) {
   answer(reply, result);
 }
 template <class T>
-void settle(const platform::ReplyHandle& reply, platform::Task<platform::Result<T>> rest) {
-  platform::spawn_task([reply, rest = std::move(rest)]() mutable -> platform::Task<void> {
+void settle(platform::App* app, const platform::ReplyHandle& reply,
+            platform::Task<platform::Result<T>> rest) {
+  platform::spawn_app_task(app, [reply, rest = std::move(rest)]() mutable -> platform::Task<void> {
     try {
       answer(reply, co_await std::move(rest));
     } catch (...) {
@@ -121,7 +124,7 @@ void run_ordered(platform::CommandRequest&& request) {
     guarded(request.reply, [&] {
       auto values = read_values<Specs...>(request);
       if (!values) return;
-      settle(request.reply, std::apply(Body, std::move(*values)));
+      settle(request.app, request.reply, std::apply(Body, std::move(*values)));
     });
   };
   // An entry called without a shell behind it (a test of the entry alone) runs at once.
@@ -140,8 +143,9 @@ void run_sync(platform::CommandRequest&& request) {
 template <auto Body, class... Specs>
 void run_async(platform::CommandRequest&& request) {
   auto reply = request.reply;
+  platform::App* app = request.app;
   guarded(reply, [&] {
-    platform::spawn_task([request = std::move(request)]() mutable -> platform::Task<void> {
+    platform::spawn_app_task(app, [request = std::move(request)]() mutable -> platform::Task<void> {
       try {
         auto values = read_values<Specs...>(request);
         if (!values) co_return;

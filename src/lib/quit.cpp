@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/runtime/termination.h"
+#include "platform/webview/app_tasks.h"
 #include "src/collaboration/collaboration.h"
 #include "src/mention_notice/notices.h"
 #include "src/screen_capture/capture_sessions.h"
@@ -35,6 +36,9 @@ platform::TerminationWatch quit_on_termination_signal(platform::App& app) {
 }
 
 void end_page_facing_work(platform::App& app) {
+  // First the App's tasks (command bodies, the single-instance listener): none of them starts
+  // anything of what follows afterwards.
+  platform::end_app_tasks(app);
   if (auto* captures = app.try_state<Captures>()) end_all_captures(*captures);
   end_taken_task(app.try_state<collaboration::CollaborationState>(),
                  [](collaboration::Collaboration& value) {

@@ -13,7 +13,8 @@ namespace teamloft {
 // that it is heard even while every runtime worker is busy. The watch ends with its value.
 platform::TerminationWatch quit_on_termination_signal(platform::App& app);
 
-// After the event loop, before the runtime stops: ends the captures (their stops joined off the
+// After the event loop, before the runtime stops: ends the App's tasks (the bodies of commands
+// still running, the single-instance listener), then the captures (their stops joined off the
 // main thread, their computer audio), the organization's event stream, the release
 // announcements, presence and the mention notice timers. Each wait has its bound: an aborted
 // task ends at its next suspension, so each owner waits for at most kTaskEndBound, and the

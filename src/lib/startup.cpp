@@ -10,8 +10,8 @@
 #include "platform/plugins/notification.h"
 #include "platform/plugins/single_instance.h"
 #include "platform/plugins/updater.h"
+#include "platform/runtime/owned.h"
 #include "platform/runtime/runtime.h"
-#include "platform/runtime/stack_thread.h"
 #include "platform/runtime/stop.h"
 #include "platform/runtime/termination.h"
 #include "platform/webview/builtin_commands.h"
@@ -38,16 +38,21 @@ constexpr std::chrono::milliseconds kTaskStopGrace{2000};
 platform::Result<config::ApplicationContext> build_context_on_config_thread(
     std::shared_ptr<const platform::AssetProvider> assets) {
   std::optional<platform::Result<config::ApplicationContext>> result;
-  auto made = platform::run_on_thread_with_stack("create-context", kConfigStackBytes, [&] {
-    try {
-      result.emplace(config::build_generated_context(std::move(assets)));
-    } catch (const std::exception& failure) {
-      result.emplace(platform::error(failure.what()));
-    } catch (...) {
-      result.emplace(platform::error("unknown failure"));
-    }
-  });
+  auto made = platform::OwnedThread::start(
+      "create-context",
+      [&](std::stop_token) {
+        try {
+          result.emplace(config::build_generated_context(std::move(assets)));
+        } catch (const std::exception& failure) {
+          result.emplace(platform::error(failure.what()));
+        } catch (...) {
+          result.emplace(platform::error("unknown failure"));
+        }
+      },
+      {.stack_bytes = kConfigStackBytes});
   if (!made) return platform::error("unable to create thread with 8MiB stack");
+  // The start waits for the context: the thread is joined here.
+  made->end();
   if (!result || !*result) {
     return platform::error("failed to create the generated context" +
                            (result ? ": " + result->error_text() : std::string()));

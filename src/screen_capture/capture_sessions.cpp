@@ -164,7 +164,7 @@ platform::Task<Result<Nothing>> start_registered_capture(
     if (current) {
       if (current->control) stop_capture_later(captures, std::move(current->control));
       current->control = std::move(control);
-      current->watchdog = platform::spawn_owned(watch_capture_acks(app, window.label(), session));
+      current->watchdog = platform::spawn_task(watch_capture_acks(app, window.label(), session));
       co_return Nothing{};
     }
   }

@@ -37,7 +37,7 @@ class PresenceWork {
     }
   }
   // A task that runs for the life of the state, or until it ends by itself.
-  void keep_task(platform::TaskHandle task) { tasks_.keep(platform::OwnedTask(std::move(task))); }
+  void keep_task(platform::OwnedTask task) { tasks_.keep(std::move(task)); }
   // Stops the watch and ends every task, waiting for them.
   void end() {
     stop_watch();

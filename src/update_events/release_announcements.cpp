@@ -97,7 +97,7 @@ platform::Result<platform::Json> subscribe_update_events_to(const platform::Wind
   auto slot = subscription.task.lock();
   if (slot.broken()) return platform::error(kSubscriptionUnavailable);
   // One stream per process, whatever the page asks later (a reload included).
-  if (!slot->has_value()) *slot = platform::spawn_owned(run_update_events(app, std::move(stream)));
+  if (!slot->has_value()) *slot = platform::spawn_task(run_update_events(app, std::move(stream)));
   return platform::Json(nullptr);
 }
 

@@ -85,9 +85,10 @@ TEST_F(GoogleSignIn, CompletesInstallsAndRemembersTheSession) {
       start_answer("HTTPS://Accounts.Google.COM/o/oauth2/v2/auth?client_id=c&x=a%20b"));
   service_.set_route_sequence("POST", "/auth/google/poll", {pending(), complete()});
   state_.lock()->current_session = Session{"https://old.example", "tok-old", "org-1"};
-  auto old_stream =
+  auto owned_stream =
       platform::spawn_task([]() -> platform::Task<void> { co_await platform::sleep_for(1h); });
-  state_.lock()->events_task = platform::OwnedTask(old_stream);
+  const platform::TaskHandle old_stream = owned_stream;
+  state_.lock()->events_task = std::move(owned_stream);
 
   EXPECT_EQ(sign_in(), R"(value {"user":{"id":"u1"}})");
 
@@ -447,12 +448,13 @@ TEST_F(GoogleSignIn, AFailedSaveKeepsThePreviousSessionButStopsTheStream) {
   service_.set_route("POST", "/auth/google/start", start_answer(kGooglePage));
   service_.set_route("POST", "/auth/google/poll", complete());
   const Session previous{"https://old.example", "tok-old", "org-1"};
-  auto stream =
+  auto owned_stream =
       platform::spawn_task([]() -> platform::Task<void> { co_await platform::sleep_for(1h); });
+  const platform::TaskHandle stream = owned_stream;
   {
     auto guard = state_.lock();
     guard->current_session = previous;
-    guard->events_task = platform::OwnedTask(stream);
+    guard->events_task = std::move(owned_stream);
   }
   store_.fail_writes(true);
   EXPECT_EQ(sign_in(), "error Windows could not securely remember this sign-in.");

@@ -143,7 +143,7 @@ class EventStream : public ::testing::Test {
   // selection tests cover, so the virtual clock has fewer moments to jump in.
   FakeWebSocketServer server_{FakeScheme::http};
   platform::headless::HeadlessApp shell_;
-  platform::TaskHandle task_;
+  platform::OwnedTask task_;
 };
 
 WebSocketScript refused() {

@@ -376,8 +376,9 @@ TEST_F(PageRequests, AbortStopsARequestThatWaitsForItsAnswer) {
   EXPECT_TRUE(teamloft::testing::wait_until([&] { return !service.requests().empty(); },
                                             "the request at the service"));
   platform::abort_task(task);
-  auto joined = std::async(
-      std::launch::async, [task] { platform::join_task_blocking(task, std::chrono::seconds(60)); });
+  auto joined = std::async(std::launch::async, [task = task.handle()] {
+    platform::join_task_blocking(task, std::chrono::seconds(60));
+  });
   // Long before the service would answer or the deadline would pass.
   ASSERT_EQ(joined.wait_for(10s), std::future_status::ready);
 }
@@ -407,7 +408,7 @@ TEST_F(PageRequests, AnyNumberRunAtOnce) {
   });
   const auto outcomes = run_task([&]() -> platform::Task<std::vector<std::string>> {
     std::vector<std::string> outcomes(kRequests);
-    std::vector<platform::TaskHandle> tasks;
+    std::vector<platform::OwnedTask> tasks;
     for (std::size_t i = 0; i < kRequests; ++i) {
       tasks.push_back(platform::spawn_task([&, i]() -> platform::Task<void> {
         auto result = co_await send_service_request(state_, "GET", kWorkspace, std::nullopt, opts);

@@ -52,7 +52,7 @@ class SessionRestore : public ::testing::Test {
   }
 
   // A task that stands for a running event stream.
-  platform::TaskHandle stream() {
+  platform::OwnedTask stream() {
     return platform::spawn_task([]() -> platform::Task<void> { co_await platform::sleep_for(1h); });
   }
 
@@ -115,11 +115,12 @@ TEST_F(SessionRestore, AnUnreadableRecordIsForgotten) {
 TEST_F(SessionRestore, A401ForgetsTheSignInAndLeavesTheStreamRunning) {
   remember(service_.base_url(), "tok-1", "org");
   service_.set_route("GET", "/me", json_answer(401, R"({"error":"Expired."})"));
-  const auto running = stream();
+  auto owned_stream = stream();
+  const platform::TaskHandle running = owned_stream;
   {
     auto guard = state_.lock();
     guard->current_session = Session{"https://other.example", "tok-0", std::nullopt};
-    guard->events_task = platform::OwnedTask(running);
+    guard->events_task = std::move(owned_stream);
   }
   EXPECT_EQ(restore(), "value null");
   EXPECT_TRUE(store_.entries().empty());
@@ -184,12 +185,13 @@ TEST_F(SessionRestore, ABrokenLockInstallsNothing) {
 TEST_F(SessionRestore, DisconnectForgetsStopsClearsThenLogsOut) {
   remember(service_.base_url(), "tok-1", "org");
   service_.set_route("POST", "/auth/logout", json_answer(500, "{}"));
-  const auto running = stream();
+  auto owned_stream = stream();
+  const platform::TaskHandle running = owned_stream;
   const auto cancel = std::make_shared<std::atomic<bool>>(false);
   {
     auto guard = state_.lock();
     guard->current_session = Session{service_.base_url(), "tok-1", "org"};
-    guard->events_task = platform::OwnedTask(running);
+    guard->events_task = std::move(owned_stream);
     guard->google_cancel = cancel;
   }
   EXPECT_EQ(disconnect(), "value null");

@@ -68,7 +68,7 @@ class Alerts : public ::testing::Test {
   platform::Result<Json> ring(const std::string& label, bool ringing, const std::string& caller) {
     std::optional<platform::Result<Json>> result;
     std::atomic<bool> done = false;
-    platform::spawn_task([&]() -> platform::Task<void> {
+    auto running = platform::spawn_task([&]() -> platform::Task<void> {
       result.emplace(co_await direct_call_alert_on(sounds, app(), window(label), ringing, caller));
       done = true;
       app().post([] {});  // wakes the main thread's wait

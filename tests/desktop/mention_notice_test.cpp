@@ -104,7 +104,7 @@ class MentionNotice : public ::testing::Test {
   Result<Json> show(const Notice& notice, const std::string& from = "main") {
     std::optional<Result<Json>> result;
     std::atomic<bool> done = false;
-    platform::spawn_task([&]() -> platform::Task<void> {
+    auto running = platform::spawn_task([&]() -> platform::Task<void> {
       result.emplace(co_await show_mention_notice_on(sounds, app(), platform::Window(app(), from),
                                                      notice, *notices));
       done = true;
@@ -321,7 +321,7 @@ class MentionNoticeLife : public MentionNotice {
   void run_scenario(F scenario) {
     platform::VirtualClockScope clock;
     std::atomic<bool> done = false;
-    platform::spawn_task([&]() -> platform::Task<void> {
+    auto running = platform::spawn_task([&]() -> platform::Task<void> {
       co_await scenario();
       done = true;
       app().post([] {});

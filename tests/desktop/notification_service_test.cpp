@@ -178,7 +178,7 @@ TEST_F(NotificationServer, ARingWaitsForTheServerWithoutHoldingUpTheWindows) {
   std::atomic<bool> done = false;
   std::optional<platform::Result<platform::Json>> rang;
   platform::RecordingSoundPlayer sounds;
-  platform::spawn_task([&]() -> platform::Task<void> {
+  auto running = platform::spawn_task([&]() -> platform::Task<void> {
     rang.emplace(co_await teamloft::direct_call_alert_on(
         sounds, *alerting.shell.app, platform::Window(*alerting.shell.app, "main"), true, "Ann"));
     done = true;
@@ -209,7 +209,7 @@ std::string ring(AlertingShell& alerting, const std::string& caller) {
   platform::RecordingSoundPlayer sounds;
   std::optional<std::string> answer;
   std::atomic<bool> done = false;
-  platform::spawn_task([&]() -> platform::Task<void> {
+  auto running = platform::spawn_task([&]() -> platform::Task<void> {
     auto rang = co_await teamloft::direct_call_alert_on(
         sounds, *alerting.shell.app, platform::Window(*alerting.shell.app, "main"), true, caller);
     answer = rang ? platform::write_json(*rang) : rang.error_text();

@@ -14,6 +14,7 @@
 
 #include "platform/runtime/runtime.h"
 #include "platform/webview/app.h"
+#include "platform/webview/app_tasks.h"
 #include "platform/webview/event_outbox.h"
 #include "platform/webview/qt/qt_backend.h"
 
@@ -71,7 +72,7 @@ std::optional<platform::ByteChannel> channel_argument(const CommandRequest& requ
 }
 
 void send_messages(App& app, platform::ByteChannel channel, std::vector<std::size_t> sizes) {
-  platform::spawn_task([&app, channel, sizes]() -> platform::Task<void> {
+  platform::spawn_app_task(&app, [&app, channel, sizes]() -> platform::Task<void> {
     for (std::size_t i = 0; i < sizes.size(); ++i) {
       auto sent = app.send_channel_message(channel, message_bytes(i, sizes[i]));
       if (!sent) co_return;

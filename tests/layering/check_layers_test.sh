@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the layering check on small trees made here: a clean one passes, and each kind of wrong
-# include makes it fail.
+# Runs the layering check on small trees made here: a clean one passes, each kind of wrong
+# include makes it fail, and so does each way of making or letting go of a thread outside the
+# runtime, while the runtime's own threads, the tests' threads and a comment pass.
 set -euo pipefail
 check="$1"
 work="$(mktemp -d)"
@@ -25,6 +26,16 @@ expect() {
   fi
 }
 
+# Adds `line` to `file` (given as file:line) in a clean tree and expects `want` of the check.
+plant() {
+  local want="$1" planted="$2"
+  clean_tree
+  local file="${planted%%:*}"
+  mkdir -p "$(dirname "$file")"
+  echo "${planted#*:}" >> "$file"
+  expect "$want" "$planted"
+}
+
 clean_tree
 expect pass "a clean tree"
 
@@ -42,9 +53,25 @@ for wrong in \
   'src/lib/tray.cpp:#include <pulse/pulseaudio.h>' \
   'src/lib/tray.cpp:#include <unistd.h>' \
   'src/lib/tray.cpp:#include <sys/socket.h>'; do
-  clean_tree
-  file="${wrong%%:*}"
-  echo "${wrong#*:}" >> "$file"
-  expect fail "$wrong"
+  plant fail "$wrong"
 done
-echo "the layering check catches every kind of wrong include"
+
+for wrong in \
+  'platform/net/http_client.cpp:std::thread worker([] {});' \
+  'platform/system/linux/player.cpp:  std::jthread player;' \
+  'src/lib/startup.cpp:  worker.detach();' \
+  'src/lib/startup.cpp:  state->thread->detach();' \
+  'config/acl/grants.cpp:auto later = std::async(std::launch::async, [] {});' \
+  'platform/capture/linux/capture.cpp:  pthread_create(&thread, nullptr, run, nullptr);'; do
+  plant fail "$wrong"
+done
+
+for allowed in \
+  'platform/runtime/owned.cpp:std::thread made;' \
+  'tests/runtime/race_test.cpp:  std::thread racer([] {});' \
+  'src/lib/startup.cpp:// No std::thread here: the runtime makes every thread.' \
+  'src/lib/startup.cpp:const auto id = std::this_thread::get_id();' \
+  'platform/net/http_client.cpp:std::thread::id owner;'; do
+  plant pass "$allowed"
+done
+echo "the layering check catches every kind of wrong include and every thread made by hand"

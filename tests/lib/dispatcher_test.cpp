@@ -256,10 +256,10 @@ TEST(Dispatcher, ABodyThatThrowsIsAnsweredOnceAndTheProcessGoesOn) {
     EXPECT_EQ(answer.ok, c.ok);
     EXPECT_EQ(answer.text, c.text);
     // Nothing else reaches the page later.
-    platform::join_task_blocking(platform::spawn_task([]() -> platform::Task<void> {
-                                   co_await platform::sleep_for(std::chrono::milliseconds(5));
-                                 }),
-                                 std::chrono::seconds(60));
+    auto pause = platform::spawn_task([]() -> platform::Task<void> {
+      co_await platform::sleep_for(std::chrono::milliseconds(5));
+    });
+    platform::join_task_blocking(pause, std::chrono::seconds(60));
     EXPECT_EQ(answers, 1);
   }
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -91,6 +92,40 @@ TEST(RunOn, AJobWhoseWaiterWasAbortedDoesNotHoldTheVirtualClock) {
   gate.open.set_value();
 }
 
+// A wait with a deadline ends with the first of the job and the deadline: the job's value when
+// it comes first, nothing when the deadline does, while the job is abandoned where it runs and
+// ends there by itself. On the real clock: a job that runs holds the virtual clock still.
+TEST(RunOnUntil, TheFirstOfTheJobAndTheDeadlineEndsTheWait) {
+  struct Case {
+    const char* first;
+    Clock::duration deadline_in;
+    bool job_waits;
+    std::optional<int> outcome;
+  };
+  const std::vector<Case> cases = {
+      {"the job", 1h, false, 7},
+      {"the deadline", 50ms, true, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    Gate gate;
+    auto ran = std::make_shared<std::atomic<bool>>(false);
+    const auto outcome = teamloft::testing::run_task([&]() -> Task<std::optional<int>> {
+      co_return co_await run_on_until(blocking_pool().get_executor(),
+                                      monotonic_now() + c.deadline_in,
+                                      [opened = gate.opened, ran, waits = c.job_waits] {
+                                        if (waits) opened.wait();
+                                        ran->store(true);
+                                        return 7;
+                                      });
+    });
+    EXPECT_EQ(outcome, c.outcome) << c.first;
+    EXPECT_EQ(ran->load(), !c.job_waits) << c.first;
+    gate.open.set_value();
+    EXPECT_TRUE(eventually([&] { return ran->load(); })) << c.first;
+  }
+  EXPECT_TRUE(eventually([] { return detail::activity_count() == 0; }));
+}
+
 // Thousands of tasks, each aborted at a random moment of its wait for a short job: before the
 // job, while it runs, as it hands back. Every one ends, every job runs once to its end, the
 // activity count returns to zero and the pool still answers.
@@ -101,7 +136,7 @@ TEST(RunOn, TasksAbortedAtRandomMomentsOfTheirWaitEndQuietly) {
   std::uniform_int_distribution<int> abort_micros(0, 300);
   auto ran = std::make_shared<std::atomic<int>>(0);
   std::atomic<int> resumed{0};
-  std::vector<TaskHandle> tasks;
+  std::vector<OwnedTask> tasks;
   for (int round = 0; round < kRounds; ++round) {
     const auto busy = std::chrono::microseconds(job_micros(random));
     auto task = spawn_task([ran, busy, &resumed]() -> Task<void> {

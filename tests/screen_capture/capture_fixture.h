@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/capture/fake/fake_screen_capture.h"
+#include "platform/webview/app_tasks.h"
 #include "platform/webview/headless/headless_app.h"
 #include "src/screen_capture/capture_cleanup.h"
 #include "src/screen_capture/capture_sessions.h"
@@ -75,7 +76,8 @@ class CaptureShellFixture : public ::testing::Test {
     platform::ByteChannel frames{label, kFramesChannel};
     auto rest =
         screen_capture_start(window(label), app, picker, source, session, frames, captures());
-    platform::spawn_task([answer, &app, rest = std::move(rest)]() mutable -> platform::Task<void> {
+    platform::spawn_app_task(&app, [answer, &app, rest = std::move(rest)]() mutable
+                                       -> platform::Task<void> {
       answer->emplace(co_await std::move(rest));
       app.post([] {});  // wakes the test thread's loop
     });

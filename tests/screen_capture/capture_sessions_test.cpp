@@ -270,7 +270,7 @@ TEST_F(Sessions, TheWatchdogEndsTheSessionAtItsFirstCheckPast20Seconds) {
     auto windows = state.windows.lock();
     return windows->count(kCallLabel) && windows->at(kCallLabel).capture.has_value();
   };
-  platform::spawn_task([=, &app, &state]() -> platform::Task<void> {
+  auto running = platform::spawn_task([=, &app, &state]() -> platform::Task<void> {
     co_await platform::sleep_until(t0 + 20s);
     state.windows.lock()->at(kCallLabel).capture->last_ack = platform::monotonic_now();
     co_await platform::sleep_until(t0 + 41s);

@@ -295,7 +295,7 @@ TEST_F(Frames, PacingAndAcknowledgementSequence) {
   auto sent = std::make_shared<std::vector<std::size_t>>();
   auto done = std::make_shared<std::atomic<bool>>(false);
   platform::App& app = *shell.app;
-  platform::spawn_task([=, &app]() -> platform::Task<void> {
+  auto running = platform::spawn_task([=, &app]() -> platform::Task<void> {
     const auto t0 = platform::monotonic_now();
     Halt local;
     FakeFrame frame(64, 32);
@@ -331,7 +331,7 @@ TEST_F(Frames, AnUnchangedFrameResendsTheLastImage) {
   auto reads = std::make_shared<std::vector<int>>();
   auto done = std::make_shared<std::atomic<bool>>(false);
   platform::App& app = *shell.app;
-  platform::spawn_task([=, &app]() -> platform::Task<void> {
+  auto running = platform::spawn_task([=, &app]() -> platform::Task<void> {
     FakeFrame first = solid_frame(64, 32, 64 * 4, {10, 200, 90});
     FakeFrame same(64, 32);
     FakeFrame still(64, 32);

@@ -258,7 +258,7 @@ TEST_F(Heartbeat, ThePollReadsTheLockWhileTheBlockingPoolIsStuck) {
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
   auto stuck = std::make_shared<std::atomic<int>>(0);
-  std::vector<platform::TaskHandle> waiters;
+  std::vector<platform::OwnedTask> waiters;
   for (int i = 0; i < 4; ++i) {
     waiters.push_back(platform::spawn_task([released, stuck]() -> Task<void> {
       co_await platform::run_blocking([released, stuck] {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/system/fake/scripted_loopback_audio.h"
+#include "platform/webview/app_tasks.h"
 #include "platform/webview/browser_process.h"
 #include "platform/webview/headless/headless_app.h"
 #include "src/lib/dispatcher.h"
@@ -65,7 +66,8 @@ class AudioCommands : public ::testing::Test {
     // The first steps on this (main) thread, as the dispatcher runs them; the rest as a task.
     auto rest = start_screen_audio(window(label), session, platform::ByteChannel{label, kChannel},
                                    captures(), system_);
-    platform::spawn_task([answer, &app, rest = std::move(rest)]() mutable -> platform::Task<void> {
+    platform::spawn_app_task(&app, [answer, &app, rest = std::move(rest)]() mutable
+                                       -> platform::Task<void> {
       answer->emplace(co_await std::move(rest));
       app.post([] {});
     });

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <future>
+#include <memory>
 #include <thread>
 #include <tuple>
 
 #include "platform/runtime/runtime.h"
+#include "platform/webview/app_tasks.h"
 #include "platform/webview/headless/headless_app.h"
 #include "tests/fixtures/wait.h"
 
@@ -59,7 +63,8 @@ TEST(App, AsyncHandlerAnswersFromTheRuntime) {
   Shell shell;
   shell.open("main");
   shell.app->set_command_handler([](CommandRequest&& request) {
-    spawn_task([request = std::move(request)]() -> Task<void> {
+    App* app = request.app;
+    spawn_app_task(app, [request = std::move(request)]() -> Task<void> {
       co_await sleep_for(std::chrono::milliseconds(5));
       request.reply.resolve(Json{{"b", 2}, {"a", 1}});
     });
@@ -69,6 +74,40 @@ TEST(App, AsyncHandlerAnswersFromTheRuntime) {
   ASSERT_TRUE(reply);
   EXPECT_TRUE(reply->ok);
   EXPECT_EQ(reply->json_text, R"({"a":1,"b":2})");
+}
+
+// The App owns the tasks it starts: they end at `end_app_tasks` (quit) or with the App, whichever
+// comes first, and each such end is over once every task has ended.
+TEST(App, ItsTasksEndAtTheEndOfItsTasksOrWithTheApp) {
+  struct Case {
+    const char* end;
+    bool by_the_app_going;
+  };
+  for (const Case c : {Case{"end_app_tasks", false}, Case{"the App going", true}}) {
+    auto shell = std::make_unique<Shell>();
+    auto alive = std::make_shared<std::atomic<int>>(0);
+    for (int i = 0; i < 3; ++i) {
+      spawn_app_task(shell->app.get(), [alive]() -> Task<void> {
+        struct Leave {
+          std::shared_ptr<std::atomic<int>> alive;
+          ~Leave() { alive->fetch_sub(1); }
+        } leave{alive};
+        alive->fetch_add(1);
+        co_await Notifier().notified();
+      });
+    }
+    const auto give_up = std::chrono::steady_clock::now() + 10s;
+    while (alive->load() != 3 && std::chrono::steady_clock::now() < give_up) {
+      std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(alive->load(), 3) << c.end << ": the tasks did not start";
+    if (c.by_the_app_going) {
+      shell.reset();
+    } else {
+      end_app_tasks(*shell->app);
+    }
+    EXPECT_EQ(alive->load(), 0) << c.end;
+  }
 }
 
 TEST(App, EventsReachOnlyListeningPagesAndStopAfterUnlisten) {

@@ -19,7 +19,7 @@ void run_task(F work) {
   auto task = spawn_task(std::move(work));
   std::promise<void> ended;
   auto done = ended.get_future();
-  std::thread waiter([task, &ended] {
+  std::thread waiter([task = task.handle(), &ended] {
     join_task_blocking(task, std::chrono::seconds(60));
     ended.set_value();
   });

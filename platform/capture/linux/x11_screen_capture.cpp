@@ -11,11 +11,11 @@
 #include <cstdlib>
 #include <future>
 #include <mutex>
-#include <thread>
 
 #include "platform/capture/linux/x11_connection.h"
 #include "platform/capture/linux/x11_frame_sources.h"
 #include "platform/capture/screen_capture.h"
+#include "platform/runtime/owned.h"
 
 namespace platform {
 namespace {
@@ -42,7 +42,7 @@ struct CaptureThread {
   std::mutex mutex;
   std::condition_variable wake;
   bool stop = false;
-  std::thread thread;
+  OwnedThread thread;
 };
 
 class X11Control final : public CaptureControl {
@@ -55,13 +55,8 @@ class X11Control final : public CaptureControl {
       state_->stop = true;
     }
     state_->wake.notify_all();
-    if (state_->thread.joinable()) {
-      if (state_->thread.get_id() == std::this_thread::get_id()) {
-        state_->thread.detach();
-      } else {
-        state_->thread.join();
-      }
-    }
+    // Joined, or let go when the capture's own thread stops it.
+    state_->thread.end();
     return success();
   }
 
@@ -298,12 +293,13 @@ class X11ScreenCapture final : public ScreenCaptureSystem {
     auto state = std::make_shared<CaptureThread>();
     std::promise<Result<void>> started;
     auto report = started.get_future();
-    try {
-      state->thread =
-          std::thread(run_capture, settings, std::move(make_handler), state, std::move(started));
-    } catch (const std::system_error&) {
-      return error("Failed to initialize the capture thread");
-    }
+    auto thread = OwnedThread::start(
+        kCaptureThreadName, [settings, make_handler = std::move(make_handler), state,
+                             started = std::move(started)](std::stop_token) mutable {
+          run_capture(settings, std::move(make_handler), state, std::move(started));
+        });
+    if (!thread) return error("Failed to initialize the capture thread");
+    state->thread = std::move(*thread);
     auto control = std::make_unique<X11Control>(state);
     Result<void> outcome = report.get();
     if (!outcome) {

@@ -19,10 +19,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/owned.h"
 #include "platform/system/session_monitor.h"
 
 namespace platform {
@@ -187,7 +187,7 @@ class LogindWatch final : public SessionWatch {
   explicit LogindWatch(SessionMonitor::Listener listener) : listener_(std::move(listener)) {}
 
   ~LogindWatch() override {
-    if (!thread_.joinable()) return;
+    if (!thread_.valid()) return;
     // Queued on the watch's own context, never run here: the loop may not have started yet. The
     // join is bounded: every call of the watch is asynchronous, so the loop ends at this source,
     // and what follows cancels what is pending without waiting for the bus.
@@ -195,7 +195,7 @@ class LogindWatch final : public SessionWatch {
     g_source_set_callback(source, &LogindWatch::quit, this, nullptr);
     g_source_attach(source, context_);
     g_source_unref(source);
-    thread_.join();
+    thread_.end();
   }
 
   // Starts the watch's thread; the connection is made there, so this never waits for the bus.
@@ -203,7 +203,9 @@ class LogindWatch final : public SessionWatch {
     context_ = g_main_context_new();
     loop_ = g_main_loop_new(context_, FALSE);
     stopping_ = g_cancellable_new();
-    thread_ = std::thread([this] { run(); });
+    // Without a thread the watch follows nothing, as when the bus cannot be reached.
+    auto thread = OwnedThread::start("session-watch", [this](std::stop_token) { run(); });
+    if (thread) thread_ = std::move(*thread);
   }
 
   bool follows_session() const override { return following_.load(); }
@@ -415,7 +417,7 @@ class LogindWatch final : public SessionWatch {
   GMainContext* context_ = nullptr;
   GMainLoop* loop_ = nullptr;
   GCancellable* stopping_ = nullptr;  // cancelled when the watch stops
-  std::thread thread_;
+  OwnedThread thread_;
   // The rest is used on the watch's thread only.
   GCancellable* attempt_ = nullptr;
   GSource* attempt_timer_ = nullptr;
