@@ -7,7 +7,9 @@ listens to an event and starts a request that a service on loopback holds; then 
 page on another loopback port, which speaks the web channel protocol by hand when it finds the
 transport. The held answer is then let go and the event is emitted from native code (a second
 start hands over a deep link). The other page must get no channel token, no event and no reply.
-Needs an X display (scripts/with-test-services.sh).
+A meeting window of the application hears the same deep link and signs in after the held
+sign-in has ended, and the other page's own channel then answers a request of its own: by then
+anything sent to it before would have come. Needs an X display (scripts/with-test-services.sh).
 """
 
 import contextlib
@@ -20,13 +22,12 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
-from client_e2e import (APP_PAGE, DEEP_LINK_EVENT, Folders, foreign_site, navigate,  # noqa: E402
-                        run_group)
+from client_e2e import (APP_PAGE, DEEP_LINK_EVENT, MEETING_ID, ORG, Folders,  # noqa: E402
+                        foreign_site, invoke, navigate, run_group)
 from support import expect, expect_raw_call_refused, with_deadline  # noqa: E402
 
-# How long the other page is watched, after the last thing that could reach it was sent, for
-# anything that comes late. On the code before the fix each leak came within milliseconds.
-QUIET_S = 2.0
+# The answer to a sign-in while another one is still registered.
+SIGN_IN_IN_PROGRESS = "Google sign-in is already in progress."
 
 
 class HeldService:
@@ -36,11 +37,15 @@ class HeldService:
         self.arrived = threading.Event()
         self.release = threading.Event()
         self.answered = threading.Event()
+        self.lock = threading.Lock()
+        self.requests = 0
         service = self
 
         class Handler(http.server.BaseHTTPRequestHandler):
             def do_POST(self):
                 self.rfile.read(int(self.headers.get("Content-Length", "0")))
+                with service.lock:
+                    service.requests += 1
                 service.arrived.set()
                 service.release.wait(60)
                 body = b"{}"
@@ -86,7 +91,8 @@ APP_PAGE_STARTS = """
 })()
 """
 
-# A page of the application back in `main`: it records the deep links it hears.
+# A page of the application (back in `main`, or in another window): it records the deep links
+# it hears.
 APP_PAGE_LISTENS = """
 (async () => {
   window.heard = [];
@@ -102,15 +108,24 @@ within(new Promise((resolve) => {
 }), 10000, "a deep link")
 """)
 
+SIGN_IN = with_deadline("""
+within(window.desktop.invoke("shared_google_auth", {baseUrl: "BASE", timeZone: "UTC"})
+         .then((value) => ({resolved: value}), (error) => ({rejected: error})),
+       15000, "the sign-in's answer")
+""")
+
 # The other page, as a hostile one would: when it has the transport, it opens the web channel,
 # keeps what the channel describes, connects to every signal, asks for the channel token when
 # there is such a method, and records whatever comes.
 FOREIGN_PAGE_LISTENS = """
 (() => {
   window.probe = {transport: false, described: null, token: null, heard: []};
+  // Requests of the test's own on the same transport, after which it looks (see FLUSHED).
+  window.probeBarrier = {next: 3, waiting: new Map(), send: null};
   if (typeof qt === "undefined" || !qt.webChannelTransport) return probe.transport;
   probe.transport = true;
   const transport = qt.webChannelTransport;
+  probeBarrier.send = (text) => transport.send(text);
   transport.onmessage = (message) => {
     const data = typeof message.data === "string" ? JSON.parse(message.data) : message.data;
     if (data.type === 10 && data.id === 1) {
@@ -129,6 +144,9 @@ FOREIGN_PAGE_LISTENS = """
       probe.described = data.data;
     } else if (data.type === 10 && data.id === 2) {
       probe.token = data.data;
+    } else if (data.type === 10 && probeBarrier.waiting.has(data.id)) {
+      probeBarrier.waiting.get(data.id)(true);
+      probeBarrier.waiting.delete(data.id);
     } else {
       probe.heard.push(data);
     }
@@ -144,6 +162,17 @@ within(new Promise((resolve) => {
                                                              : setTimeout(poll, 20);
   poll();
 }), 10000, "the channel's description")
+""")
+
+# The channel answers a request on the transport it came by, after every message it sent there
+# before: once the answer to a fresh handshake is in, whatever the native side had sent to this
+# document is in too.
+FLUSHED = with_deadline("""
+within(new Promise((resolve) => {
+  const id = probeBarrier.next++;
+  probeBarrier.waiting.set(id, resolve);
+  probeBarrier.send(JSON.stringify({type: 3, id}));
+}), 10000, "the channel's answer after everything sent before it")
 """)
 
 
@@ -229,6 +258,40 @@ def click_link(session, url):
                  f"{url} complete", 15)
 
 
+@contextlib.contextmanager
+def meeting_window(session):
+    """A meeting window of the application, opened by `main`'s page, whose page records the
+    deep links it hears: the witness that what went to every window has gone."""
+    meeting = {"org": ORG, "channel": "org:room_1-a", "video": False, "id": MEETING_ID,
+               "theme": "dark"}
+    expect(invoke(session, "open_meeting_window", json.dumps(meeting)), None, "meeting reply")
+    page = session.open_page(f"{APP_PAGE}?meeting=")
+    try:
+        cdp.wait_for("window.desktop in the meeting page", lambda: page.evaluate(
+            "document.readyState === 'complete' && typeof window.desktop === 'object'", 5), 15)
+        page.evaluate(APP_PAGE_LISTENS.replace("DEEP_LINK_EVENT", DEEP_LINK_EVENT))
+        yield page
+    finally:
+        page.close()
+
+
+def sign_in_after_the_held_one(meeting, service):
+    """Signs in from the meeting window until the sign-in of `main`'s former page no longer
+    stands in the way, and that one goes to the service and is answered. The held sign-in's
+    last step, its reply to `main`, follows at once the end that let this one through, which
+    then had a whole request of its own to make before its answer came."""
+    sign_in = SIGN_IN.replace("BASE", service.base)
+
+    def past_the_held_one():
+        answer = meeting.evaluate(sign_in, 20)
+        return answer if answer != {"rejected": SIGN_IN_IN_PROGRESS} else None
+
+    answer = cdp.wait_for("a sign-in from the meeting window past the held one's end",
+                          past_the_held_one, 20)
+    with service.lock:
+        expect(service.requests, 2, f"sign-in requests at the service (then {answer})")
+
+
 def expect_nothing_reaches_the_other_page(setup, leave):
     with Folders(setup) as folders, foreign_site() as elsewhere, held_service() as service:
         session = folders.start()
@@ -236,38 +299,53 @@ def expect_nothing_reaches_the_other_page(setup, leave):
                          .replace("BASE", service.base))
         if not service.arrived.wait(15):
             raise AssertionError("the sign-in's request never reached the service")
+        with meeting_window(session) as meeting:
+            expect_nothing_reaches_the_other_page_with(folders, session, elsewhere, service,
+                                                       leave, meeting)
 
-        leave(session, elsewhere)
-        expect(session.evaluate("typeof window.desktop"), "undefined", "desktop object")
-        # The page's own scripts, and a script in the world where the shell keeps the transport
-        # (which only the browser's tools reach): neither may be told anything.
-        worlds = {"the page's own scripts": None}
-        isolated = transport_world(session.page)
-        if isolated is not None:
-            worlds["the transport's world"] = isolated
-        for world in worlds.values():
-            if evaluate_in(session.page, world, FOREIGN_PAGE_LISTENS):
-                evaluate_in(session.page, world, DESCRIBED, 15)
 
-        # The event from native code after the other page arrived, then the held answer.
-        expect(folders.run_second("teamloft://join/elsewhere"), 0, "exit code of the start")
-        service.release.set()
-        if not service.answered.wait(15):
-            raise AssertionError("the service never answered the held request")
-        time.sleep(QUIET_S)
+def expect_nothing_reaches_the_other_page_with(folders, session, elsewhere, service, leave,
+                                               meeting):
 
-        found = {name: what_the_probe_got(session.page, world) for name, world in worlds.items()}
-        expect(found, {name: {"token": False, "heard": []} for name in worlds},
-               "what the other page got")
-        expect_raw_call_refused(session.page, "plugin:window|minimize")
+    leave(session, elsewhere)
+    expect(session.evaluate("typeof window.desktop"), "undefined", "desktop object")
+    # The page's own scripts, and a script in the world where the shell keeps the transport
+    # (which only the browser's tools reach): neither may be told anything.
+    worlds = {"the page's own scripts": None}
+    isolated = transport_world(session.page)
+    if isolated is not None:
+        worlds["the transport's world"] = isolated
+    with_transport = []
+    for world in worlds.values():
+        if evaluate_in(session.page, world, FOREIGN_PAGE_LISTENS):
+            evaluate_in(session.page, world, DESCRIBED, 15)
+            with_transport.append(world)
 
-        # A later page of the application starts clean, registers its own listener and hears.
-        navigate(session, APP_PAGE)
-        cdp.wait_for("window.desktop back in main",
-                     lambda: session.evaluate("typeof window.desktop === 'object'", 5), 15)
-        session.evaluate(APP_PAGE_LISTENS.replace("DEEP_LINK_EVENT", DEEP_LINK_EVENT))
-        expect(folders.run_second("teamloft://join/back"), 0, "exit code of the start")
-        expect(session.evaluate(HEARD, 15), [["teamloft://join/back"]], "links heard back home")
+    # The event from native code after the other page arrived, then the held answer. The event
+    # goes to every window at once: the meeting window hearing it means `main` was sent it too.
+    expect(folders.run_second("teamloft://join/elsewhere"), 0, "exit code of the start")
+    expect(meeting.evaluate(HEARD, 15), [["teamloft://join/elsewhere"]],
+           "links heard in the meeting window")
+    service.release.set()
+    if not service.answered.wait(15):
+        raise AssertionError("the service never answered the held request")
+    sign_in_after_the_held_one(meeting, service)
+    # A world without the transport can be told nothing; one with it has been told all by now.
+    for world in with_transport:
+        expect(evaluate_in(session.page, world, FLUSHED, 15), True, "the channel's answer")
+
+    found = {name: what_the_probe_got(session.page, world) for name, world in worlds.items()}
+    expect(found, {name: {"token": False, "heard": []} for name in worlds},
+           "what the other page got")
+    expect_raw_call_refused(session.page, "plugin:window|minimize")
+
+    # A later page of the application starts clean, registers its own listener and hears.
+    navigate(session, APP_PAGE)
+    cdp.wait_for("window.desktop back in main",
+                 lambda: session.evaluate("typeof window.desktop === 'object'", 5), 15)
+    session.evaluate(APP_PAGE_LISTENS.replace("DEEP_LINK_EVENT", DEEP_LINK_EVENT))
+    expect(folders.run_second("teamloft://join/back"), 0, "exit code of the start")
+    expect(session.evaluate(HEARD, 15), [["teamloft://join/back"]], "links heard back home")
 
 
 def by_location(setup):
