@@ -94,10 +94,11 @@ class OrganizationSelection : public ::testing::Test {
   std::future<std::string> select_in_background(const std::string& org) {
     auto answer = std::make_shared<std::promise<std::string>>();
     auto future = answer->get_future();
-    platform::spawn_task([this, org, services = services(), answer]() -> platform::Task<void> {
-      auto result = co_await select_organization(*shell_.app, org, state_, services);
-      answer->set_value(result ? "value " + result->dump() : "error " + result.error_text());
-    });
+    background_.push_back(platform::spawn_task(
+        [this, org, services = services(), answer]() -> platform::Task<void> {
+          auto result = co_await select_organization(*shell_.app, org, state_, services);
+          answer->set_value(result ? "value " + result->dump() : "error " + result.error_text());
+        }));
     return future;
   }
 
@@ -149,6 +150,8 @@ class OrganizationSelection : public ::testing::Test {
   platform::CredentialLane keyring_{platform::borrowed_store(store_)};
   platform::headless::HeadlessApp shell_;
   CollaborationState state_;
+  // Selections started in the background, ended before what they use goes.
+  std::vector<platform::OwnedTask> background_;
 };
 
 TEST_F(OrganizationSelection, ChecksRecordsSavesAndStartsTheStreamWithTheIdAsSent) {

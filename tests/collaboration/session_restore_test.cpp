@@ -264,12 +264,13 @@ TEST_F(SessionRestore, AKeyringThatStopsAnsweringEndsRestoreAndSignOutAtTheBound
   const Session signed_in{"https://other.example", "tok-0", "org"};
   // A stream that waits on no clock: the virtual one below ends every timer it holds.
   platform::OneShot<bool> never;
-  const auto running = platform::spawn_task(
+  auto stream = platform::spawn_task(
       [never]() mutable -> platform::Task<void> { (void)co_await never.receive(); });
+  const platform::TaskHandle running = stream;
   {
     auto guard = state_.lock();
     guard->current_session = signed_in;
-    guard->events_task = platform::OwnedTask(running);
+    guard->events_task = std::move(stream);
   }
   store_.hold(true);
   {

@@ -23,8 +23,8 @@ using teamloft::testing::wait_until;
 class Line : public ::testing::Test {
  protected:
   // A step that records its name once its turn comes, and holds the turn until `release`.
-  platform::TaskHandle step(SessionSteps::Place place, std::string name,
-                            std::shared_ptr<platform::OneShot<bool>> release) {
+  platform::OwnedTask step(SessionSteps::Place place, std::string name,
+                           std::shared_ptr<platform::OneShot<bool>> release) {
     return platform::spawn_task(
         [this, place = std::move(place), name, release]() mutable -> platform::Task<void> {
           const auto turn = co_await SessionSteps::take_turn(std::move(place));
@@ -50,7 +50,7 @@ TEST_F(Line, TurnsComeOneAtATimeInTheOrderPlacesWereTaken) {
   auto hold = std::make_shared<platform::OneShot<bool>>();
   auto first = step(steps_.line_up(), "first", hold);
   ASSERT_TRUE(wait_until([&] { return order().size() == 1; }, "the first step's turn"));
-  std::vector<platform::TaskHandle> rest;
+  std::vector<platform::OwnedTask> rest;
   for (const char* name : {"second", "third", "fourth"}) {
     rest.push_back(step(steps_.line_up(), name, nullptr));
   }

@@ -33,7 +33,7 @@ struct HeldWorkers {
   std::shared_future<void> released = release.get_future().share();
   std::mutex mutex;
   std::set<std::thread::id> held;
-  std::vector<platform::TaskHandle> tasks;
+  std::vector<platform::OwnedTask> tasks;
 
   // Starts blocking tasks until `count` distinct workers are held; false if that did not happen
   // within the bound.

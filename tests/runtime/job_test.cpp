@@ -121,9 +121,9 @@ TEST(RunOnUntil, TheFirstOfTheJobAndTheDeadlineEndsTheWait) {
     EXPECT_EQ(outcome, c.outcome) << c.first;
     EXPECT_EQ(ran->load(), !c.job_waits) << c.first;
     gate.open.set_value();
-    EXPECT_TRUE(eventually([&] { return ran->load(); })) << c.first;
+    EXPECT_TRUE(wait_until([&] { return ran->load(); }, "the job let through")) << c.first;
   }
-  EXPECT_TRUE(eventually([] { return detail::activity_count() == 0; }));
+  EXPECT_TRUE(wait_until([] { return detail::activity_count() == 0; }, "no activity left"));
 }
 
 // Thousands of tasks, each aborted at a random moment of its wait for a short job: before the

@@ -50,7 +50,7 @@ TEST(TaskThread, EveryKindOfWaitResumesATaskOnItsOwnWorker) {
   PeerLane lane("task-thread-test", kTasks);
   std::vector<std::unique_ptr<Steps>> steps;
   for (int i = 0; i < kTasks; ++i) steps.push_back(std::make_unique<Steps>());
-  std::vector<TaskHandle> tasks;
+  std::vector<OwnedTask> tasks;
   for (int i = 0; i < kTasks; ++i) {
     tasks.push_back(spawn_task([&, i]() -> Task<void> {
       Steps& mine = *steps[i];

@@ -72,7 +72,7 @@ class CredentialLaneTest : public ::testing::Test {
 
   MemoryCredentialStore store_;
   CredentialLane lane_{borrowed_store(store_)};
-  TaskHandle first_;
+  OwnedTask first_;
 };
 
 TEST_F(CredentialLaneTest, AnswersAsTheStoreDoesWhileItAnswers) {
@@ -129,7 +129,7 @@ TEST_F(CredentialLaneTest, ACallGivenUpBeforeItBeganIsNeverMade) {
 TEST_F(CredentialLaneTest, CallsPilingUpBehindAHeldOneAreAnsweredWithinTheBound) {
   hold_with_a_call_in_it("held");
   VirtualClockScope clock;
-  std::vector<TaskHandle> callers;
+  std::vector<OwnedTask> callers;
   std::vector<std::string> answers(CredentialLane::kMaxWaiting + 4);
   std::mutex mutex;
   for (std::size_t i = 0; i < answers.size(); ++i) {

@@ -273,7 +273,7 @@ TEST(App, MainThreadStepsFailOnceTheLoopHasEnded) {
   });
   std::promise<Result<void>> waiting_answer;
   auto waiting = waiting_answer.get_future();
-  spawn_task([&]() -> Task<void> {
+  auto waiting_task = spawn_task([&]() -> Task<void> {
     waiting_answer.set_value(
         co_await app.on_main([]() -> Result<void> { return error("ran after the loop ended"); }));
   });
@@ -284,7 +284,7 @@ TEST(App, MainThreadStepsFailOnceTheLoopHasEnded) {
   // Later steps and channel sends fail at once.
   std::promise<std::tuple<bool, bool, bool, bool>> later_answer;
   auto later = later_answer.get_future();
-  spawn_task([&]() -> Task<void> {
+  auto later_task = spawn_task([&]() -> Task<void> {
     const bool found =
         co_await app.on_main([&app] { return app.find_window("call-1").has_value(); });
     const auto labels = co_await app.on_main([&app] { return app.window_labels(); });

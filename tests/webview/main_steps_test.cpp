@@ -47,7 +47,7 @@ TEST(MainSteps, AwaitedStepsHoldNoWorkerWhileTheMainThreadIsBusy) {
   std::atomic<int> posted = 0;
   std::vector<std::promise<int>> answers(kSteps);
   std::vector<std::future<int>> answered;
-  std::vector<TaskHandle> tasks;
+  std::vector<OwnedTask> tasks;
   for (auto& answer : answers) answered.push_back(answer.get_future());
   for (int i = 0; i < kSteps; ++i) {
     tasks.push_back(spawn_task([&app, &posted, &answer = answers[i], i]() -> Task<void> {
@@ -67,8 +67,8 @@ TEST(MainSteps, AwaitedStepsHoldNoWorkerWhileTheMainThreadIsBusy) {
   auto rendezvous = std::make_shared<Rendezvous>();
   auto first = rendezvous->met[0].get_future();
   auto second = rendezvous->met[1].get_future();
-  spawn_task(Rendezvous::meet(rendezvous, 0));
-  spawn_task(Rendezvous::meet(rendezvous, 1));
+  auto meet_first = spawn_task(Rendezvous::meet(rendezvous, 0));
+  auto meet_second = spawn_task(Rendezvous::meet(rendezvous, 1));
   ASSERT_EQ(first.wait_for(20s), std::future_status::ready) << "no worker ran the first task";
   ASSERT_EQ(second.wait_for(20s), std::future_status::ready) << "no worker ran the second task";
   EXPECT_TRUE(first.get() && second.get()) << "the two tasks never ran at the same time";
