@@ -104,42 +104,33 @@ Result<platform::WindowOptions> meeting_window_options(const std::string& org,
   return options;
 }
 
-// On the main thread: the window is made there.
-Result<Json> create_conversation_window(platform::App& app, const platform::WindowOptions& options,
+constexpr std::string_view kCallFailed = "Unable to open call window: ";
+constexpr std::string_view kMeetingFailed = "Unable to open meeting window: ";
+
+// Makes the window described, on the main thread where windows are made.
+Result<Json> create_conversation_window(platform::App& app, Result<platform::WindowOptions> options,
                                         std::string_view failure) {
-  auto created = app.create_window(options);
+  if (!options) return options.error();
+  auto created = app.create_window(*options);
   if (!created) return platform::error(std::string(failure) + created.error_text());
   return Json(nullptr);
 }
 
-constexpr std::string_view kCallFailed = "Unable to open call window: ";
-constexpr std::string_view kMeetingFailed = "Unable to open meeting window: ";
-
-// The task's side: the window is made in a main-thread step that the task awaits.
-platform::Task<Result<Json>> create_on_main(platform::App& app,
-                                            Result<platform::WindowOptions> options,
-                                            std::string_view failure) {
-  if (!options) co_return options.error();
-  co_return co_await app.on_main([&app, options = std::move(*options), failure] {
-    return create_conversation_window(app, options, failure);
-  });
-}
-
 }  // namespace
 
-platform::Task<Result<Json>> open_call_window(platform::App& app, platform::Window window,
-                                              std::string org, std::string id,
-                                              std::optional<std::string> target, std::string theme,
-                                              bool focus) {
-  return create_on_main(app, call_window_options(window, org, id, target, theme, focus),
-                        kCallFailed);
+// Both run at the call's delivery on the main thread, in the page's order: the window exists
+// when a close or a second open sent after it is looked at.
+Result<Json> open_call_window(platform::App& app, platform::Window window, std::string org,
+                              std::string id, std::optional<std::string> target, std::string theme,
+                              bool focus) {
+  return create_conversation_window(app, call_window_options(window, org, id, target, theme, focus),
+                                    kCallFailed);
 }
 
-platform::Task<Result<Json>> open_meeting_window(platform::App& app, std::string org,
-                                                 std::string channel, bool video, std::string id,
-                                                 std::optional<std::string> theme) {
-  return create_on_main(app, meeting_window_options(org, channel, video, id, theme),
-                        kMeetingFailed);
+Result<Json> open_meeting_window(platform::App& app, std::string org, std::string channel,
+                                 bool video, std::string id, std::optional<std::string> theme) {
+  return create_conversation_window(app, meeting_window_options(org, channel, video, id, theme),
+                                    kMeetingFailed);
 }
 
 }  // namespace teamloft

@@ -8,7 +8,6 @@
 
 #include "platform/base/json.h"
 #include "platform/base/result.h"
-#include "platform/runtime/runtime.h"
 #include "platform/webview/app.h"
 
 namespace teamloft {
@@ -17,15 +16,15 @@ namespace teamloft {
 // a known name gives light, dark or none (follow the system).
 std::optional<std::optional<platform::Theme>> meeting_theme(std::string_view appearance);
 
-// The page commands, run as tasks: the checks on the runtime, the window made in a main-thread
-// step that the task awaits. They answer null or one sentence.
-platform::Task<platform::Result<platform::Json>> open_call_window(platform::App& app,
-                                                                  platform::Window window,
-                                                                  std::string org, std::string id,
-                                                                  std::optional<std::string> target,
-                                                                  std::string theme, bool focus);
-platform::Task<platform::Result<platform::Json>> open_meeting_window(
-    platform::App& app, std::string org, std::string channel, bool video, std::string id,
-    std::optional<std::string> theme);
+// The page commands, run on the main thread at the call's delivery: the checks, then the window
+// made. They answer null or one sentence.
+platform::Result<platform::Json> open_call_window(platform::App& app, platform::Window window,
+                                                  std::string org, std::string id,
+                                                  std::optional<std::string> target,
+                                                  std::string theme, bool focus);
+platform::Result<platform::Json> open_meeting_window(platform::App& app, std::string org,
+                                                     std::string channel, bool video,
+                                                     std::string id,
+                                                     std::optional<std::string> theme);
 
 }  // namespace teamloft

@@ -46,8 +46,8 @@ constexpr std::array kCommands{
     sync_command<session_presence, WindowArg, StateArg<Presence>>("session_presence"),
     sync_command<screen_audio_ack, WindowArg, Text<"session">, StateArg<Captures>>(
         "screen_audio_ack"),
-    async_command<open_call_window, AppArg, WindowArg, Text<"org">, Text<"id">,
-                  OptionalText<"target">, Text<"theme">, Flag<"focus">>("open_call_window"),
+    staged_command<open_call_window, AppArg, WindowArg, Text<"org">, Text<"id">,
+                   OptionalText<"target">, Text<"theme">, Flag<"focus">>("open_call_window"),
     async_command<collaboration::shared_code_auth, Text<"provider">,
                   StateArg<collaboration::CollaborationState>>("shared_code_auth"),
     // 17
@@ -73,10 +73,10 @@ constexpr std::array kCommands{
     sync_command<screen_capture_stop, WindowArg, OptionalText<"session">, OptionalText<"picker">,
                  StateArg<Captures>>("screen_capture_stop"),
     sync_command<annotation_displays, WindowArg>("annotation_displays"),
-    async_command<show_mention_notice, AppArg, WindowArg, NoticeArg<"notice">, StateArg<Notices>>(
+    staged_command<show_mention_notice, AppArg, WindowArg, NoticeArg<"notice">, StateArg<Notices>>(
         "show_mention_notice"),
-    async_command<open_meeting_window, AppArg, Text<"org">, Text<"channel">, Flag<"video">,
-                  Text<"id">, OptionalText<"theme">>("open_meeting_window"),
+    staged_command<open_meeting_window, AppArg, Text<"org">, Text<"channel">, Flag<"video">,
+                   Text<"id">, OptionalText<"theme">>("open_meeting_window"),
     // 20
     async_command<updates::list_update_channels_command, AppArg, WindowArg>("list_update_channels"),
     async_command<updates::check_channel_update_command, AppArg, WindowArg, Text<"channel">,

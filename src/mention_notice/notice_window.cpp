@@ -104,33 +104,34 @@ platform::PhysicalPosition mention_notice_position(const platform::Monitor& moni
   return {clamp_to_i32(x), clamp_to_i32(y)};
 }
 
-platform::Task<Result<Json>> show_mention_notice_on(platform::SoundPlayer& sounds, App& app,
-                                                    platform::Window window, Notice notice,
-                                                    Notices& state) {
+// Runs at the call's delivery on the main thread, in the page's order: the notice is stored
+// and its window made, placed and shown before a clear or another show sent after it is looked
+// at. Nothing here waits (the sound is only asked for), so the call is answered at once.
+Result<Json> show_mention_notice_on(platform::SoundPlayer& sounds, App& app,
+                                    platform::Window window, Notice notice, Notices& state) {
   if (window.label() != "main" || !is_valid_notice(notice)) {
-    co_return platform::error(kInvalidNotice);
+    return platform::error(kInvalidNotice);
   }
   {
     auto offered = state.current.lock();
-    if (offered.broken()) co_return platform::error(kBusy);
+    if (offered.broken()) return platform::error(kBusy);
     *offered = clone_notice(notice);
   }
-  auto shown = co_await app.on_main([&app, window, record = notice_record(notice)] {
-    return place_and_show_notice_window(app, window, record);
-  });
-  if (!shown) co_return shown.error();
+  // The lock is released before the window work: a failure below leaves the notice offered.
+  if (auto shown = place_and_show_notice_window(app, window, notice_record(notice)); !shown) {
+    return shown.error();
+  }
   const bool sound_started = sounds.play_system_sound(platform::SystemSound::Information).ok();
   state.timers.spawn(hide_mention_notice_later(app, state, notice.message));
   Json answer = Json::object();
   answer["notificationShown"] = true;
   answer["soundStarted"] = sound_started;
-  co_return answer;
+  return answer;
 }
 
-platform::Task<Result<Json>> show_mention_notice(App& app, platform::Window window, Notice notice,
-                                                 Notices& state) {
-  co_return co_await show_mention_notice_on(platform::system_sound_player(), app, std::move(window),
-                                            std::move(notice), state);
+Result<Json> show_mention_notice(App& app, platform::Window window, Notice notice, Notices& state) {
+  return show_mention_notice_on(platform::system_sound_player(), app, std::move(window),
+                                std::move(notice), state);
 }
 
 platform::Task<void> hide_mention_notice_later(App& app, Notices& state, std::string message) {

@@ -23,14 +23,14 @@ inline constexpr auto kMentionNoticeLifetime = std::chrono::seconds(12);
 // in from the right and the bottom of its work area for the 380 x 176 window.
 platform::PhysicalPosition mention_notice_position(const platform::Monitor& monitor);
 
-// Answers {notificationShown, soundStarted}.
-platform::Task<platform::Result<platform::Json>> show_mention_notice(platform::App& app,
-                                                                     platform::Window window,
-                                                                     Notice notice, Notices& state);
+// Answers {notificationShown, soundStarted}. On the main thread, at the call's delivery: the
+// window work is done when it returns, and the 12 s timer runs on as a task.
+platform::Result<platform::Json> show_mention_notice(platform::App& app, platform::Window window,
+                                                     Notice notice, Notices& state);
 // The same with the sound output given, for tests.
-platform::Task<platform::Result<platform::Json>> show_mention_notice_on(
-    platform::SoundPlayer& sounds, platform::App& app, platform::Window window, Notice notice,
-    Notices& state);
+platform::Result<platform::Json> show_mention_notice_on(platform::SoundPlayer& sounds,
+                                                        platform::App& app, platform::Window window,
+                                                        Notice notice, Notices& state);
 
 // After 12 s, removes the notice and hides its window, if `message` is still the one offered.
 platform::Task<void> hide_mention_notice_later(platform::App& app, Notices& state,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/main_window.h"
+#include "platform/webview/builtin_commands.h"
 #include "platform/webview/headless/headless_app.h"
 #include "src/lib/dispatcher.h"
 
@@ -215,6 +216,35 @@ TEST_F(CallWindows, MeetingWindowsByAppearance) {
     EXPECT_TRUE(window->options.focus) << "the shell's default";
     EXPECT_TRUE(window->options.incognito);
     EXPECT_EQ(window->options.additional_browser_args, config::kBrowserArgs);
+  }
+}
+
+// A close sent right after an open, without waiting for the open's answer, ends as the page
+// sent them: the window was made, then closed, and the same id opens again in the next round.
+TEST_F(CallWindows, ACloseSentRightAfterAnOpenLeavesNoWindow) {
+  struct Case {
+    const char* command;
+    Json args;
+    std::string label;
+  };
+  const std::vector<Case> cases{
+      {"open_call_window", call_args(), std::string("call-") + kId},
+      {"open_meeting_window", meeting_args(), std::string("meeting-") + kId},
+  };
+  // The page closes a window with the shell's own command.
+  platform::register_window_commands(*shell.app);
+  for (const auto& c : cases) {
+    for (int round = 0; round < 50; ++round) {
+      auto opened = shell.backend->invoke("main", c.command, c.args);
+      auto closed = shell.backend->invoke("main", "plugin:window|close", {{"label", c.label}});
+      ASSERT_TRUE(shell.backend->run_until([&] { return *opened && *closed; }))
+          << c.command << " round " << round << ": the open's and the close's answers";
+      EXPECT_EQ((*opened)->json_text, "null")
+          << c.command << " round " << round << ": " << (*opened)->value();
+      EXPECT_TRUE((*closed)->ok) << c.command << " round " << round << ": " << (*closed)->value();
+      shell.backend->pump();
+      ASSERT_FALSE(shell.backend->window(c.label)) << c.command << " round " << round;
+    }
   }
 }
 

@@ -100,18 +100,9 @@ class MentionNotice : public ::testing::Test {
   }
   std::optional<Notice> offered() { return *notices->current.lock(); }
 
-  // Runs the show on the runtime while this (main) thread serves the window work.
+  // The show as the dispatcher runs it: on this thread, the shell's main thread.
   Result<Json> show(const Notice& notice, const std::string& from = "main") {
-    std::optional<Result<Json>> result;
-    std::atomic<bool> done = false;
-    auto running = platform::spawn_task([&]() -> platform::Task<void> {
-      result.emplace(co_await show_mention_notice_on(sounds, app(), platform::Window(app(), from),
-                                                     notice, *notices));
-      done = true;
-      app().post([] {});  // wakes the main thread's wait
-    });
-    EXPECT_TRUE(backend().run_until([&] { return done.load(); }));
-    return result.value_or(platform::error("no answer"));
+    return show_mention_notice_on(sounds, app(), platform::Window(app(), from), notice, *notices);
   }
 
   // A page listener, so that events sent to `label` are recorded.
@@ -313,6 +304,24 @@ TEST_F(MentionNotice, OpeningBringsTheWorkspaceForwardWithTheNotice) {
   EXPECT_FALSE(offered());
 }
 
+// A clear sent right after a show, without waiting for the show's answer, ends as the page
+// sent them: no notice offered and its window hidden, whatever the runtime does in between.
+TEST_F(MentionNotice, AClearSentRightAfterAShowLeavesNoNotice) {
+  const Json notice = platform::parse_json(serialize_notice(notice_about(kMessage))).value();
+  for (int round = 0; round < 50; ++round) {
+    auto shown = backend().invoke("main", "show_mention_notice", {{"notice", notice}});
+    auto cleared = backend().invoke("main", "clear_mention_notice");
+    ASSERT_TRUE(backend().run_until([&] { return *shown && *cleared; }))
+        << "round " << round << ": the show's and the clear's answers";
+    ASSERT_TRUE((*shown)->ok) << "round " << round << ": " << (*shown)->value();
+    EXPECT_EQ((*cleared)->json_text, "null") << "round " << round;
+    backend().pump();
+    EXPECT_FALSE(offered()) << "round " << round;
+    ASSERT_TRUE(notice_window()) << "round " << round;
+    EXPECT_FALSE(notice_window()->visible) << "round " << round;
+  }
+}
+
 // The notice's life on the virtual clock: what is offered and whether the window shows, at the
 // virtual times the scenario looks.
 class MentionNoticeLife : public MentionNotice {
@@ -329,9 +338,12 @@ class MentionNoticeLife : public MentionNotice {
     ASSERT_TRUE(backend().run_until([&] { return done.load(); }, 60s));
   }
 
+  // The show in a main-thread step, where the dispatcher runs it.
   platform::Task<Result<Json>> show_now(const std::string& message) {
-    co_return co_await show_mention_notice_on(sounds, app(), platform::Window(app(), "main"),
-                                              notice_about(message), *notices);
+    co_return co_await app().on_main([this, message] {
+      return show_mention_notice_on(sounds, app(), platform::Window(app(), "main"),
+                                    notice_about(message), *notices);
+    });
   }
 
   // The message offered (or "none") and whether the window is on screen, asked on the main

@@ -2,8 +2,8 @@
 
     /usr/bin/python3 client_e2e.py <teamloft> <print_security_policy> <group>
 
-Groups: startup, page, origins, single_instance, tray, windows, overlay, overlay_order. Needs an
-X display (scripts/with-test-services.sh).
+Groups: startup, page, origins, single_instance, tray, windows, overlay, overlay_order,
+notice_order. Needs an X display (scripts/with-test-services.sh).
 Every scenario runs its own instances in its own home, configuration and runtime folders, so
 tests running in parallel never meet each other's single-instance socket or autostart folder.
 Exits non-zero when a scenario fails.
@@ -507,6 +507,54 @@ def main_shows_a_mention_notice_and_opens_it(setup):
         finally:
             page.close()
 
+# A show of the notice and a clear sent one after the other, without waiting for the show's
+# answer: both answers.
+SHOW_THEN_CLEAR = with_deadline(f"""within(Promise.all([
+  window.desktop.invoke("show_mention_notice", {{notice: {json.dumps(NOTICE)}}})
+    .then(v => v, e => ({{rejected: e}})),
+  window.desktop.invoke("clear_mention_notice").then(v => v, e => ({{rejected: e}})),
+]), 10000, "the show's and the clear's answers")""")
+NOTICE_ROUNDS = 20
+
+
+def show_then_clear_back_to_back_leaves_no_notice(setup):
+    with Folders(setup) as folders:
+        session = folders.start()
+        shown_main_window(session)
+        notice_page = None
+        try:
+            unexpected, left_shown, left_offered = [], [], []
+            for round_number in range(NOTICE_ROUNDS):
+                show, clear = session.evaluate(SHOW_THEN_CLEAR)
+                if not (isinstance(show, dict) and show.get("notificationShown") is True
+                        and clear is None):
+                    unexpected.append((round_number, show, clear))
+                # Both have answered, so both have run: the clear, sent last, has the last word.
+                visible = invoke(session, "plugin:window|is_visible", '{label: "mention-notice"}')
+                if visible is not False:
+                    left_shown.append((round_number, visible))
+                if notice_page is None:
+                    notice_page = session.open_page(f"{APP_PAGE}?mentionNotice=1")
+                    cdp.wait_for("window.desktop in the notice", lambda: notice_page.evaluate(
+                        "document.readyState === 'complete' && "
+                        "typeof window.desktop === 'object'", 5), 15)
+                offered = notice_page.evaluate('window.desktop.invoke("get_mention_notice")'
+                                               '.then(v => v, e => ({rejected: e}))')
+                if offered is not None:
+                    left_offered.append((round_number, offered))
+                # Whatever the round left, the next one starts with no notice.
+                expect(invoke(session, "clear_mention_notice"), None, "the round's own clear")
+            print(f"     {len(left_shown)} of {NOTICE_ROUNDS} rounds left the notice on screen, "
+                  f"{len(left_offered)} left it offered; {len(unexpected)} had other answers",
+                  flush=True)
+            expect(left_shown, [], "rounds whose clear left the notice window shown")
+            expect(left_offered, [], "rounds whose clear left the notice offered")
+            expect(unexpected, [], "rounds whose show or clear answered otherwise")
+        finally:
+            if notice_page is not None:
+                notice_page.close()
+
+
 # --- shared-marks overlay ---------------------------------------------------------------------
 
 OVERLAY_TITLE = "Teamloft shared marks"
@@ -784,6 +832,7 @@ GROUPS = {
     "overlay": [overlay_covers_the_second_display_and_lets_clicks_through,
                 overlay_never_covers_a_desktop_without_a_compositor],
     "overlay_order": [show_then_hide_back_to_back_leaves_the_overlay_free],
+    "notice_order": [show_then_clear_back_to_back_leaves_no_notice],
 }
 
 

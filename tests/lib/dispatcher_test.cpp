@@ -9,7 +9,9 @@
 #include "platform/webview/headless/headless_app.h"
 #include "src/collaboration/organization_selection.h"
 #include "src/desktop/alerts.h"
+#include "src/desktop/call_windows.h"
 #include "src/desktop/device_names.h"
+#include "src/mention_notice/notice_window.h"
 #include "src/screen_capture/capture_sessions.h"
 #include "src/share_audio/audio_commands.h"
 
@@ -280,8 +282,8 @@ TEST(CommandTable, NamesMatchExactlyByLength) {
   for (const auto& entry : command_table()) sync += entry.mode == CommandMode::Sync;
   EXPECT_EQ(sync, 22u);
   // Two synchronous bodies run on the command lane's own thread, in their place in the order;
-  // three asynchronous commands take their first steps in that order before they wait (the
-  // leave takes its place among the session's steps, then waits for the keyring as a task).
+  // asynchronous commands take their first steps in that order before they wait (the leave
+  // takes its place among the session's steps, then waits for the keyring as a task).
   EXPECT_EQ(find_command("desktop_device_names")->run,
             (lane_command<desktop_device_names, AppArg, WindowArg, Text<"userId">,
                           OptionalTextMap<"names">, StateArg<collaboration::CollaborationState>>("")
@@ -300,6 +302,19 @@ TEST(CommandTable, NamesMatchExactlyByLength) {
   EXPECT_EQ(find_command("shared_leave_organization")->run,
             (staged_command<collaboration::shared_leave_organization,
                             StateArg<collaboration::CollaborationState>>("")
+                 .run));
+  // The commands that make or show windows do that work in the page's order, on the main thread.
+  EXPECT_EQ(find_command("open_call_window")->run,
+            (staged_command<open_call_window, AppArg, WindowArg, Text<"org">, Text<"id">,
+                            OptionalText<"target">, Text<"theme">, Flag<"focus">>("")
+                 .run));
+  EXPECT_EQ(find_command("open_meeting_window")->run,
+            (staged_command<open_meeting_window, AppArg, Text<"org">, Text<"channel">,
+                            Flag<"video">, Text<"id">, OptionalText<"theme">>("")
+                 .run));
+  EXPECT_EQ(find_command("show_mention_notice")->run,
+            (staged_command<show_mention_notice, AppArg, WindowArg, NoticeArg<"notice">,
+                            StateArg<Notices>>("")
                  .run));
 }
 
