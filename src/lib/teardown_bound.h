@@ -6,9 +6,8 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+
+#include "platform/runtime/owned.h"
 
 namespace teamloft {
 
@@ -17,21 +16,13 @@ inline constexpr std::chrono::milliseconds kTeardownBound{2000};
 
 class TeardownBound {
  public:
-  TeardownBound() = default;
-  // Lets go of the watch: what it bounded ended in time.
-  ~TeardownBound();
-  TeardownBound(const TeardownBound&) = delete;
-  TeardownBound& operator=(const TeardownBound&) = delete;
-
   // From now on, what goes before this object (made before it, so gone after it) has `bound` to
   // end; then the process ends with `exit_code`. Once only.
   void arm(int exit_code, std::chrono::milliseconds bound = kTeardownBound);
 
  private:
-  std::mutex mutex_;
-  std::condition_variable ended_;
-  bool disarmed_ = false;
-  std::thread watch_;
+  // Asked to stop and joined as this object goes: what it bounded ended in time.
+  platform::OwnedThread watch_;
 };
 
 }  // namespace teamloft
