@@ -27,7 +27,7 @@ KEPT_BOUND = 4 * MIB
 # the encoder's, the page's calls. Measured at 3-6 MiB; before the bound, the frames the page never
 # read grew it by tens of MiB in the first seconds.
 SLACK = 16 * MIB
-SHARE_S = 20
+SHARE_S = 30
 PAGE_SIZE = os.sysconf("SC_PAGE_SIZE")
 
 # Fills the page with noise that a JPEG cannot shrink much, so that each frame is large.
