@@ -24,12 +24,6 @@ namespace platform {
 // worker that task needs in order to end.
 bool on_runtime_thread();
 
-// The name `spawn_task` had when it did not own its task.
-template <class W>
-[[deprecated("spawn_task owns its task: call it instead")]] OwnedTask spawn_owned(W work) {
-  return spawn_task(std::move(work));
-}
-
 // A thread, owned: the one way the program makes a thread of its own. Its work is handed a stop
 // token and must not throw. `end` (and the destructor) requests the stop and then, as chosen at
 // the start, joins the thread (its work must end at the stop request within a bound of its own)
