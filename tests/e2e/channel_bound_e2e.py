@@ -10,6 +10,7 @@ Groups: unread. Needs an X display with a window manager (scripts/with-test-serv
 
 import json
 import os
+import subprocess
 import sys
 import time
 import uuid
@@ -65,6 +66,16 @@ START_UNREAD = """
 """
 
 
+def retitle_own_call_window(pid, title):
+    """Gives this process's call window the title `title`: other tests on the same display show
+    call windows of the same title, and the source listing names windows by title alone."""
+    for window in process_windows(pid, CALL_TITLE):
+        subprocess.run(["xdotool", "set_window", "--name", title, str(window)], check=True,
+                       timeout=10)
+    cdp.wait_for(f"the call window titled {title!r}",
+                 lambda: process_windows(pid, title) != [], 10)
+
+
 def resident_bytes(pid):
     """The process's resident memory now."""
     with open(f"/proc/{pid}/statm") as file:
@@ -81,7 +92,9 @@ def a_channel_the_page_never_opens_keeps_at_most_its_bound(setup):
             x_map_state(w) == "IsViewable" for w in process_windows(pid, CALL_TITLE)), 15)
         width, height = page.evaluate(PAINT_NOISE, 15)
         print(f"call page painted with noise: {width}x{height}", flush=True)
-        args = {"picker": str(uuid.uuid4()), "session": capture, "title": CALL_TITLE,
+        title = f"Unread channel {capture}"
+        retitle_own_call_window(pid, title)
+        args = {"picker": str(uuid.uuid4()), "session": capture, "title": title,
                 "channel": "__CHANNEL__:" + str(0x7ffffff0)}
         started = page.evaluate(f"({START_UNREAD})({json.dumps(args)})", 20)
         expect(started, {"reply": None}, "start reply")

@@ -54,6 +54,14 @@ class Desktop {
     if (map) wait_viewable(window);
     return window;
   }
+  // Titles the window as some programs do: both names as Latin-1 `STRING`s.
+  void set_string_titles(xcb_window_t window, const std::string& title) {
+    for (xcb_atom_t name : {atom("_NET_WM_NAME"), xcb_atom_t{XCB_ATOM_WM_NAME}}) {
+      xcb_change_property(link_, XCB_PROP_MODE_REPLACE, window, name, XCB_ATOM_STRING, 8,
+                          static_cast<std::uint32_t>(title.size()), title.data());
+    }
+    sync();
+  }
   // Sets `_NET_WM_WINDOW_TYPE` to the listed types, in this order.
   void set_types(xcb_window_t window, const std::vector<std::string>& types) {
     std::vector<xcb_atom_t> atoms;
@@ -287,6 +295,20 @@ TEST_F(X11Capture, ListsTheMonitorsAndTheCapturableWindows) {
   EXPECT_GE(listed->at(2).width, 300u);
   EXPECT_GE(listed->at(2).height, 200u);
   for (auto window : {editor, marks, hidden, popup}) desktop.close(window);
+}
+
+// A `_NET_WM_NAME` that is not UTF-8 text is passed over for the window's older name.
+TEST_F(X11Capture, AWindowTitledInLatin1IsListedByItsOlderName) {
+  const auto window = desktop.open("Replaced", 100, 100, 300, 200, kRed, false);
+  desktop.set_string_titles(window, "Caf\xe9 menu");
+  desktop.map(window);
+
+  auto listed = list();
+  ASSERT_TRUE(listed) << listed.error_text();
+  std::vector<std::string> names;
+  for (const auto& source : *listed) names.push_back(source.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Screen 1", "Screen 2", "Caf\u00e9 menu"}));
+  desktop.close(window);
 }
 
 TEST_F(X11Capture, AMonitorFrameShowsTheScreenWithoutTheSharedMarks) {

@@ -37,6 +37,8 @@ std::optional<std::string> Connection::property(xcb_window_t window, xcb_atom_t 
   auto reply = own(xcb_get_property_reply(
       link, xcb_get_property(link, 0, window, name, type, 0, 1 << 16), nullptr));
   if (!reply || reply->type == XCB_ATOM_NONE) return std::nullopt;
+  // A property of another type answers with its type and no value: it is not there as asked.
+  if (type != XCB_ATOM_ANY && reply->type != type) return std::nullopt;
   const auto* bytes = static_cast<const char*>(xcb_get_property_value(reply.get()));
   return std::string(bytes, static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
 }

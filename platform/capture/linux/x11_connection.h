@@ -32,7 +32,8 @@ class Connection {
 
   // An atom that exists on the server (NONE otherwise); each name is asked for once.
   xcb_atom_t atom(const char* name) const;
-  // A property's raw bytes, or nothing when the window has none.
+  // A property's raw bytes, or nothing when the window has none of type `type` (or of any type,
+  // for XCB_ATOM_ANY).
   std::optional<std::string> property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type) const;
   std::vector<std::uint32_t> property_words(xcb_window_t window, xcb_atom_t name,
                                             xcb_atom_t type) const;
