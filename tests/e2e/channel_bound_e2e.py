@@ -67,13 +67,16 @@ START_UNREAD = """
 
 
 def retitle_own_call_window(pid, title):
-    """Gives this process's call window the title `title`: other tests on the same display show
-    call windows of the same title, and the source listing names windows by title alone."""
-    for window in process_windows(pid, CALL_TITLE):
-        subprocess.run(["xdotool", "set_window", "--name", title, str(window)], check=True,
-                       timeout=10)
-    cdp.wait_for(f"the call window titled {title!r}",
-                 lambda: process_windows(pid, title) != [], 10)
+    """Gives this process's call window the title `title`, and answers once it shows under it:
+    other tests on the same display show call windows of the same title, and the source listing
+    names windows by title alone. Each look titles again whatever window of the process still has
+    the call title, so a window that the toolkit makes anew meanwhile is titled too."""
+    def titled():
+        for window in process_windows(pid, CALL_TITLE):
+            subprocess.run(["xdotool", "set_window", "--name", title, str(window)],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10)
+        return any(x_map_state(w) == "IsViewable" for w in process_windows(pid, title))
+    cdp.wait_for(f"the call window on screen titled {title!r}", titled, 15)
 
 
 def resident_bytes(pid):
