@@ -10,6 +10,8 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 
+#include <sys/resource.h>
+
 #include <future>
 #include <memory>
 
@@ -38,6 +40,28 @@ FakeService& service(FakeScheme scheme) {
   return chosen;
 }
 
+// Context switches of the whole process so far (every thread, the fake service's included),
+// voluntary or not.
+double process_switches() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_nvcsw + usage.ru_nivcsw);
+}
+
+// Reports the switches per request as the "switches" counter.
+class SwitchCount {
+ public:
+  explicit SwitchCount(benchmark::State& state) : state_(state), start_(process_switches()) {}
+  ~SwitchCount() {
+    state_.counters["switches"] =
+        benchmark::Counter(process_switches() - start_, benchmark::Counter::kAvgIterations);
+  }
+
+ private:
+  benchmark::State& state_;
+  double start_;
+};
+
 // One shared_request as the page makes it: task start, allowlist, session copy, client, TLS,
 // request, answer read as JSON.
 void BM_SharedRequest(benchmark::State& state, FakeScheme scheme) {
@@ -46,6 +70,7 @@ void BM_SharedRequest(benchmark::State& state, FakeScheme scheme) {
   collaboration.lock()->current_session = collaboration::Session{fake.base_url(), "tok", {}};
   collaboration::ServiceRequestOptions options;
   options.client.extra_ca_pem = fake.ca_pem();
+  const SwitchCount switches(state);
   for (auto _ : state) {
     std::promise<bool> done;
     auto task = platform::spawn_task([&]() -> platform::Task<void> {
@@ -93,6 +118,7 @@ void BM_BareBeastRequest(benchmark::State& state, FakeScheme scheme) {
   asio::io_context context;
   asio::ssl::context tls = bare_tls(fake, scheme);
   const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), fake.port());
+  const SwitchCount switches(state);
   for (auto _ : state) {
     if (scheme == FakeScheme::https) {
       beast::ssl_stream<beast::tcp_stream> stream(context, tls);

@@ -38,14 +38,15 @@ using PartParser = http::response_parser<http::buffer_body>;
 // The largest part a streamed body is handed over in.
 constexpr std::size_t kPartSize = 64u << 10;
 
-http::request<http::string_body> make_request(const HttpRequest& request) {
+// Takes the body over: the request is not used again once it is on its way.
+http::request<http::string_body> make_request(HttpRequest& request) {
   http::request<http::string_body> message;
   message.method_string(request.method);
   message.target(request_target(request.url));
   message.version(11);
   message.set(http::field::host, request.url.host_and_port());
   for (const auto& [name, value] : request.headers) message.set(name, value);
-  if (request.body) message.body() = *request.body;
+  if (request.body) message.body() = std::move(*request.body);
   message.prepare_payload();
   return message;
 }

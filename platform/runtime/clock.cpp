@@ -344,7 +344,15 @@ Alarm::~Alarm() {
     state_->ring = nullptr;
     wait = std::move(state_->wait);
   }
-  if (wait) cancel_wait(*wait, /*from_cancellation=*/false);
+  if (!wait) return;
+  // A dropped alarm's handler would only learn that it was dropped: it goes here, so the
+  // cancelled wait hands nothing back and costs its executor no step.
+  WaitHandler unused;
+  {
+    std::lock_guard lock(wait->mutex);
+    unused.swap(wait->handler);
+  }
+  cancel_wait(*wait, /*from_cancellation=*/false);
 }
 
 bool Alarm::rang() const {

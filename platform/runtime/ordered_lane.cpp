@@ -1,15 +1,13 @@
 #include "platform/runtime/ordered_lane.h"
 
-#include <pthread.h>
-
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <utility>
 
 #include "platform/runtime/internal.h"
+#include "platform/runtime/owned.h"
 
 namespace platform {
 
@@ -34,7 +32,8 @@ struct OrderedLane::State : std::enable_shared_from_this<State> {
   std::optional<Step> lane_step;
   std::optional<detail::ActivityToken> lane_busy;
   std::condition_variable lane_wake;
-  std::thread thread;
+  // Started with the first lane step; joined when the lane ends (its steps are short).
+  OwnedThread thread;
 
   // With the lock held, nothing busy and something queued: begins the front step. A home step is
   // posted home (the lock is let go for that), a lane step given to the lane thread.
@@ -45,9 +44,7 @@ struct OrderedLane::State : std::enable_shared_from_this<State> {
     if (next.place == Place::Lane) {
       lane_step = std::move(next.step);
       lane_busy.emplace();
-      if (!thread.joinable()) {
-        thread = std::thread([self = shared_from_this()] { self->serve_lane(); });
-      }
+      if (!thread.valid() && !start_thread(lock)) return;
       lane_wake.notify_one();
       return;
     }
@@ -79,8 +76,29 @@ struct OrderedLane::State : std::enable_shared_from_this<State> {
     }
   }
 
+  // With the lock held. Without a thread the lane cannot run its steps: it ends as `end` would
+  // (later steps are refused), and the steps it held are let go outside the lock.
+  bool start_thread(std::unique_lock<std::mutex>& lock) {
+    auto started = OwnedThread::start(
+        thread_name, [self = shared_from_this()](std::stop_token) { self->serve_lane(); });
+    if (started) {
+      thread = std::move(*started);
+      return true;
+    }
+    ended = true;
+    busy = false;
+    std::deque<Queued> dropped;
+    dropped.swap(queue);
+    std::optional<Step> dropped_step = std::exchange(lane_step, std::nullopt);
+    lane_busy.reset();
+    lock.unlock();
+    dropped.clear();
+    dropped_step.reset();
+    lock.lock();
+    return false;
+  }
+
   void serve_lane() {
-    pthread_setname_np(pthread_self(), thread_name.substr(0, 15).c_str());
     std::unique_lock lock(mutex);
     for (;;) {
       lane_wake.wait(lock, [&] { return lane_step.has_value() || ended; });
@@ -122,7 +140,7 @@ bool OrderedLane::run(Place place, Step step) {
 void OrderedLane::end() {
   std::deque<State::Queued> dropped;
   std::optional<Step> dropped_lane_step;
-  std::thread thread;
+  OwnedThread thread;
   {
     std::lock_guard lock(state_->mutex);
     state_->ended = true;
@@ -135,12 +153,9 @@ void OrderedLane::end() {
   // The dropped steps let go of what they hold here, outside the lock.
   dropped.clear();
   dropped_lane_step.reset();
-  if (!thread.joinable()) return;
-  if (thread.get_id() == std::this_thread::get_id()) {
-    thread.detach();
-  } else {
-    thread.join();
-  }
+  // Joined, unless the lane is ended by its own step: that thread is let go and returns once it
+  // sees the end.
+  thread.end();
 }
 
 void OrderedLane::open() {

@@ -1,15 +1,13 @@
 #include "platform/runtime/peer_lane.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/runtime/owned.h"
 
 namespace platform {
 
@@ -23,7 +21,8 @@ struct PeerLane::State {
   std::condition_variable wake;
   std::deque<Call> waiting;
   bool ended = false;
-  bool serving = false;
+  // Started with the first call and let go when the lane ends: a call may hang in its peer.
+  OwnedThread thread;
 };
 
 namespace {
@@ -47,7 +46,6 @@ PeerLane::PeerLane(std::string name, std::size_t capacity)
     : state_(std::make_shared<State>(std::move(name), capacity)) {}
 
 void PeerLane::serve(const std::shared_ptr<PeerLane::State>& state) {
-  pthread_setname_np(pthread_self(), state->name.substr(0, 15).c_str());
   for (;;) {
     PeerLane::Call call;
     {
@@ -87,11 +85,13 @@ void PeerLane::queue(Call call, WhenFull when_full) {
       }
       waiting.push_back(std::move(call));
     }
-    if (!state_->ended && !state_->serving) {
-      try {
-        std::thread([state = state_] { serve(state); }).detach();
-        state_->serving = true;
-      } catch (const std::system_error&) {
+    if (!state_->ended && !state_->thread.valid()) {
+      auto started =
+          OwnedThread::start(state_->name, [state = state_](std::stop_token) { serve(state); },
+                             {.at_end = OwnedThread::AtEnd::LetGo});
+      if (started) {
+        state_->thread = std::move(*started);
+      } else {
         // No thread, no lane: what waits would never be made.
         state_->ended = true;
         take_all(waiting, gone);
@@ -105,12 +105,16 @@ void PeerLane::queue(Call call, WhenFull when_full) {
 void PeerLane::end() {
   if (!state_) return;
   Gone gone;
+  OwnedThread thread;
   {
     std::lock_guard lock(state_->mutex);
     state_->ended = true;
     take_all(state_->waiting, gone);
+    thread = std::move(state_->thread);
   }
   state_->wake.notify_all();
+  // Let go, never joined: the thread ends by itself once a call stuck in its peer returns.
+  thread.end();
   drop_all(gone);
 }
 

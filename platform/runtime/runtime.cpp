@@ -265,8 +265,12 @@ thread_local Worker* current_worker = nullptr;
 
 namespace detail {
 struct TaskState {
+  // The strand runs a function at once when it is handed one on the task's own worker, as a
+  // strand over an io_context does: a socket's completion, taken from the kernel on that worker,
+  // then resumes the task in the same step instead of queueing it behind a look at the sockets.
+  // Wake-ups from elsewhere are posted (`complete`, `post`), never run inside the caller.
   explicit TaskState(Worker& home)
-      : worker(home), strand(CountedExecutor(home.context.get_executor())) {
+      : worker(home), strand(CountedExecutor(home.context.get_executor(), /*may_block=*/true)) {
     worker.tasks.fetch_add(1);
   }
   ~TaskState() { worker.tasks.fetch_sub(1); }
@@ -420,23 +424,44 @@ bool TaskHandle::finished() const {
   return state_->ended;
 }
 
+namespace {
+
+void mark_ended(detail::TaskState& state) {
+  {
+    std::lock_guard lock(state.mutex);
+    state.ended = true;
+  }
+  state.ended_cv.notify_all();
+  {
+    std::lock_guard lock(state.ended_waiters->mutex);
+    state.ended_waiters->stored = true;
+  }
+  state.ended_waiters->wake_all();
+}
+
+// The task's body, then the mark of its end, in the task's own last step: whoever waits for the
+// end hears of it as soon as the body's frames (and what they hold) are gone, rather than one
+// more trip through the worker's queue later, where co_spawn hands its completion on.
+Task<void> run_to_end(Task<void> work, std::shared_ptr<detail::TaskState> state) {
+  try {
+    // The awaited body's frame goes as the wait returns (or throws), before the mark.
+    co_await std::move(work);
+  } catch (...) {
+    // Bodies report their failures as values; an escape (an abort among them) ends the task.
+  }
+  mark_ended(*state);
+}
+
+}  // namespace
+
 TaskHandle detail::start_task(Task<void> work) {
   TaskHandle handle;
   handle.state_ = std::make_shared<detail::TaskState>(runtime().least_loaded());
   auto state = handle.state_;
-  asio::co_spawn(state->strand, std::move(work),
-                 asio::bind_cancellation_slot(state->cancel.slot(), [state](std::exception_ptr) {
-                   {
-                     std::lock_guard lock(state->mutex);
-                     state->ended = true;
-                   }
-                   state->ended_cv.notify_all();
-                   {
-                     std::lock_guard lock(state->ended_waiters->mutex);
-                     state->ended_waiters->stored = true;
-                   }
-                   state->ended_waiters->wake_all();
-                 }));
+  // The completion only carries the cancellation slot through which an abort reaches the task.
+  asio::co_spawn(
+      state->strand, run_to_end(std::move(work), state),
+      asio::bind_cancellation_slot(state->cancel.slot(), [state](std::exception_ptr) {}));
   return handle;
 }
 

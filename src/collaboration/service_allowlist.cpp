@@ -179,8 +179,18 @@ bool row_matches(const SegmentRow& row, const std::vector<std::string_view>& seg
   // The organization segment is the one after "organizations" at the start of the path.
   const std::string_view organization =
       segments.size() > 1 && segments[0] == "organizations" ? segments[1] : std::string_view();
+  // Plain words first: a comparison rules most rows out before any placeholder is parsed (an id
+  // in the path would otherwise be parsed again for every row that starts like the path).
+  const auto plain = [](const SegmentPattern& pattern) {
+    return pattern.kind == Placeholder::literal && pattern.query_value == Placeholder::literal;
+  };
   for (std::size_t i = 0; i < segments.size(); ++i) {
-    if (!segment_matches(row.segments[i], segments[i], organization)) return false;
+    if (plain(row.segments[i]) && segments[i] != row.segments[i].literal) return false;
+  }
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    if (!plain(row.segments[i]) && !segment_matches(row.segments[i], segments[i], organization)) {
+      return false;
+    }
   }
   return true;
 }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "tests/fixtures/wait.h"
+#include "tests/runtime/thread_names.h"
 
 namespace platform {
 namespace {
@@ -154,6 +156,25 @@ TEST(OrderedLane, TheEndWaitsForTheRunningStepAndDropsTheRest) {
   ASSERT_TRUE(lane.run(Place::Lane, [&] { ++ran; }));
   ASSERT_TRUE(lane.run(Place::Home, [&] { ++ran; }));
   ASSERT_TRUE(home.pump_until([&] { return ran == 3; }));
+}
+
+TEST(OrderedLane, ItsThreadCarriesItsNameAndEndsWithTheLane) {
+  Home home;
+  OrderedLane lane("named-ordered", home.poster());
+  std::promise<void> ran;
+  bool named = false;
+  ASSERT_TRUE(lane.run(Place::Lane, [&] {
+    named = platform::testing::has_thread_named("named-ordered");
+    ran.set_value();
+  }));
+  ASSERT_EQ(ran.get_future().wait_for(teamloft::testing::kWaitBound), std::future_status::ready)
+      << "the lane step";
+  EXPECT_TRUE(named);
+  lane.end();
+  // Ended, not let go: the thread leaves the process's list as soon as it has exited.
+  EXPECT_TRUE(teamloft::testing::wait_until(
+      [] { return !platform::testing::has_thread_named("named-ordered"); },
+      "the lane's thread to end"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/runtime/runtime.h"
 #include "tests/fixtures/run_task.h"
 #include "tests/fixtures/wait.h"
+#include "tests/runtime/thread_names.h"
 
 namespace {
 
@@ -139,6 +140,24 @@ TEST(PeerLane, EndingDropsWhatWaitsWithoutWaitingForTheHeldCall) {
   // The lane is gone while its call is still held: nothing joined it.
   EXPECT_EQ(log->lines(), (std::vector<std::string>{"dropped a1 ended", "dropped b1 ended"}));
   release.set_value();
+}
+
+TEST(PeerLane, ItsThreadCarriesItsNameAndEndsByItselfOnceAHeldCallReturns) {
+  std::promise<void> release;
+  std::promise<void> begun;
+  {
+    PeerLane lane("named-peer-lane", 4);
+    lane.post(holding(release.get_future().share(), begun));
+    begun.get_future().wait();
+    // The system keeps 15 bytes of a name.
+    EXPECT_TRUE(platform::testing::has_thread_named("named-peer-lane"));
+  }
+  // Let go, not joined: the thread outlives its lane while its call is held, then ends.
+  EXPECT_TRUE(platform::testing::has_thread_named("named-peer-lane"));
+  release.set_value();
+  EXPECT_TRUE(teamloft::testing::wait_until(
+      [] { return !platform::testing::has_thread_named("named-peer-lane"); },
+      "the lane's thread to end"));
 }
 
 }  // namespace

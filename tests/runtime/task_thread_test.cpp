@@ -106,5 +106,63 @@ TEST(TaskThread, AnAbortedTaskEndsOnItsOwnWorker) {
   EXPECT_EQ(ended.get_future().get(), first.get());
 }
 
+TEST(TaskThread, ACompletionTakenOnTheTasksWorkerResumesItInTheSameStep) {
+  // A socket's or a timer's completion is taken from the kernel by the task's worker, outside the
+  // task, and handed to the task's executor. There it runs at once, as it would on a strand over
+  // an io_context, rather than queued for one more turn of the worker (with another look at the
+  // sockets first). A wake-up posted to the task still never runs inside the call that posts it.
+  std::promise<asio::any_io_executor> started;
+  Notifier finish;
+  auto task = spawn_task([&]() -> Task<void> {
+    started.set_value(co_await asio::this_coro::executor);
+    co_await finish.notified();
+  });
+  auto executor_of_task = started.get_future();
+  ASSERT_EQ(executor_of_task.wait_for(kJoinBound), std::future_status::ready) << "the task's start";
+  const asio::any_io_executor executor = executor_of_task.get();
+  auto& worker = static_cast<asio::io_context&>(asio::query(executor, asio::execution::context));
+
+  struct Seen {
+    bool handed_ran_at_once = false;
+    bool posted_ran_at_once = true;
+  };
+  std::promise<Seen> seen;
+  asio::post(worker, [executor, &seen] {
+    // Shared with the functions, which may run after this step.
+    auto handed = std::make_shared<bool>(false);
+    executor.execute([handed] { *handed = true; });
+    auto posted = std::make_shared<bool>(false);
+    asio::post(executor, [posted] { *posted = true; });
+    seen.set_value({*handed, *posted});
+  });
+  auto outcome = seen.get_future();
+  ASSERT_EQ(outcome.wait_for(kJoinBound), std::future_status::ready) << "the worker's step";
+  const Seen result = outcome.get();
+  EXPECT_TRUE(result.handed_ran_at_once);
+  EXPECT_FALSE(result.posted_ran_at_once);
+  finish.notify_one();
+  ASSERT_TRUE(join_task_blocking(task, kJoinBound)) << "the task's end";
+}
+
+TEST(TaskThread, ATaskCountsAsEndedOnlyOnceWhatItsBodyHeldIsGone) {
+  // Whoever waits for a task's end may release what the task used: by then the body's frames,
+  // and what they hold, must be gone, whether the body returned or was aborted.
+  for (const bool aborted : {false, true}) {
+    SCOPED_TRACE(aborted ? "aborted" : "returned");
+    auto held = std::make_shared<int>(1);
+    std::weak_ptr<int> watch = held;
+    std::promise<void> started;
+    auto task = spawn_task([held = std::move(held), &started, aborted]() -> Task<void> {
+      started.set_value();
+      if (aborted) co_await Notifier().notified();
+    });
+    ASSERT_EQ(started.get_future().wait_for(kJoinBound), std::future_status::ready)
+        << "the task's start";
+    if (aborted) abort_task(task);
+    ASSERT_TRUE(join_task_blocking(task, kJoinBound)) << "the task's end";
+    EXPECT_TRUE(watch.expired());
+  }
+}
+
 }  // namespace
 }  // namespace platform
