@@ -7,14 +7,20 @@
 // bytes, held until 100 ms after the previous paced answer, as a share's frames reach the page
 // over its byte channel at ten a second. The bytes are made once and shared by every answer, so
 // what the program spends is the engine's own cost for the bytes.
+// "/socket-port" answers the loopback port of a WebSocket server that, on a connection to
+// "/<n>", sends n bytes as one binary message every 100 ms: the same delivery without requests.
 //
 //     bare_webengine <dist folder>
 #include <QApplication>
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHostAddress>
 #include <QMimeDatabase>
 #include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 #include <QWebChannel>
@@ -29,6 +35,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 
 namespace {
 
@@ -48,6 +55,62 @@ void reply(QWebEngineUrlRequestJob* job, const QByteArray& type, QByteArray byte
 
 constexpr auto kFrameSpacing = std::chrono::milliseconds(100);
 
+// A WebSocket server reduced to what the floor needs: the opening handshake, then one binary
+// message of the asked size every 100 ms, until the page goes.
+class FrameSocketServer final : public QObject {
+ public:
+  FrameSocketServer() {
+    server_.listen(QHostAddress::LocalHost, 0);
+    connect(&server_, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* socket = server_.nextPendingConnection()) serve(socket);
+    });
+  }
+  quint16 port() const { return server_.serverPort(); }
+
+ private:
+  // One unmasked binary frame; its length in the fewest bytes, as the engine insists.
+  static QByteArray message_of(qsizetype size) {
+    QByteArray header(1, '\x82');
+    const int length_bytes = size < 126 ? 0 : size < 65536 ? 2 : 8;
+    header.append(static_cast<char>(length_bytes == 0 ? size : length_bytes == 2 ? 126 : 127));
+    for (int at = length_bytes - 1; at >= 0; --at) {
+      header.append(static_cast<char>((size >> (8 * at)) & 0xff));
+    }
+    return header + QByteArray(size, 'f');
+  }
+
+  void serve(QTcpSocket* socket) {
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+      if (socket->property("open").toBool()) return (void)socket->readAll();
+      QByteArray request = socket->property("request").toByteArray() + socket->readAll();
+      socket->setProperty("request", request);
+      if (!request.contains("\r\n\r\n")) return;
+      QByteArray key;
+      for (const QByteArray& line : request.split('\n')) {
+        if (line.toLower().startsWith("sec-websocket-key:")) key = line.mid(18).trimmed();
+      }
+      const QByteArray accept =
+          QCryptographicHash::hash(key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11",
+                                   QCryptographicHash::Sha1)
+              .toBase64();
+      socket->write(
+          "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n"
+          "Connection: Upgrade\r\nSec-WebSocket-Accept: " +
+          accept + "\r\n\r\n");
+      socket->setProperty("open", true);
+      const qsizetype size = request.split(' ').value(1).mid(1).toLongLong();
+      const QByteArray message = message_of(size);
+      auto* timer = new QTimer(socket);
+      connect(timer, &QTimer::timeout, socket, [socket, message] { socket->write(message); });
+      timer->start(kFrameSpacing);
+      socket->write(message);
+    });
+  }
+
+  QTcpServer server_;
+};
+
 class DistHandler final : public QWebEngineUrlSchemeHandler {
  public:
   explicit DistHandler(QString root) : root_(std::move(root)) { paced_clock_.start(); }
@@ -59,6 +122,10 @@ class DistHandler final : public QWebEngineUrlSchemeHandler {
       return reply(job, "application/octet-stream", QByteArray(size, 'x'));
     }
     if (path.startsWith("/paced/")) return paced(job, path.mid(7).toLongLong());
+    if (path == "/socket-port") {
+      if (!sockets_) sockets_ = std::make_unique<FrameSocketServer>();
+      return reply(job, "text/plain", QByteArray::number(sockets_->port()));
+    }
     if (path.isEmpty() || path == "/") path = "/index.html";
     QFile file(root_ + path);
     if (!file.open(QIODevice::ReadOnly)) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
@@ -81,6 +148,7 @@ class DistHandler final : public QWebEngineUrlSchemeHandler {
   }
 
   QString root_;
+  std::unique_ptr<FrameSocketServer> sockets_;  // made when the page first asks for it
   QMimeDatabase mime_;
   QElapsedTimer paced_clock_;
   qint64 last_paced_ms_ = -1000;

@@ -30,7 +30,9 @@ The floor of delivery: right after the client in each round, a bare Qt WebEngine
 client's size in that round over the same kind of channel, an XMLHttpRequest for an arraybuffer
 answered by a custom scheme handler, ten a second, one request open at a time. Its whole process
 tree per frame is the engine's own cost for the bytes; the client's delivery (its tree less the
-capture thread) is set beside it.
+capture thread) is set beside it. A second floor takes the same frames over a WebSocket from the
+bare program (one binary message each, ten a second): what the engine spends for the bytes
+without a request per frame.
 Needs the test services (scripts/with-test-services.sh) and ffmpeg (scripts/bench.sh installs it).
 """
 
@@ -208,12 +210,29 @@ FLOOR_LOOP = """
 """
 
 
-def measure_floor(bare, dist, seconds, frame_bytes):
+# Takes frames of SIZE bytes as the bare program's WebSocket sends them, ten a second.
+SOCKET_FLOOR_LOOP = """
+(() => {
+  window.frameCount = 0;
+  const port = new XMLHttpRequest();
+  port.open("GET", "app://localhost/socket-port", false);
+  port.send();
+  const socket = new WebSocket(`ws://127.0.0.1:${port.responseText}/SIZE`);
+  socket.binaryType = "arraybuffer";
+  socket.onmessage = (event) => {
+    if (event.data.byteLength === SIZE) window.frameCount += 1;
+  };
+  return true;
+})()
+"""
+
+
+def measure_floor(bare, dist, seconds, frame_bytes, loop=FLOOR_LOOP):
     """The bare program's tree per frame, taking frames of `frame_bytes` bytes."""
     session = cdp.ShellSession([bare, dist], bridge=False)
     try:
         pid = session.process.pid
-        session.evaluate(FLOOR_LOOP.replace("SIZE", str(int(frame_bytes))), 10)
+        session.evaluate(loop.replace("SIZE", str(int(frame_bytes))), 10)
         time.sleep(WARM_UP_S)
         frames0, tree0, faults0 = session.evaluate("frameCount"), tree_ms(pid), minor_faults(pid)
         time.sleep(seconds)
@@ -297,15 +316,19 @@ def measure_scene(program, floor, seconds, rounds, x_pid, folder):
                 runs[name] = RUNS[name](program, seconds, x_pid, folder)
                 if name == "client":
                     floor_run = measure_floor(*floor, seconds, runs[name]["bytes"])
+                    socket_run = measure_floor(*floor, seconds, runs[name]["bytes"],
+                                               SOCKET_FLOOR_LOOP)
         for run in runs.values():
             run["x"] = max(0.0, run["x_ms"] - baseline * seconds) / run["frames"]
             run["total"] = run["tree"] + run["x"]
         runs["baseline"] = baseline
         runs["floor"] = floor_run
+        runs["socket floor"] = socket_run
         print(f"  round {index + 1} ({', '.join(order)}): baseline {baseline:.1f} ms/s; " +
               "; ".join(f"{name} {run['total']:.1f} ms/frame at {run['fps']:.2f} fps"
                         for name, run in runs.items() if name in RUNS) +
-              f"; delivery floor {floor_run['tree']:.1f} ms/frame at {floor_run['fps']:.2f} fps",
+              f"; delivery floor {floor_run['tree']:.1f} ms/frame at {floor_run['fps']:.2f} fps"
+              f", over a WebSocket {socket_run['tree']:.1f} ms/frame at {socket_run['fps']:.2f} fps",
               flush=True)
         measured.append(runs)
     return measured
@@ -343,6 +366,11 @@ def report(title, measured, seconds):
           f"{spread([f['main'] for f in floors])}, web engine {spread([f['web'] for f in floors])}"
           f"); client / floor {spread([d / f['tree'] for d, f in zip(delivery, floors)])}x; "
           f"floor's minor page faults {spread([f['faults'] for f in floors], 0)} a frame")
+    sockets = [r["socket floor"] for r in measured]
+    print(f"floor over a WebSocket (no request a frame): {spread([f['tree'] for f in sockets])} "
+          f"ms/frame (main process {spread([f['main'] for f in sockets])}, web engine "
+          f"{spread([f['web'] for f in sockets])}); client / that floor "
+          f"{spread([d / f['tree'] for d, f in zip(delivery, sockets)])}x")
     print(f"X server baseline for the scene: {spread([r['baseline'] for r in measured], 1)} ms/s; "
           f"client JPEG {statistics.median(r['client']['bytes'] for r in measured) / 1024:.0f} "
           f"KiB a frame; frames a run: client "
