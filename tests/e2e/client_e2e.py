@@ -80,8 +80,10 @@ class Folders:
         env = dict(os.environ)
         env.pop("QTWEBENGINE_REMOTE_DEBUGGING", None)
         env.update(self.env)
+        # As long as a first start may take to show its page: on a loaded machine, under the
+        # sanitizers, even a start that only hands over takes tens of seconds.
         return subprocess.run([self.program, *args], env=env, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL, timeout=30).returncode
+                              stderr=subprocess.DEVNULL, timeout=90).returncode
 
     def close(self):
         for session in self.sessions:

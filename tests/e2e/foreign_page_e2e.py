@@ -49,13 +49,19 @@ class HeldService:
                 service.arrived.set()
                 service.release.wait(60)
                 body = b"{}"
-                self.send_response(200)
-                self.send_header("Content-Type", "application/json")
-                self.send_header("Content-Length", str(len(body)))
-                self.end_headers()
-                self.wfile.write(body)
-                self.wfile.flush()
-                service.answered.set()
+                try:
+                    self.send_response(200)
+                    self.send_header("Content-Type", "application/json")
+                    self.send_header("Content-Length", str(len(body)))
+                    self.end_headers()
+                    self.wfile.write(body)
+                    self.wfile.flush()
+                except (BrokenPipeError, ConnectionResetError):
+                    # The client gave the request up at its own deadline (a slow machine can take
+                    # that long to reach the release): its reply to the page is owed all the same.
+                    pass
+                finally:
+                    service.answered.set()
 
             def log_message(self, *_):
                 pass
@@ -328,7 +334,7 @@ def expect_nothing_reaches_the_other_page_with(folders, session, elsewhere, serv
            "links heard in the meeting window")
     service.release.set()
     if not service.answered.wait(15):
-        raise AssertionError("the service never answered the held request")
+        raise AssertionError("the held request was neither answered nor given up")
     sign_in_after_the_held_one(meeting, service)
     # A world without the transport can be told nothing; one with it has been told all by now.
     for world in with_transport:
