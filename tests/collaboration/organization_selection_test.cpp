@@ -94,8 +94,8 @@ class OrganizationSelection : public ::testing::Test {
   std::future<std::string> select_in_background(const std::string& org) {
     auto answer = std::make_shared<std::promise<std::string>>();
     auto future = answer->get_future();
-    background_.push_back(platform::spawn_task(
-        [this, org, services = services(), answer]() -> platform::Task<void> {
+    background_.push_back(
+        platform::spawn_task([this, org, services = services(), answer]() -> platform::Task<void> {
           auto result = co_await select_organization(*shell_.app, org, state_, services);
           answer->set_value(result ? "value " + result->dump() : "error " + result.error_text());
         }));
@@ -384,7 +384,8 @@ TEST_F(OrganizationSelection, OverlappingSelectionsKeepTheRememberedOrganization
   ASSERT_TRUE(teamloft::testing::wait_until([&] { return workspace_checks() == 2; },
                                             "both selections' workspace checks"));
   // One save at a time: the second selection waits for its turn, not in the keyring.
-  std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(teamloft::testing::wait_until([&] { return state_.steps.places_waiting() == 1; },
+                                            "the second selection's place in the line"));
   EXPECT_EQ(store_.held_calls(), 1);
   EXPECT_EQ(store_.write_count(), 0);
   store_.hold(false);
