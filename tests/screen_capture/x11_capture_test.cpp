@@ -17,6 +17,7 @@
 #include "platform/capture/linux/x11_frame_sources.h"
 #include "platform/capture/linux/x11_pointer.h"
 #include "platform/image/jpeg_frame.h"
+#include "tests/fixtures/wait.h"
 #include "tests/screen_capture/capture_fixture.h"
 
 namespace teamloft::testing {
@@ -26,6 +27,8 @@ constexpr std::uint32_t kRed = 0xFF0000;
 constexpr std::uint32_t kGreen = 0x00FF00;
 constexpr std::uint32_t kBlue = 0x0000FF;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
+// The first RandR monitor (LEFT), as scripts/with-test-services.sh sets it.
+constexpr xcb_rectangle_t kFirstMonitor{0, 0, 1920, 1080};
 
 // A connection of the test's own that puts plain coloured windows on the screen.
 class Desktop {
@@ -107,6 +110,32 @@ class Desktop {
     ADD_FAILURE() << "window " << window << " never became viewable";
   }
   void sync() { std::free(xcb_get_input_focus_reply(link_, xcb_get_input_focus(link_), nullptr)); }
+
+  // How many windows other than `except` show within `area`: viewable top-level windows that
+  // draw (input-only ones draw nothing), the window manager's frames among them.
+  std::size_t others_shown(const xcb_rectangle_t& area, xcb_window_t except) {
+    auto* tree = xcb_query_tree_reply(link_, xcb_query_tree(link_, screen_->root), nullptr);
+    if (!tree) return 0;
+    std::size_t shown = 0;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+      if (children[i] == except) continue;
+      auto* attributes = xcb_get_window_attributes_reply(
+          link_, xcb_get_window_attributes(link_, children[i]), nullptr);
+      auto* geometry = xcb_get_geometry_reply(link_, xcb_get_geometry(link_, children[i]), nullptr);
+      if (attributes && geometry && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+          attributes->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT &&
+          geometry->x < area.x + area.width && geometry->y < area.y + area.height &&
+          geometry->x + geometry->width + 2 * geometry->border_width > area.x &&
+          geometry->y + geometry->height + 2 * geometry->border_width > area.y) {
+        ++shown;
+      }
+      std::free(attributes);
+      std::free(geometry);
+    }
+    std::free(tree);
+    return shown;
+  }
 
   // The root's own background: a colour, or the server's default.
   void set_root_colour(std::optional<std::uint32_t> colour) {
@@ -228,13 +257,33 @@ class X11Capture : public CaptureShellFixture {
   }
 
   bool ack() { return static_cast<bool>(screen_capture_ack(window(), kSession, true, captures())); }
+  // Acknowledges the last frame once, as a page does: a frame acknowledged again while the next
+  // is on its way would let a third one follow before the page has seen the second.
+  void ack_new_frame(const std::vector<std::string>& seen) {
+    if (seen.size() == acknowledged_ || seen.empty() || seen.back().empty()) return;
+    acknowledged_ = seen.size();
+    ack();
+  }
 
   // Acknowledges every frame until `count` have arrived; false when they did not.
   bool frames_until(std::size_t count) {
     return shell.backend->run_until([&] {
       const auto seen = messages();
-      if (!seen.empty() && !seen.back().empty()) ack();
+      ack_new_frame(seen);
       return seen.size() >= count;
+    });
+  }
+
+  // Acknowledges every frame until one holds `shows`; false when none did within the deadline.
+  bool frame_showing(const std::function<bool(const std::string&)>& shows) {
+    std::size_t looked_at = messages().size();
+    return shell.backend->run_until([&] {
+      const auto seen = messages();
+      ack_new_frame(seen);
+      for (; looked_at < seen.size(); ++looked_at) {
+        if (shows(seen[looked_at])) return true;
+      }
+      return false;
     });
   }
 
@@ -242,8 +291,7 @@ class X11Capture : public CaptureShellFixture {
   void keep_acknowledging(std::chrono::milliseconds span) {
     (void)shell.backend->run_until(
         [&] {
-          const auto seen = messages();
-          if (!seen.empty() && !seen.back().empty()) ack();
+          ack_new_frame(messages());
           return false;
         },
         span);
@@ -270,6 +318,8 @@ class X11Capture : public CaptureShellFixture {
     return desktop;
   }
   Desktop& desktop = shared_desktop();
+  // How many messages there were when the last frame was acknowledged.
+  std::size_t acknowledged_ = 0;
 };
 
 TEST_F(X11Capture, ListsTheMonitorsAndTheCapturableWindows) {
@@ -522,6 +572,10 @@ TEST_F(X11Capture, ThePointerIsDrawnWhereItIs) {
 TEST_F(X11Capture, AStillScreenRepeatsItsImageUntilSomethingChanges) {
   const auto sheet = desktop.open("Sheet", 400, 300, 600, 400, kWhite, true, true);
   desktop.move_pointer(10, 10);
+  // The window manager lets go of an earlier test's windows in its own time, and the screen is
+  // still only once it has: nothing but the sheet may show on the first monitor.
+  ASSERT_TRUE(wait_until([&] { return desktop.others_shown(kFirstMonitor, sheet) == 0; },
+                         "the earlier windows off the first monitor"));
   auto listed = list();
   ASSERT_TRUE(listed);
   ASSERT_TRUE(first_frame(id_of(*listed, "Screen 1")));
@@ -532,16 +586,18 @@ TEST_F(X11Capture, AStillScreenRepeatsItsImageUntilSomethingChanges) {
   ASSERT_TRUE(first && repeated);
   EXPECT_TRUE(first->rgb == repeated->rgb) << "the still screen's picture changed";
 
+  // A frame taken as the change came may still show the screen before it: the change shows in
+  // one of the frames that follow.
   const auto note = desktop.open("Note", 450, 350, 100, 100, kBlue, true, true);
-  ASSERT_TRUE(frames_until(messages().size() + 2));
-  auto drawn = platform::decode_jpeg(messages().back());
-  ASSERT_TRUE(drawn);
-  EXPECT_TRUE(near(rgb_at(*drawn, 500, 400), {0, 0, 255}));
+  EXPECT_TRUE(frame_showing([](const std::string& frame) {
+    auto drawn = platform::decode_jpeg(frame);
+    return drawn && near(rgb_at(*drawn, 500, 400), {0, 0, 255});
+  })) << "no frame showed the note";
 
   const std::string before = messages().back();
   desktop.move_pointer(700, 500);
-  ASSERT_TRUE(frames_until(messages().size() + 2));
-  EXPECT_NE(messages().back(), before);
+  EXPECT_TRUE(frame_showing([&](const std::string& frame) { return frame != before; }))
+      << "no new image after the pointer moved";
   for (auto window : {sheet, note}) desktop.close(window);
 }
 
