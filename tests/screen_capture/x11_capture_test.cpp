@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include "platform/capture/capture_exclusions.h"
@@ -99,15 +100,8 @@ class Desktop {
   }
   // A window manager maps a managed window in its own time, after framing it.
   void wait_viewable(xcb_window_t window) {
-    for (int i = 0; i < 500; ++i) {
-      auto* reply =
-          xcb_get_window_attributes_reply(link_, xcb_get_window_attributes(link_, window), nullptr);
-      const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
-      std::free(reply);
-      if (viewable) return;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ADD_FAILURE() << "window " << window << " never became viewable";
+    (void)wait_until([&] { return viewable(window); },
+                     "window " + std::to_string(window) + " viewable");
   }
   void sync() { std::free(xcb_get_input_focus_reply(link_, xcb_get_input_focus(link_), nullptr)); }
 
@@ -299,11 +293,9 @@ class X11Capture : public CaptureShellFixture {
 
   // Serves the main thread until `done` holds, looking at it at least every 10 ms, since an X
   // server's state changes without waking the main thread.
-  bool wait_for(const std::function<bool()>& done) {
-    for (int i = 0; i < 1000; ++i) {
-      if (shell.backend->run_until(done, std::chrono::milliseconds(10))) return true;
-    }
-    return false;
+  bool serve_until(const std::function<bool()>& done, std::string_view what) {
+    return wait_until([&] { return shell.backend->run_until(done, std::chrono::milliseconds(10)); },
+                      what);
   }
 
   static std::size_t ends(const std::vector<std::string>& seen) {
@@ -492,7 +484,7 @@ TEST_F(X11Capture, AWindowOutOfSightKeepsItsShare) {
   };
   for (const auto& [hide, show] : hidings) {
     hide();
-    ASSERT_TRUE(wait_for([&] { return !desktop.viewable(editor); }));
+    ASSERT_TRUE(serve_until([&] { return !desktop.viewable(editor); }, "the editor out of sight"));
     const std::size_t before = messages().size();
     // The frame in flight is acknowledged: the capture would take the next one at once.
     keep_acknowledging(std::chrono::milliseconds(400));
