@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -217,6 +220,31 @@ std::array<int, 3> rgb_at(const platform::DecodedJpeg& image, std::uint32_t x, s
           static_cast<std::uint8_t>(image.rgb[at + 2])};
 }
 
+// What the X11 capture names its thread (one runs per capture).
+constexpr char kCaptureThread[] = "frame-capture";
+// The most times a capture thread blocks in one round of its frame loop: its wait for the next
+// round, and the X server's replies about the window and the pointer.
+constexpr std::uint64_t kBlocksARound = 4;
+
+// How many times this process's capture threads have blocked so far (their voluntary context
+// switches): each round of a capture's frame loop blocks at least once, in its wait for the next.
+std::uint64_t capture_thread_blocks() {
+  std::uint64_t blocks = 0;
+  std::error_code failure;
+  for (std::filesystem::directory_iterator task("/proc/self/task", failure), end;
+       !failure && task != end; task.increment(failure)) {
+    std::ifstream comm(task->path() / "comm");
+    std::string name;
+    if (!std::getline(comm, name) || name != kCaptureThread) continue;
+    std::ifstream status(task->path() / "status");
+    constexpr std::string_view kField = "voluntary_ctxt_switches:";
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with(kField)) blocks += std::stoull(line.substr(kField.size()));
+    }
+  }
+  return blocks;
+}
+
 bool near(std::array<int, 3> seen, std::array<int, 3> wanted) {
   for (int i = 0; i < 3; ++i) {
     if (std::abs(seen[i] - wanted[i]) > 24) return false;
@@ -281,14 +309,16 @@ class X11Capture : public CaptureShellFixture {
     });
   }
 
-  // Serves the main thread for a while, acknowledging every frame.
-  void keep_acknowledging(std::chrono::milliseconds span) {
-    (void)shell.backend->run_until(
+  // Serves the main thread, acknowledging every frame, until the capture has gone round its
+  // frame loop at least `rounds` times from now, offering a frame to the program each round.
+  bool capture_went_round(std::uint64_t rounds, std::string_view what) {
+    const std::uint64_t start = capture_thread_blocks();
+    return serve_until(
         [&] {
           ack_new_frame(messages());
-          return false;
+          return capture_thread_blocks() - start >= rounds * kBlocksARound;
         },
-        span);
+        what);
   }
 
   // Serves the main thread until `done` holds, looking at it at least every 10 ms, since an X
@@ -486,8 +516,9 @@ TEST_F(X11Capture, AWindowOutOfSightKeepsItsShare) {
     hide();
     ASSERT_TRUE(serve_until([&] { return !desktop.viewable(editor); }, "the editor out of sight"));
     const std::size_t before = messages().size();
-    // The frame in flight is acknowledged: the capture would take the next one at once.
-    keep_acknowledging(std::chrono::milliseconds(400));
+    // The frame in flight is acknowledged: the capture would take the next one at once. It
+    // looks at the window every 100 ms while it is out of sight.
+    ASSERT_TRUE(capture_went_round(3, "the capture's looks at the window out of sight"));
     EXPECT_EQ(messages().size(), before) << "a frame of a window out of sight";
     show();
     ASSERT_TRUE(frames_until(before + 2)) << "no frame after the window showed again";
