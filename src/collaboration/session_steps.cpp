@@ -73,6 +73,11 @@ SessionSteps::Place SessionSteps::line_up() {
   return Place(line_, std::move(waiter));
 }
 
+std::size_t SessionSteps::places_waiting() const {
+  std::lock_guard lock(line_->mutex);
+  return line_->waiting.size();
+}
+
 platform::Task<SessionSteps::Turn> SessionSteps::take_turn(Place place) {
   (void)co_await place.waiter_->given.receive();
   {

@@ -5,6 +5,7 @@
 // apart from each other by the line alone. Turns come in the order places were taken.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -59,6 +60,10 @@ class SessionSteps {
   static platform::Task<Turn> take_turn(Place place);
   // A place taken when the step first runs, and its turn.
   platform::Task<Turn> next_turn() { return take_turn(line_up()); }
+
+  // Places in line behind the turn now held, waiting for theirs: how a caller that cannot see
+  // into a step (a test) learns that the step has come to its wait.
+  std::size_t places_waiting() const;
 
  private:
   std::shared_ptr<Line> line_;

@@ -94,8 +94,8 @@ class EventStream : public ::testing::Test {
   }
 
   platform::headless::HeadlessBackend& backend() { return *shell_.backend; }
-  bool serve_until(const std::function<bool()>& done) {
-    return teamloft::testing::serve_until(backend(), done);
+  bool serve_until(const std::function<bool()>& done, std::string_view what) {
+    return teamloft::testing::serve_until(backend(), done, what);
   }
 
   void start(std::string org = std::string(kOrg)) {
@@ -121,12 +121,13 @@ class EventStream : public ::testing::Test {
   }
   // Serves the window until `count` events have arrived.
   std::vector<Json> events_when(std::size_t count) {
-    EXPECT_TRUE(serve_until([&] { return events().size() >= count; }))
+    EXPECT_TRUE(serve_until([&] { return events().size() >= count; }, "the window's events"))
         << "only " << events().size() << " of " << count << " events arrived";
     return events();
   }
   bool attempts_reach(std::size_t count) {
-    return serve_until([&] { return server_.attempts().size() >= count; });
+    return serve_until([&] { return server_.attempts().size() >= count; },
+                       "the endpoint's connection attempts");
   }
   // The gaps between the endpoint's attempts, by the runtime's clock.
   std::vector<platform::Clock::duration> gaps() {
@@ -220,7 +221,7 @@ TEST_F(EventStream, MessagesReachTheWindowsTaggedAndInOrder) {
   EXPECT_EQ(seen.size(), 104u);
   // The skipped messages left the connection open; the ping was answered with its payload.
   EXPECT_EQ(server_.attempts().size(), 1u);
-  EXPECT_TRUE(serve_until([&] { return !server_.pongs().empty(); }));
+  EXPECT_TRUE(serve_until([&] { return !server_.pongs().empty(); }, "the ping's answer"));
   EXPECT_EQ(server_.pongs(), std::vector<std::string>{"payload-1"});
   EXPECT_EQ(server_.received_texts(), std::vector<std::string>{kTokenMessage});
   stop();
@@ -279,7 +280,8 @@ TEST_F(EventStream, FortyFiveSilentSecondsEndTheConnectionAndPingsRefreshTheDead
                                  Step::wait(40s), Step::text(R"({"type":"late"})")}),
                        accepted({})});
   start();
-  ASSERT_TRUE(serve_until([&] { return server_.received_texts().size() >= 2; }));
+  ASSERT_TRUE(serve_until([&] { return server_.received_texts().size() >= 2; },
+                          "both connections' token messages"));
   stop();
   // 120 s of pings and the message, then 45 s of silence and the 1 s wait.
   EXPECT_EQ(gaps().at(0), 120s + 45s + 1s);

@@ -66,8 +66,8 @@ class OrganizationSelection : public ::testing::Test {
 
   Session signed_in() const { return Session{service_.base_url(), "tok-1", std::nullopt}; }
   platform::headless::HeadlessBackend& backend() { return *shell_.backend; }
-  bool serve_until(const std::function<bool()>& done) {
-    return teamloft::testing::serve_until(backend(), done);
+  bool serve_until(const std::function<bool()>& done, std::string_view what) {
+    return teamloft::testing::serve_until(backend(), done, what);
   }
 
   CollaborationServices services() {
@@ -94,8 +94,8 @@ class OrganizationSelection : public ::testing::Test {
   std::future<std::string> select_in_background(const std::string& org) {
     auto answer = std::make_shared<std::promise<std::string>>();
     auto future = answer->get_future();
-    background_.push_back(platform::spawn_task(
-        [this, org, services = services(), answer]() -> platform::Task<void> {
+    background_.push_back(
+        platform::spawn_task([this, org, services = services(), answer]() -> platform::Task<void> {
           auto result = co_await select_organization(*shell_.app, org, state_, services);
           answer->set_value(result ? "value " + result->dump() : "error " + result.error_text());
         }));
@@ -135,13 +135,15 @@ class OrganizationSelection : public ::testing::Test {
     return payloads;
   }
   bool heard(const Json& payload) {
-    return serve_until([&] {
-      const auto seen = events();
-      return std::find(seen.begin(), seen.end(), payload) != seen.end();
-    });
+    return serve_until(
+        [&] {
+          const auto seen = events();
+          return std::find(seen.begin(), seen.end(), payload) != seen.end();
+        },
+        "an event at the window");
   }
   bool ended(const platform::TaskHandle& task) {
-    return serve_until([&] { return task.finished(); });
+    return serve_until([&] { return task.finished(); }, "the stream's end");
   }
 
   FakeWebSocketServer sockets_{FakeScheme::http};
@@ -171,7 +173,8 @@ TEST_F(OrganizationSelection, ChecksRecordsSavesAndStartsTheStreamWithTheIdAsSen
   EXPECT_EQ(events().front(), stream_status("reconnecting", kOrgB));
   ASSERT_EQ(sockets_.attempts().size(), 1u);
   EXPECT_EQ(sockets_.attempts()[0].target, "/organizations/" + kOrgBOnTheWire + "/events");
-  ASSERT_TRUE(serve_until([&] { return !sockets_.received_texts().empty(); }));
+  ASSERT_TRUE(serve_until([&] { return !sockets_.received_texts().empty(); },
+                          "the token message at the endpoint"));
   EXPECT_EQ(sockets_.received_texts(), std::vector<std::string>{R"({"token":"tok-1"})"});
 }
 
@@ -267,7 +270,8 @@ TEST_F(OrganizationSelection, SigningOutDuringTheCheckStillStartsARegisteredStre
   ASSERT_TRUE(stream());
   // The stream runs with the base and token the check used.
   ASSERT_TRUE(heard(hello(kOrgA)));
-  ASSERT_TRUE(serve_until([&] { return !sockets_.received_texts().empty(); }));
+  ASSERT_TRUE(serve_until([&] { return !sockets_.received_texts().empty(); },
+                          "the token message at the endpoint"));
   EXPECT_EQ(sockets_.received_texts()[0], R"({"token":"tok-1"})");
 }
 
@@ -384,7 +388,8 @@ TEST_F(OrganizationSelection, OverlappingSelectionsKeepTheRememberedOrganization
   ASSERT_TRUE(teamloft::testing::wait_until([&] { return workspace_checks() == 2; },
                                             "both selections' workspace checks"));
   // One save at a time: the second selection waits for its turn, not in the keyring.
-  std::this_thread::sleep_for(50ms);
+  ASSERT_TRUE(teamloft::testing::wait_until([&] { return state_.steps.places_waiting() == 1; },
+                                            "the second selection's place in the line"));
   EXPECT_EQ(store_.held_calls(), 1);
   EXPECT_EQ(store_.write_count(), 0);
   store_.hold(false);

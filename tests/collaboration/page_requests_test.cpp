@@ -8,6 +8,7 @@
 #include <fstream>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/runtime/clock.h"
@@ -57,7 +58,8 @@ class PageRequests : public ::testing::Test {
   }
 
   // A short standard deadline, so that a delay of the service can lie between it and the long
-  // one; the product keeps 20 s and 120 s. Tests of the deadlines run on the virtual clock.
+  // one; the product keeps 20 s and 120 s. It runs on the fixture's virtual clock, so that it
+  // passes only once the client and the service both wait, however busy the machine is.
   ServiceRequestOptions options(const FakeService& service) const {
     ServiceRequestOptions options;
     options.client.extra_ca_pem = service.ca_pem();
@@ -77,6 +79,8 @@ class PageRequests : public ::testing::Test {
     return result.ok() ? "value " + result->dump() : "error " + result.error_text();
   }
 
+  // Every test's requests run on the virtual clock; tests of the deadlines read it.
+  std::optional<platform::VirtualClockScope> clock_{std::in_place};
   CollaborationState state_;
 };
 
@@ -215,9 +219,8 @@ TEST_F(PageRequests, AHeadWithheldPastTheDeadlineIsUnavailable) {
   auto route = json_route(200, "{}");
   route.head_delay = 3s;
   service.set_route("GET", kWorkspace, route);
-  platform::VirtualClockScope clock;
   EXPECT_EQ(text_of(request(service, "GET", kWorkspace)), "error " + kUnavailable);
-  EXPECT_EQ(clock.elapsed(), 400ms);
+  EXPECT_EQ(clock_->elapsed(), 400ms);
 }
 
 TEST_F(PageRequests, AStalledServiceMeetsTheProductDeadlineOnVirtualTime) {
@@ -226,11 +229,10 @@ TEST_F(PageRequests, AStalledServiceMeetsTheProductDeadlineOnVirtualTime) {
   auto route = json_route(200, "{}");
   route.head_delay = std::chrono::hours(1);  // for this test, never
   service.set_route("GET", kWorkspace, route);
-  platform::VirtualClockScope clock;
   auto result =
       run_task([this] { return shared_request("GET", kWorkspace, std::nullopt, state_); });
   EXPECT_EQ(text_of(result), "error " + kUnavailable);
-  EXPECT_EQ(clock.elapsed(), 20s);
+  EXPECT_EQ(clock_->elapsed(), 20s);
   EXPECT_EQ(service.requests().size(), 1u);
 }
 
@@ -240,10 +242,9 @@ TEST_F(PageRequests, ABodyStalledAfterTheHeadIsAnInvalidResponse) {
   auto route = json_route(200, R"({"late":true})");
   route.body_stall = 3s;
   service.set_route("GET", kWorkspace, route);
-  platform::VirtualClockScope clock;
   EXPECT_EQ(text_of(request(service, "GET", kWorkspace)),
             "error HTTP:200:The service returned an invalid response.");
-  EXPECT_EQ(clock.elapsed(), 400ms);
+  EXPECT_EQ(clock_->elapsed(), 400ms);
 }
 
 TEST_F(PageRequests, ExpensesAndMediaPathsGetTheLongDeadline) {
@@ -257,14 +258,13 @@ TEST_F(PageRequests, ExpensesAndMediaPathsGetTheLongDeadline) {
     route.head_delay = 1500ms;
     service.set_route(path.find("/calls/") != std::string::npos ? "POST" : "GET", path, route);
   }
-  platform::VirtualClockScope clock;
   EXPECT_EQ(text_of(request(service, "GET", receipt)), R"(value {"ok":true})");
   EXPECT_EQ(text_of(request(service, "GET", media)), R"(value {"ok":true})");
-  EXPECT_EQ(clock.elapsed(), 2 * 1500ms);
+  EXPECT_EQ(clock_->elapsed(), 2 * 1500ms);
   // "media" as a later segment does not count, nor does the workspace.
   EXPECT_EQ(text_of(request(service, "POST", calls)), "error " + kUnavailable);
   EXPECT_EQ(text_of(request(service, "GET", kWorkspace)), "error " + kUnavailable);
-  EXPECT_EQ(clock.elapsed(), 2 * 1500ms + 2 * 400ms);
+  EXPECT_EQ(clock_->elapsed(), 2 * 1500ms + 2 * 400ms);
 }
 
 TEST_F(PageRequests, ACertificateFromAnUnknownCaIsRefused) {
@@ -369,6 +369,9 @@ TEST_F(PageRequests, AbortStopsARequestThatWaitsForItsAnswer) {
   service.set_route("GET", kWorkspace, route);
   auto opts = options(service);
   opts.timeouts.standard = 30s;
+  // On the real clock: on the virtual one the service's delay and the deadline would pass as
+  // soon as the request waits, and the abort would find the request already over.
+  clock_.reset();
   auto task = platform::spawn_task([this, opts]() -> platform::Task<void> {
     auto result = co_await send_service_request(state_, "GET", kWorkspace, std::nullopt, opts);
   });
@@ -394,7 +397,6 @@ TEST_F(PageRequests, AnyNumberRunAtOnce) {
   service.set_route("GET", kWorkspace, route);
   auto opts = options(service);
   opts.timeouts.standard = 20s;
-  platform::VirtualClockScope clock;
   const auto begin = platform::monotonic_now();
   auto since_begin = [begin] {
     return std::chrono::duration_cast<std::chrono::milliseconds>(platform::monotonic_now() - begin)

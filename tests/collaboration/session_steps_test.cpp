@@ -8,9 +8,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "platform/runtime/clock.h"
 #include "tests/fixtures/run_task.h"
 #include "tests/fixtures/wait.h"
 
@@ -40,6 +40,15 @@ class Line : public ::testing::Test {
     std::lock_guard lock(mutex_);
     return order_;
   }
+  // Returns once every task has run as far as it can and waits: the virtual clock moves only
+  // then, so a sleep on it ends only after every step that could run has run.
+  static void until_every_task_waits() {
+    platform::VirtualClockScope clock;
+    (void)teamloft::testing::run_task([]() -> platform::Task<bool> {
+      co_await platform::sleep_for(1s);
+      co_return true;
+    });
+  }
 
   SessionSteps steps_;
   std::mutex mutex_;
@@ -54,11 +63,13 @@ TEST_F(Line, TurnsComeOneAtATimeInTheOrderPlacesWereTaken) {
   for (const char* name : {"second", "third", "fourth"}) {
     rest.push_back(step(steps_.line_up(), name, nullptr));
   }
-  std::this_thread::sleep_for(20ms);
+  until_every_task_waits();
   EXPECT_EQ(order(), std::vector<std::string>{"first"});
+  EXPECT_EQ(steps_.places_waiting(), 3u);
   hold->send(true);
   for (const auto& task : rest) ASSERT_TRUE(platform::join_task_blocking(task, 30s));
   EXPECT_EQ(order(), (std::vector<std::string>{"first", "second", "third", "fourth"}));
+  EXPECT_EQ(steps_.places_waiting(), 0u);
   ASSERT_TRUE(platform::join_task_blocking(first, 30s));
 }
 

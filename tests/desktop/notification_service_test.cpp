@@ -14,7 +14,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/plugins/notification.h"
@@ -25,11 +24,13 @@
 #include "src/lib/dispatcher.h"
 #include "tests/fixtures/run_command.h"
 #include "tests/fixtures/run_task.h"
+#include "tests/fixtures/wait.h"
 
 extern char** environ;
 
 namespace {
 
+using teamloft::testing::wait_until;
 using teamloft::testing_support::run_command;
 
 constexpr char kHowToRun[] =
@@ -79,16 +80,16 @@ class NotificationServer : public ::testing::Test {
     server_ = spawn({"/usr/bin/python3", "-m", "dbusmock", "--template", "notification_daemon",
                      "-p", "{\"capabilities\": \"" + capabilities + "\"}"});
     ASSERT_GT(server_, 0) << kHowToRun;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    int status = -1;
-    while (std::chrono::steady_clock::now() < until) {
-      run_command(std::string(kGdbusNotifications) +
-                      "-m org.freedesktop.Notifications.GetServerInformation",
-                  &status);
-      if (status == 0) return;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    FAIL() << "the fake notification server did not start; " << kHowToRun;
+    ASSERT_TRUE(wait_until(
+        [] {
+          int status = -1;
+          run_command(std::string(kGdbusNotifications) +
+                          "-m org.freedesktop.Notifications.GetServerInformation",
+                      &status);
+          return status == 0;
+        },
+        std::chrono::seconds(15), "the fake notification server's answer"))
+        << kHowToRun;
   }
 
   // What the server received: the arguments of every Notify call, as gdbus prints them.
@@ -103,15 +104,15 @@ class NotificationServer : public ::testing::Test {
     ASSERT_GT(server_, 0) << kHowToRun;
     // Asked of the bus, not of the name: a call to a name nobody owns yet would have the bus
     // start whatever notification server the machine has installed.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (std::chrono::steady_clock::now() < until) {
-      const auto owned = run_command(
-          "gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus "
-          "-m org.freedesktop.DBus.NameHasOwner org.freedesktop.Notifications");
-      if (owned.find("true") != std::string::npos) return;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    FAIL() << "the held notification server did not start; " << kHowToRun;
+    ASSERT_TRUE(wait_until(
+        [] {
+          return run_command(
+                     "gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus "
+                     "-m org.freedesktop.DBus.NameHasOwner org.freedesktop.Notifications")
+                     .find("true") != std::string::npos;
+        },
+        std::chrono::seconds(15), "the held notification server on the bus"))
+        << kHowToRun;
   }
   static std::optional<std::string> held_server_calls() {
     int status = -1;
@@ -129,13 +130,13 @@ class NotificationServer : public ::testing::Test {
   }
   // The server's calls once `method` is among them; fails after a catch-all deadline.
   static std::string held_server_calls_once(const std::string& method) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     std::string calls;
-    while (std::chrono::steady_clock::now() < until) {
-      calls = held_server_calls().value_or("");
-      if (calls.find(method) != std::string::npos) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    (void)wait_until(
+        [&] {
+          calls = held_server_calls().value_or("");
+          return calls.find(method) != std::string::npos;
+        },
+        std::chrono::seconds(10), "a " + method + " call at the held server");
     return calls;
   }
 
@@ -186,12 +187,12 @@ TEST_F(NotificationServer, ARingWaitsForTheServerWithoutHoldingUpTheWindows) {
   });
   // The ring's tray change runs on this (main) thread; it is served until the ring has reached
   // the server.
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (held_server_calls().value_or("").find("GetCapabilities") == std::string::npos &&
-         std::chrono::steady_clock::now() < until) {
-    backend.pump();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  ASSERT_TRUE(wait_until(
+      [&] {
+        backend.pump();
+        return held_server_calls().value_or("").find("GetCapabilities") != std::string::npos;
+      },
+      std::chrono::seconds(10), "the ring's question at the held server"));
   // While the ring waits for the server, the windows' commands are still answered.
   const auto reply = backend.invoke_and_wait("main", "desktop_attention", {{"kind", "message"}});
   ASSERT_TRUE(reply);

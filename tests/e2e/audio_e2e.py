@@ -137,10 +137,11 @@ def start_sandboxed(folders, server):
 
 
 # Starts computer audio with a channel that acknowledges every chunk and keeps the loudest sample
-# heard since the last reset.
+# heard since the last reset, and how many bytes of sound came (four a frame: two channels of
+# 16-bit samples).
 START_AUDIO = with_deadline("""
 within((async (session) => {
-  window.audio = {loudest: 0, chunks: 0, ended: false, loud: [], arrivals: []};
+  window.audio = {loudest: 0, chunks: 0, bytes: 0, ended: false, loud: [], arrivals: []};
   window.audioChannel = new window.desktop.Channel((buffer) => {
     if (buffer.byteLength === 0) { audio.ended = true; return; }
     const arrived = performance.timeOrigin + performance.now();
@@ -151,6 +152,7 @@ within((async (session) => {
     if (loudest > QUIET) audio.loud.push([arrived, loudest]);
     audio.arrivals.push(arrived);
     audio.chunks += 1;
+    audio.bytes += buffer.byteLength;
     window.desktop.invoke("screen_audio_ack", {session});
   });
   return await window.desktop.invoke("screen_audio_start", {session, frames: audioChannel})
@@ -283,13 +285,17 @@ def chunks_after_now(page, count=3):
                  lambda: page.evaluate("audio.chunks") >= seen + count, 10)
 
 
+# Bytes of captured sound a second: 48,000 frames of two 16-bit samples.
+BYTES_A_SECOND = 48000 * 2 * 2
+
+
 def loudest_over(page, seconds):
-    page.evaluate("audio.loudest = 0; true")
-    chunks = page.evaluate("audio.chunks")
-    time.sleep(seconds)
-    heard = page.evaluate("({loudest: audio.loudest, chunks: audio.chunks})")
-    expect(heard["chunks"] - chunks > 10, True, f"chunks over {seconds} s: {heard}")
-    return heard["loudest"]
+    """The loudest sample of the next `seconds` of sound the capture hands the page: a measure
+    of so much captured sound, however long a loaded machine takes to deliver it."""
+    page.evaluate("audio.loudest = 0; audio.bytes = 0; true")
+    cdp.wait_for(f"{seconds} s of captured sound at the page",
+                 lambda: page.evaluate("audio.bytes") >= seconds * BYTES_A_SECOND, 30)
+    return page.evaluate("audio.loudest")
 
 
 def a_sandboxed_call_page_is_not_in_the_computer_audio(setup):

@@ -48,6 +48,41 @@ def capture_threads(pid):
     return count
 
 
+def capture_thread_blocks(pid):
+    """How many times the capture threads of process `pid` have blocked so far (their voluntary
+    context switches): each round of a capture's frame loop blocks at least once, in its wait for
+    the next round."""
+    blocks = 0
+    tasks = f"/proc/{pid}/task"
+    for task in os.listdir(tasks):
+        try:
+            with open(f"{tasks}/{task}/comm") as file:
+                if file.read().strip() != CAPTURE_THREAD:
+                    continue
+            with open(f"{tasks}/{task}/status") as file:
+                for line in file:
+                    if line.startswith("voluntary_ctxt_switches:"):
+                        blocks += int(line.split()[1])
+        except FileNotFoundError:  # the thread ended meanwhile
+            pass
+    return blocks
+
+
+# The most times a capture thread blocks in one round of its frame loop: its wait for the next
+# round, and the X server's replies about the window and the pointer.
+BLOCKS_A_ROUND = 4
+
+
+def capture_went_round(pid, rounds, what):
+    """Waits until the capture of process `pid` has gone round its frame loop at least `rounds`
+    times from now, each time offering a frame to the program: the positive sign that a frame the
+    program would wrongly send has had its chances. Each round after a frame lasts 10 ms or more,
+    the first 100 ms, the frames' pacing."""
+    start = capture_thread_blocks(pid)
+    cdp.wait_for(f"{rounds} rounds of the capture's frame loop {what}",
+                 lambda: capture_thread_blocks(pid) - start >= rounds * BLOCKS_A_ROUND, 30)
+
+
 def plain_window(title, geometry, *resources):
     """A message box with every colour red and no text or button, placed by `geometry`."""
     return subprocess.Popen(
@@ -188,12 +223,17 @@ def a_call_window_shares_a_window_frame_by_frame(setup):
 
         # Unacknowledged, no other frame follows, however many the 100 ms pacing would let
         # through meanwhile; an acknowledgement without a frame keeps the session alive only.
-        time.sleep(0.5)
-        expect(frames_received(page), 1, "frames before any acknowledgement")
+        # The capture offers a frame each round of its loop: after a few rounds, a frame sent
+        # wrongly would have gone, and it reaches the page before the answer to a command sent
+        # after it, both coming through the program's main thread.
+        capture_went_round(pid, 5, "after the first frame")
         expect(call_command(page, "screen_capture_ack", {"session": capture, "frame": False}),
                None, "acknowledgement without a frame")
-        time.sleep(0.3)
-        expect(frames_received(page), 1, "frames after an acknowledgement without a frame")
+        expect(frames_received(page), 1, "frames before any acknowledgement of a frame")
+        capture_went_round(pid, 5, "after the acknowledgement without a frame")
+        expect(call_command(page, "screen_capture_ack", {"session": capture, "frame": False}),
+               None, "a second acknowledgement without a frame")
+        expect(frames_received(page), 1, "frames after acknowledgements without a frame")
         expect(call_command(page, "screen_capture_ack", {"session": capture, "frame": True}),
                None, "acknowledgement of the frame")
         cdp.wait_for("the second frame", lambda: frames_received(page) >= 2, 10)
@@ -262,7 +302,11 @@ def a_minimised_window_keeps_its_share(setup):
         # does not end.
         expect(call_command(page, "screen_capture_ack", {"session": capture, "frame": True}),
                None, "acknowledgement while minimised")
-        time.sleep(0.6)
+        # A window out of sight is looked at every 100 ms: after a few looks, a frame of it
+        # would have gone, ahead of the answer to a later command.
+        capture_went_round(session.process.pid, 4, "while the window is minimised")
+        expect(call_command(page, "screen_capture_ack", {"session": capture, "frame": False}),
+               None, "acknowledgement without a frame while minimised")
         expect(frames_received(page), 1, "frames while minimised")
         expect(every_message_a_frame(page), True, "no end message while minimised")
 
@@ -297,6 +341,26 @@ within((async (index, points, square) => {
 def read_pixels(page, index, points, square):
     args = ", ".join(json.dumps(value) for value in (index, points, square))
     return page.evaluate(READ_PIXELS.replace("ARGS", args), 15)
+
+
+def pixels_once_shown(page, session, points, square, shown, what):
+    """Reads each frame of the capture `session` as it comes, acknowledging it, until one's
+    pixels (as read_pixels answers them) hold `shown`; answers those pixels. Something just put
+    on the screen shows in a frame of its own time: the capture's first frame may be older."""
+    looked = {"at": -1}
+
+    def latest():
+        index = frames_received(page) - 1
+        if index <= looked["at"]:
+            return None
+        looked["at"] = index
+        seen = read_pixels(page, index, points, square)
+        if shown(seen):
+            return seen
+        call_command(page, "screen_capture_ack", {"session": session, "frame": True})
+        return None
+
+    return cdp.wait_for(what, latest, 30)
 
 
 def start_monitor_capture(page, picker, session, name):
@@ -369,12 +433,14 @@ def the_monitor_frame_keeps_pop_ups_and_shows_the_pointer(setup):
         # A menu-like pop-up: it bypasses the window manager and opens above everything.
         popup = plain_window("capture-e2e-popup", "200x100+2300+400", "*overrideRedirect: true")
         try:
-            time.sleep(0.5)
+            # The pop-up bears no name to find it by: the frames show when it is on screen.
             subprocess.run(["xdotool", "mousemove", "2800", "700"], check=True, timeout=10)
             started = start_monitor_capture(page, str(uuid.uuid4()), capture, "Screen 2")
             expect(started.get("reply", started), None, "start reply")
             cdp.wait_for("the first frame", lambda: frames_received(page) >= 1, 10)
-            seen = read_pixels(page, 0, [[480, 450], [1500, 200]], [880, 700, 20])
+            seen = pixels_once_shown(page, capture, [[480, 450], [1500, 200]], [880, 700, 20],
+                                     lambda seen: close_to(seen["points"][0], [255, 0, 0], 60),
+                                     "a frame with the pop-up drawn")
         finally:
             popup.terminate()
             popup.wait(10)
@@ -442,12 +508,14 @@ def a_window_titled_like_the_marks_is_captured(setup):
                     ["xdotool", "search", "--name", f"^{re.escape(OVERLAY_TITLE)}$"],
                     capture_output=True, text=True, timeout=10).stdout.split()
                  if x_map_state(w) == "IsViewable"), None), 15)
-            time.sleep(0.5)
-            started = start_monitor_capture(page, str(uuid.uuid4()), str(uuid.uuid4()),
-                                            "Screen 2")
+            capture = str(uuid.uuid4())
+            started = start_monitor_capture(page, str(uuid.uuid4()), capture, "Screen 2")
             expect(started.get("reply", started), None, "start reply")
             cdp.wait_for("the first frame", lambda: frames_received(page) >= 1, 10)
-            seen = read_pixels(page, 0, [[530, 500]], [0, 0, 0])
+            # Left out like the marks, the window would never show, and the wait runs out.
+            seen = pixels_once_shown(page, capture, [[530, 500]], [0, 0, 0],
+                                     lambda seen: close_to(seen["points"][0], [255, 0, 0], 60),
+                                     "a frame with the other program's window drawn")
         finally:
             other.terminate()
             other.wait(10)

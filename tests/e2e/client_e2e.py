@@ -20,7 +20,6 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
@@ -697,7 +696,9 @@ def overlay_never_covers_a_desktop_without_a_compositor(setup):
         expect(overlay.evaluate(HEARD_MARKS), [MARKS], "marks heard by the overlay")
         expect(overlay.evaluate('window.desktop.invoke("get_annotation_overlay")'), MARKS,
                "marks answered to the overlay")
-        time.sleep(0.5)
+        # The overlay's page is started and answered after the show: the program decided on
+        # the window's mapping before those answers, on the same main thread, and the X server
+        # has its requests by now.
         expect(viewable_overlays(session), [], "overlay windows on screen")
         expect(screen_pixel(*centre), "FF0000", "the red window below the overlay's display")
 

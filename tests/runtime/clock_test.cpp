@@ -18,6 +18,7 @@
 #include "platform/runtime/internal.h"
 #include "platform/runtime/runtime.h"
 #include "tests/fixtures/run_task.h"
+#include "tests/fixtures/wait.h"
 
 namespace platform {
 namespace {
@@ -177,10 +178,8 @@ class AlarmOnAContextOfItsOwn : public ::testing::Test {
  protected:
   // Lets the runtime deliver what it has on its way, then runs whatever reached the context here.
   std::size_t delivered() {
-    const auto until = std::chrono::steady_clock::now() + 10s;
-    while (detail::activity_count() != 0 && std::chrono::steady_clock::now() < until) {
-      std::this_thread::sleep_for(1ms);
-    }
+    (void)teamloft::testing::wait_until([] { return detail::activity_count() == 0; },
+                                        "the runtime's deliveries to the context");
     return context_.poll();
   }
 

@@ -7,16 +7,21 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include "platform/capture/capture_exclusions.h"
 #include "platform/capture/linux/x11_frame_sources.h"
 #include "platform/capture/linux/x11_pointer.h"
 #include "platform/image/jpeg_frame.h"
+#include "tests/fixtures/wait.h"
 #include "tests/screen_capture/capture_fixture.h"
 
 namespace teamloft::testing {
@@ -26,6 +31,8 @@ constexpr std::uint32_t kRed = 0xFF0000;
 constexpr std::uint32_t kGreen = 0x00FF00;
 constexpr std::uint32_t kBlue = 0x0000FF;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
+// The first RandR monitor (LEFT), as scripts/with-test-services.sh sets it.
+constexpr xcb_rectangle_t kFirstMonitor{0, 0, 1920, 1080};
 
 // A connection of the test's own that puts plain coloured windows on the screen.
 class Desktop {
@@ -104,17 +111,36 @@ class Desktop {
   }
   // A window manager maps a managed window in its own time, after framing it.
   void wait_viewable(xcb_window_t window) {
-    for (int i = 0; i < 500; ++i) {
-      auto* reply =
-          xcb_get_window_attributes_reply(link_, xcb_get_window_attributes(link_, window), nullptr);
-      const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
-      std::free(reply);
-      if (viewable) return;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ADD_FAILURE() << "window " << window << " never became viewable";
+    (void)wait_until([&] { return viewable(window); },
+                     "window " + std::to_string(window) + " viewable");
   }
   void sync() { std::free(xcb_get_input_focus_reply(link_, xcb_get_input_focus(link_), nullptr)); }
+
+  // How many windows other than `except` show within `area`: viewable top-level windows that
+  // draw (input-only ones draw nothing), the window manager's frames among them.
+  std::size_t others_shown(const xcb_rectangle_t& area, xcb_window_t except) {
+    auto* tree = xcb_query_tree_reply(link_, xcb_query_tree(link_, screen_->root), nullptr);
+    if (!tree) return 0;
+    std::size_t shown = 0;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+      if (children[i] == except) continue;
+      auto* attributes = xcb_get_window_attributes_reply(
+          link_, xcb_get_window_attributes(link_, children[i]), nullptr);
+      auto* geometry = xcb_get_geometry_reply(link_, xcb_get_geometry(link_, children[i]), nullptr);
+      if (attributes && geometry && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+          attributes->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT &&
+          geometry->x < area.x + area.width && geometry->y < area.y + area.height &&
+          geometry->x + geometry->width + 2 * geometry->border_width > area.x &&
+          geometry->y + geometry->height + 2 * geometry->border_width > area.y) {
+        ++shown;
+      }
+      std::free(attributes);
+      std::free(geometry);
+    }
+    std::free(tree);
+    return shown;
+  }
 
   // The root's own background: a colour, or the server's default.
   void set_root_colour(std::optional<std::uint32_t> colour) {
@@ -202,6 +228,31 @@ std::array<int, 3> rgb_at(const platform::DecodedJpeg& image, std::uint32_t x, s
           static_cast<std::uint8_t>(image.rgb[at + 2])};
 }
 
+// What the X11 capture names its thread (one runs per capture).
+constexpr char kCaptureThread[] = "frame-capture";
+// The most times a capture thread blocks in one round of its frame loop: its wait for the next
+// round, and the X server's replies about the window and the pointer.
+constexpr std::uint64_t kBlocksARound = 4;
+
+// How many times this process's capture threads have blocked so far (their voluntary context
+// switches): each round of a capture's frame loop blocks at least once, in its wait for the next.
+std::uint64_t capture_thread_blocks() {
+  std::uint64_t blocks = 0;
+  std::error_code failure;
+  for (std::filesystem::directory_iterator task("/proc/self/task", failure), end;
+       !failure && task != end; task.increment(failure)) {
+    std::ifstream comm(task->path() / "comm");
+    std::string name;
+    if (!std::getline(comm, name) || name != kCaptureThread) continue;
+    std::ifstream status(task->path() / "status");
+    constexpr std::string_view kField = "voluntary_ctxt_switches:";
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with(kField)) blocks += std::stoull(line.substr(kField.size()));
+    }
+  }
+  return blocks;
+}
+
 bool near(std::array<int, 3> seen, std::array<int, 3> wanted) {
   for (int i = 0; i < 3; ++i) {
     if (std::abs(seen[i] - wanted[i]) > 24) return false;
@@ -236,34 +287,53 @@ class X11Capture : public CaptureShellFixture {
   }
 
   bool ack() { return static_cast<bool>(screen_capture_ack(window(), kSession, true, captures())); }
+  // Acknowledges the last frame once, as a page does: a frame acknowledged again while the next
+  // is on its way would let a third one follow before the page has seen the second.
+  void ack_new_frame(const std::vector<std::string>& seen) {
+    if (seen.size() == acknowledged_ || seen.empty() || seen.back().empty()) return;
+    acknowledged_ = seen.size();
+    ack();
+  }
 
   // Acknowledges every frame until `count` have arrived; false when they did not.
   bool frames_until(std::size_t count) {
     return shell.backend->run_until([&] {
       const auto seen = messages();
-      if (!seen.empty() && !seen.back().empty()) ack();
+      ack_new_frame(seen);
       return seen.size() >= count;
     });
   }
 
-  // Serves the main thread for a while, acknowledging every frame.
-  void keep_acknowledging(std::chrono::milliseconds span) {
-    (void)shell.backend->run_until(
+  // Acknowledges every frame until one holds `shows`; false when none did within the deadline.
+  bool frame_showing(const std::function<bool(const std::string&)>& shows) {
+    std::size_t looked_at = messages().size();
+    return shell.backend->run_until([&] {
+      const auto seen = messages();
+      ack_new_frame(seen);
+      for (; looked_at < seen.size(); ++looked_at) {
+        if (shows(seen[looked_at])) return true;
+      }
+      return false;
+    });
+  }
+
+  // Serves the main thread, acknowledging every frame, until the capture has gone round its
+  // frame loop at least `rounds` times from now, offering a frame to the program each round.
+  bool capture_went_round(std::uint64_t rounds, std::string_view what) {
+    const std::uint64_t start = capture_thread_blocks();
+    return serve_until(
         [&] {
-          const auto seen = messages();
-          if (!seen.empty() && !seen.back().empty()) ack();
-          return false;
+          ack_new_frame(messages());
+          return capture_thread_blocks() - start >= rounds * kBlocksARound;
         },
-        span);
+        what);
   }
 
   // Serves the main thread until `done` holds, looking at it at least every 10 ms, since an X
   // server's state changes without waking the main thread.
-  bool wait_for(const std::function<bool()>& done) {
-    for (int i = 0; i < 1000; ++i) {
-      if (shell.backend->run_until(done, std::chrono::milliseconds(10))) return true;
-    }
-    return false;
+  bool serve_until(const std::function<bool()>& done, std::string_view what) {
+    return wait_until([&] { return shell.backend->run_until(done, std::chrono::milliseconds(10)); },
+                      what);
   }
 
   static std::size_t ends(const std::vector<std::string>& seen) {
@@ -278,6 +348,8 @@ class X11Capture : public CaptureShellFixture {
     return desktop;
   }
   Desktop& desktop = shared_desktop();
+  // How many messages there were when the last frame was acknowledged.
+  std::size_t acknowledged_ = 0;
 };
 
 TEST_F(X11Capture, ListsTheMonitorsAndTheCapturableWindows) {
@@ -464,10 +536,11 @@ TEST_F(X11Capture, AWindowOutOfSightKeepsItsShare) {
   };
   for (const auto& [hide, show] : hidings) {
     hide();
-    ASSERT_TRUE(wait_for([&] { return !desktop.viewable(editor); }));
+    ASSERT_TRUE(serve_until([&] { return !desktop.viewable(editor); }, "the editor out of sight"));
     const std::size_t before = messages().size();
-    // The frame in flight is acknowledged: the capture would take the next one at once.
-    keep_acknowledging(std::chrono::milliseconds(400));
+    // The frame in flight is acknowledged: the capture would take the next one at once. It
+    // looks at the window every 100 ms while it is out of sight.
+    ASSERT_TRUE(capture_went_round(3, "the capture's looks at the window out of sight"));
     EXPECT_EQ(messages().size(), before) << "a frame of a window out of sight";
     show();
     ASSERT_TRUE(frames_until(before + 2)) << "no frame after the window showed again";
@@ -544,6 +617,10 @@ TEST_F(X11Capture, ThePointerIsDrawnWhereItIs) {
 TEST_F(X11Capture, AStillScreenRepeatsItsImageUntilSomethingChanges) {
   const auto sheet = desktop.open("Sheet", 400, 300, 600, 400, kWhite, true, true);
   desktop.move_pointer(10, 10);
+  // The window manager lets go of an earlier test's windows in its own time, and the screen is
+  // still only once it has: nothing but the sheet may show on the first monitor.
+  ASSERT_TRUE(wait_until([&] { return desktop.others_shown(kFirstMonitor, sheet) == 0; },
+                         "the earlier windows off the first monitor"));
   auto listed = list();
   ASSERT_TRUE(listed);
   ASSERT_TRUE(first_frame(id_of(*listed, "Screen 1")));
@@ -554,16 +631,18 @@ TEST_F(X11Capture, AStillScreenRepeatsItsImageUntilSomethingChanges) {
   ASSERT_TRUE(first && repeated);
   EXPECT_TRUE(first->rgb == repeated->rgb) << "the still screen's picture changed";
 
+  // A frame taken as the change came may still show the screen before it: the change shows in
+  // one of the frames that follow.
   const auto note = desktop.open("Note", 450, 350, 100, 100, kBlue, true, true);
-  ASSERT_TRUE(frames_until(messages().size() + 2));
-  auto drawn = platform::decode_jpeg(messages().back());
-  ASSERT_TRUE(drawn);
-  EXPECT_TRUE(near(rgb_at(*drawn, 500, 400), {0, 0, 255}));
+  EXPECT_TRUE(frame_showing([](const std::string& frame) {
+    auto drawn = platform::decode_jpeg(frame);
+    return drawn && near(rgb_at(*drawn, 500, 400), {0, 0, 255});
+  })) << "no frame showed the note";
 
   const std::string before = messages().back();
   desktop.move_pointer(700, 500);
-  ASSERT_TRUE(frames_until(messages().size() + 2));
-  EXPECT_NE(messages().back(), before);
+  EXPECT_TRUE(frame_showing([&](const std::string& frame) { return frame != before; }))
+      << "no new image after the pointer moved";
   for (auto window : {sheet, note}) desktop.close(window);
 }
 

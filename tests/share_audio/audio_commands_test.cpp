@@ -38,10 +38,12 @@ class AudioCommands : public ::testing::Test {
     // Every audio thread is told to end and gets the time to do so.
     captures().windows.lock()->clear();
     audio_.hold_starts(false);
-    for (int i = 0; i < 400 && audio_.open_captures() != 0; ++i) {
-      shell_.backend->pump();
-      std::this_thread::sleep_for(5ms);
-    }
+    EXPECT_TRUE(teamloft::testing::wait_until(
+        [&] {
+          shell_.backend->pump();
+          return audio_.open_captures() == 0;
+        },
+        "every audio capture's end"));
   }
 
   Captures& captures() { return platform::managed_state<Captures>(*shell_.app); }
@@ -66,11 +68,11 @@ class AudioCommands : public ::testing::Test {
     // The first steps on this (main) thread, as the dispatcher runs them; the rest as a task.
     auto rest = start_screen_audio(window(label), session, platform::ByteChannel{label, kChannel},
                                    captures(), system_);
-    platform::spawn_app_task(&app, [answer, &app, rest = std::move(rest)]() mutable
-                                       -> platform::Task<void> {
-      answer->emplace(co_await std::move(rest));
-      app.post([] {});
-    });
+    platform::spawn_app_task(
+        &app, [answer, &app, rest = std::move(rest)]() mutable -> platform::Task<void> {
+          answer->emplace(co_await std::move(rest));
+          app.post([] {});
+        });
     return answer;
   }
   std::string finish(const Answer& answer) {
@@ -85,12 +87,12 @@ class AudioCommands : public ::testing::Test {
     return shell_.backend->window(kCall)->channel_messages[kChannel];
   }
   bool page_heard_end() {
-    for (int i = 0; i < 2000; ++i) {
-      auto messages = page_messages();
-      if (!messages.empty() && messages.back().empty()) return true;
-      std::this_thread::sleep_for(5ms);
-    }
-    return false;
+    return teamloft::testing::wait_until(
+        [&] {
+          auto messages = page_messages();
+          return !messages.empty() && messages.back().empty();
+        },
+        "the end of the audio stream at the page");
   }
   static std::string text_of(const Result<Nothing>& result) {
     return result ? "null" : "error " + result.error_text();

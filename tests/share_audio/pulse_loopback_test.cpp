@@ -20,6 +20,7 @@
 
 #include "platform/system/loopback_audio.h"
 #include "tests/fixtures/private_sound_server.h"
+#include "tests/fixtures/wait.h"
 
 extern char** environ;
 
@@ -82,17 +83,19 @@ std::string output_of(const std::string& command) {
 
 // A property of the playback stream named `name`, once the server lists it; empty otherwise.
 std::string stream_property(const std::string& name, const std::string& property) {
-  for (int i = 0; i < 200; ++i) {
-    const auto found = output_of(
-        "pactl -f json list sink-inputs | /usr/bin/python3 -c 'import json,sys; "
-        "print(next((str(s[\"index\"]) if sys.argv[2] == \"index\" else "
-        "s[\"properties\"][sys.argv[2]] for s in json.load(sys.stdin) "
-        "if s[\"properties\"].get(\"media.name\") == sys.argv[1]), \"\"))' " +
-        name + " " + property);
-    if (!found.empty()) return found;
-    std::this_thread::sleep_for(10ms);
-  }
-  return {};
+  std::string found;
+  (void)teamloft::testing::wait_until(
+      [&] {
+        found = output_of(
+            "pactl -f json list sink-inputs | /usr/bin/python3 -c 'import json,sys; "
+            "print(next((str(s[\"index\"]) if sys.argv[2] == \"index\" else "
+            "s[\"properties\"][sys.argv[2]] for s in json.load(sys.stdin) "
+            "if s[\"properties\"].get(\"media.name\") == sys.argv[1]), \"\"))' " +
+            name + " " + property);
+        return !found.empty();
+      },
+      "the playback stream " + name + " at the sound server");
+  return found;
 }
 
 // The loudest sample captured while `listening(loudest so far)` holds, for at most `duration`.

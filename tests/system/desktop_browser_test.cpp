@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "platform/system/browser.h"
+#include "tests/fixtures/wait.h"
 
 namespace platform {
 namespace {
@@ -49,12 +50,13 @@ class DesktopBrowser : public ::testing::Test {
   // catch-all deadline).
   static std::string opened(std::size_t count) {
     std::string text;
-    for (auto until = std::chrono::steady_clock::now() + 20s;
-         std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(20ms)) {
-      std::ifstream file(root_ / "opened");
-      text.assign(std::istreambuf_iterator<char>(file), {});
-      if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) >= count) break;
-    }
+    (void)teamloft::testing::wait_until(
+        [&] {
+          std::ifstream file(root_ / "opened");
+          text.assign(std::istreambuf_iterator<char>(file), {});
+          return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) >= count;
+        },
+        20s, "the addresses the recording browser was given");
     return text;
   }
 

@@ -19,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "platform/webview/headless/headless_app.h"
 #include "src/collaboration/collaboration.h"
 #include "src/session_lock/session_presence.h"
+#include "tests/fixtures/wait.h"
 
 extern char** environ;
 
@@ -285,13 +287,13 @@ class LogindPresence : public LogindMonitor {
   }
   teamloft::Presence& presence() { return managed_state<teamloft::Presence>(*shell_.app); }
   // Serves the main thread, where the watch's notifications are handled, until `done` holds.
-  bool serve_until(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + 30s;
-    while (!done() && std::chrono::steady_clock::now() < until) {
-      shell_.backend->pump();
-      std::this_thread::sleep_for(5ms);
-    }
-    return done();
+  bool serve_until(const std::function<bool()>& done, std::string_view what) {
+    return teamloft::testing::wait_until(
+        [&] {
+          shell_.backend->pump();
+          return done();
+        },
+        what);
   }
   std::vector<std::string> heard() {
     std::vector<std::string> payloads;
@@ -307,18 +309,19 @@ class LogindPresence : public LogindMonitor {
 TEST_F(LogindPresence, TheLockIsPublishedFromLockedHintAndNotFromALockRequest) {
   mock_.own_session_by_pid(kOwnSession);
   teamloft::start_session_presence(*shell_.app, teamloft::PresenceEnvironment{});
-  ASSERT_TRUE(serve_until([&] { return presence().watch_follows_session.load(); }));
+  ASSERT_TRUE(serve_until([&] { return presence().watch_follows_session.load(); },
+                          "the watch following the session"));
 
   // A lock request that no screen locker carries out, then a suspend to know it was handled.
   mock_.lock(kOwnSession);
   mock_.prepare_for_sleep(true);
-  ASSERT_TRUE(serve_until([&] { return heard().size() == 1; }));
+  ASSERT_TRUE(serve_until([&] { return heard().size() == 1; }, "the sleep's event"));
   EXPECT_FALSE(presence().locked) << "a Lock request alone is not a lock";
   EXPECT_TRUE(presence().sleeping);
 
   mock_.prepare_for_sleep(false);
   mock_.set_locked_hint(kOwnSession, true);
-  ASSERT_TRUE(serve_until([&] { return heard().size() == 3; }));
+  ASSERT_TRUE(serve_until([&] { return heard().size() == 3; }, "the wake's and the lock's events"));
   EXPECT_TRUE(presence().locked);
   EXPECT_EQ(heard(), (std::vector<std::string>{"true", "false", "true"}));
   EXPECT_EQ(presence().change_counter, 3u);
@@ -436,22 +439,21 @@ class OwnSystemBus {
     bus_ =
         spawn({"/usr/bin/dbus-daemon", std::string("--config-file=") + TEAMLOFT_PRIVATE_BUS_CONFIG,
                "--nofork", "--address=" + staging_address});
-    const auto until = std::chrono::steady_clock::now() + 15s;
-    while (std::chrono::steady_clock::now() < until && !std::filesystem::exists(staging)) {
-      std::this_thread::sleep_for(10ms);
+    if (!teamloft::testing::wait_until([&] { return std::filesystem::exists(staging); }, 15s,
+                                       "the system bus's socket")) {
+      return false;
     }
     logind_ = spawn({"/usr/bin/python3", "-m", "dbusmock", "--system", "--template", "logind"},
                     "DBUS_SYSTEM_BUS_ADDRESS=" + staging_address);
-    while (std::chrono::steady_clock::now() < until) {
-      LogindMock mock(staging_address.c_str());
-      if (mock.reachable()) {
-        prepare(mock);
-        std::filesystem::rename(staging, folder_ + "/socket");
-        return true;
-      }
-      std::this_thread::sleep_for(20ms);
+    if (!teamloft::testing::wait_until(
+            [&] { return LogindMock(staging_address.c_str()).reachable(); }, 15s,
+            "the logind mock on the system bus")) {
+      return false;
     }
-    return false;
+    LogindMock mock(staging_address.c_str());
+    prepare(mock);
+    std::filesystem::rename(staging, folder_ + "/socket");
+    return true;
   }
   void stop() {
     for (pid_t* pid : {&logind_, &bus_}) {

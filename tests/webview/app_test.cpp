@@ -96,11 +96,9 @@ TEST(App, ItsTasksEndAtTheEndOfItsTasksOrWithTheApp) {
         co_await Notifier().notified();
       });
     }
-    const auto give_up = std::chrono::steady_clock::now() + 10s;
-    while (alive->load() != 3 && std::chrono::steady_clock::now() < give_up) {
-      std::this_thread::sleep_for(1ms);
-    }
-    ASSERT_EQ(alive->load(), 3) << c.end << ": the tasks did not start";
+    ASSERT_TRUE(
+        teamloft::testing::wait_until([&] { return alive->load() == 3; }, "the three tasks' start"))
+        << c.end;
     if (c.by_the_app_going) {
       shell.reset();
     } else {
