@@ -85,10 +85,18 @@ def resident_bytes(pid):
         return int(file.read().split()[1]) * PAGE_SIZE
 
 
+def without_quarantine():
+    """The client's environment for a measure of its memory: under the sanitizers, without the
+    quarantine that keeps every freed block out of use (up to 256 MiB), which would otherwise
+    count each frame the channel let go of as growth."""
+    options = os.environ.get("ASAN_OPTIONS")
+    return None if options is None else {"ASAN_OPTIONS": options + ":quarantine_size_mb=0"}
+
+
 def a_channel_the_page_never_opens_keeps_at_most_its_bound(setup):
     capture = str(uuid.uuid4())
     with Folders(setup) as folders:
-        session = folders.start()
+        session = folders.start(extra_env=without_quarantine())
         pid = session.process.pid
         page = open_call_page(session)
         cdp.wait_for("the call window on screen", lambda: any(
