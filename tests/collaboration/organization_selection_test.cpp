@@ -94,8 +94,8 @@ class OrganizationSelection : public ::testing::Test {
   std::future<std::string> select_in_background(const std::string& org) {
     auto answer = std::make_shared<std::promise<std::string>>();
     auto future = answer->get_future();
-    background_.push_back(platform::spawn_task(
-        [this, org, services = services(), answer]() -> platform::Task<void> {
+    background_.push_back(
+        platform::spawn_task([this, org, services = services(), answer]() -> platform::Task<void> {
           auto result = co_await select_organization(*shell_.app, org, state_, services);
           answer->set_value(result ? "value " + result->dump() : "error " + result.error_text());
         }));
@@ -351,8 +351,11 @@ TEST_F(OrganizationSelection, AKeyringThatStopsAnsweringFailsEachSaveAtTheBound)
   // Only the first save reached the keyring; the leave's gave up before it began.
   EXPECT_EQ(store_.held_calls(), 1);
   store_.hold(false);
-  ASSERT_TRUE(teamloft::testing::wait_until([&] { return store_.write_count() == writes + 1; },
-                                            "the held save written"));
+  // The held save is made late, and the session as memory holds it (no organization) is written
+  // over it.
+  ASSERT_TRUE(teamloft::testing::wait_until([&] { return store_.write_count() == writes + 2; },
+                                            "the held save and the rewrite after it"));
+  EXPECT_EQ(remembered(), signed_in());
   EXPECT_EQ(leave(), "value null");
   EXPECT_EQ(remembered(), signed_in());
 }
