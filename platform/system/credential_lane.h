@@ -7,7 +7,8 @@
 // A call whose caller gave up before it began is never made, so a keyring that wakes up later
 // does not receive writes that were already reported as failed. A call that had begun is
 // abandoned where it is: it ends under D-Bus's limit, and calls behind it wait their turn on the
-// lane, in the order they came.
+// lane, in the order they came. Such a call may still change what the keyring holds after its
+// caller was told it failed, so its caller may ask to hear of its end, and then write again.
 #pragma once
 
 #include <atomic>
@@ -45,21 +46,30 @@ class CredentialLane {
   CredentialLane& operator=(const CredentialLane&) = delete;
 
   // Makes `work` with the store on the lane's thread and gives back its result; `unanswered` as
-  // an error when the store has not answered within the bound or the call was dropped.
+  // an error when the store has not answered within the bound or the call was dropped. When the
+  // store had taken the call and its caller left before the answer, `ended_unheard` is called on
+  // the lane's thread once the call has ended, whatever its outcome: what the store holds is
+  // then unknown to the caller. A call whose answer its caller took never calls it.
   template <class R>
-  Task<Result<R>> ask(std::function<Result<R>(CredentialStore&)> work, std::string unanswered);
+  Task<Result<R>> ask(std::function<Result<R>(CredentialStore&)> work, std::string unanswered,
+                      std::function<void()> ended_unheard = {});
 
   Clock::duration bound() const { return bound_; }
 
  private:
-  enum Claim : int { kWaiting, kBegun, kGivenUp };
-  // Marks the call given up unless it has begun, whichever way the caller leaves its wait.
+  enum Claim : int { kWaiting, kBegun, kGivenUp, kAnswered, kLeft };
+  // Settles the call when its caller leaves its wait, whichever way it leaves: a call not yet
+  // begun is given up, one the store is making is left to end unheard. Gives back the claim as
+  // it stands then; kAnswered when the answer came first.
   struct GiveUp {
     std::shared_ptr<std::atomic<int>> claim;
-    ~GiveUp() {
-      int waiting = kWaiting;
-      claim->compare_exchange_strong(waiting, kGivenUp);
+    int leave() const {
+      int seen = kWaiting;
+      if (claim->compare_exchange_strong(seen, kGivenUp)) return kGivenUp;
+      if (seen == kBegun && claim->compare_exchange_strong(seen, kLeft)) return kLeft;
+      return seen;
     }
+    ~GiveUp() { (void)leave(); }
   };
 
   std::shared_ptr<CredentialStore> store_;
@@ -70,25 +80,33 @@ class CredentialLane {
 
 template <class R>
 Task<Result<R>> CredentialLane::ask(std::function<Result<R>(CredentialStore&)> work,
-                                    std::string unanswered) {
+                                    std::string unanswered, std::function<void()> ended_unheard) {
   using namespace boost::asio::experimental::awaitable_operators;
   auto claim = std::make_shared<std::atomic<int>>(kWaiting);
   GiveUp give_up{claim};
-  OneShot<Result<R>> answer;
+  // The answer is kept here before the claim says so; the wake-up carries nothing, so an answer
+  // that comes as the bound passes is still the caller's.
+  auto kept = std::make_shared<std::optional<Result<R>>>();
+  OneShot<bool> answered;
   // The call holds the store and its own copies: a call left behind on the lane may outlive
   // its caller and the lane's owner.
   lane_.post({.key = std::nullopt,
               .run =
-                  [store = store_, work = std::move(work), claim, answer]() mutable {
+                  [store = store_, work = std::move(work), ended_unheard = std::move(ended_unheard),
+                   claim, kept, answered]() mutable {
                     int waiting = kWaiting;
                     if (!claim->compare_exchange_strong(waiting, kBegun)) return;
-                    answer.send(work(*store));
+                    *kept = work(*store);
+                    int begun = kBegun;
+                    if (claim->compare_exchange_strong(begun, kAnswered)) {
+                      answered.send(true);
+                    } else if (ended_unheard) {
+                      ended_unheard();
+                    }
                   },
-              .dropped = [answer](PeerLane::Dropped) mutable { answer.close(); }});
-  auto outcome = co_await (answer.receive() || sleep_for(bound_));
-  if (auto* received = std::get_if<0>(&outcome); received && *received) {
-    co_return std::move(**received);
-  }
+              .dropped = [answered](PeerLane::Dropped) mutable { answered.close(); }});
+  (void)co_await (answered.receive() || sleep_for(bound_));
+  if (give_up.leave() == kAnswered) co_return std::move(**kept);
   co_return error(std::move(unanswered));
 }
 

@@ -11,6 +11,7 @@
 #include "platform/base/guard.h"
 #include "platform/base/result.h"
 #include "platform/runtime/owned.h"
+#include "src/collaboration/keyring_repair.h"
 #include "src/collaboration/session_steps.h"
 
 namespace teamloft::collaboration {
@@ -36,6 +37,8 @@ struct Collaboration {
 // themselves; a step that also waits for the keyring holds its turn in `steps` instead.
 struct CollaborationState : platform::BreakableMutex<Collaboration> {
   SessionSteps steps;
+  // Declared last, so that its rewrites, which use the state and the line, end first.
+  KeyringRepair keyring_repair;
 };
 
 // Ends the organization's event stream, if one runs; called with the state's lock held, which

@@ -8,7 +8,7 @@
 
 #include "config/external_hosts.h"
 #include "platform/url/url.h"
-#include "src/collaboration/remembered_session.h"
+#include "src/collaboration/remembered_copy.h"
 #include "src/collaboration/service_calls.h"
 #include "src/collaboration/service_url.h"
 
@@ -150,7 +150,7 @@ Task<Result<Json>> install_session(CollaborationState& state, std::string base, 
     session = Session{std::move(base), *token, std::nullopt};
   }
   // A failed save leaves the previous session in place (its stream stays stopped).
-  if (auto saved = co_await save_remembered_session(session, *services.credentials); !saved) {
+  if (auto saved = co_await keep_remembered_copy(state, *services.credentials, session); !saved) {
     co_return saved.error();
   }
   auto guard = state.lock();

@@ -5,7 +5,7 @@
 
 #include "platform/base/uuid.h"
 #include "src/collaboration/organization_events.h"
-#include "src/collaboration/remembered_session.h"
+#include "src/collaboration/remembered_copy.h"
 #include "src/collaboration/service_calls.h"
 
 namespace teamloft::collaboration {
@@ -46,7 +46,7 @@ Task<Result<Json>> record_and_swap_stream(platform::App& app, CollaborationState
   }
   // A failed save keeps the new organization in memory and leaves the streams as they are.
   if (recorded) {
-    auto saved = co_await save_remembered_session(*recorded, *services.credentials);
+    auto saved = co_await keep_remembered_copy(state, *services.credentials, *recorded);
     if (!saved) co_return saved.error();
   }
   auto guard = state.lock();
@@ -72,7 +72,7 @@ Task<Result<Json>> leave_in_turn(SessionSteps::Place place, CollaborationState& 
     }
   }
   if (cleared) {
-    auto saved = co_await save_remembered_session(*cleared, keyring);
+    auto saved = co_await keep_remembered_copy(state, keyring, *cleared);
     if (!saved) co_return saved.error();
   }
   co_return Json();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "platform/base/json.h"
 #include "src/collaboration/sign_in_store.h"
@@ -146,12 +147,13 @@ platform::Result<void> save_remembered_session(const Session& session,
   return remember_sign_in(store, *bytes);
 }
 
-platform::Task<platform::Result<void>> save_remembered_session(const Session& session,
-                                                               platform::CredentialLane& keyring) {
+platform::Task<platform::Result<void>> save_remembered_session(
+    const Session& session, platform::CredentialLane& keyring,
+    std::function<void()> ended_unheard) {
   // Not a coroutine: the bytes are made now, from the session as it is at the call.
   auto bytes = write_remembered_session(session);
   if (!bytes) return platform::ready_task(platform::Result<void>(bytes.error()));
-  return remember_sign_in(keyring, std::move(*bytes));
+  return remember_sign_in(keyring, std::move(*bytes), std::move(ended_unheard));
 }
 
 }  // namespace teamloft::collaboration

@@ -2,6 +2,7 @@
 // "organization_id" in that order, stored as the remembered sign-in.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,10 @@ platform::Result<Session> parse_saved_session(std::string_view bytes);
 // Writes the remembered form and stores it; the store's sentences come back unchanged.
 platform::Result<void> save_remembered_session(const Session& session,
                                                platform::CredentialStore& store);
-// The same on the keyring's lane, as the program saves it.
-platform::Task<platform::Result<void>> save_remembered_session(const Session& session,
-                                                               platform::CredentialLane& keyring);
+// The same on the keyring's lane, as the program saves it; `ended_unheard` as for
+// `remember_sign_in`.
+platform::Task<platform::Result<void>> save_remembered_session(
+    const Session& session, platform::CredentialLane& keyring,
+    std::function<void()> ended_unheard = {});
 
 }  // namespace teamloft::collaboration

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "src/collaboration/remembered_copy.h"
 #include "src/collaboration/remembered_session.h"
 #include "src/collaboration/service_calls.h"
 #include "src/collaboration/service_url.h"
@@ -30,7 +31,7 @@ Json restore_result(Json user, const std::string& base, const Session& remembere
 Task<Result<Json>> forget_rejected_sign_in(CollaborationState& state,
                                            platform::CredentialLane& keyring) {
   const auto turn = co_await state.steps.next_turn();
-  if (auto forgotten = co_await forget_remembered_sign_in(keyring); !forgotten) {
+  if (auto forgotten = co_await keep_remembered_copy(state, keyring, std::nullopt); !forgotten) {
     co_return forgotten.error();
   }
   auto guard = state.lock();
@@ -53,7 +54,7 @@ Task<Result<Json>> install_remembered(CollaborationState& state, Session session
 Task<Result<std::optional<Session>>> sign_out_here(CollaborationState& state,
                                                    platform::CredentialLane& keyring) {
   const auto turn = co_await state.steps.next_turn();
-  if (auto forgotten = co_await forget_remembered_sign_in(keyring); !forgotten) {
+  if (auto forgotten = co_await keep_remembered_copy(state, keyring, std::nullopt); !forgotten) {
     co_return forgotten.error();
   }
   auto guard = state.lock();

@@ -1,5 +1,7 @@
 #include "src/collaboration/sign_in_store.h"
 
+#include <utility>
+
 namespace teamloft::collaboration {
 
 platform::Result<std::optional<std::string>> read_remembered_sign_in(
@@ -30,7 +32,8 @@ platform::Task<platform::Result<std::optional<std::string>>> read_remembered_sig
 }
 
 platform::Task<platform::Result<void>> remember_sign_in(platform::CredentialLane& keyring,
-                                                        std::string blob) {
+                                                        std::string blob,
+                                                        std::function<void()> ended_unheard) {
   // The limit is checked here, so a blob over it never waits for the keyring.
   if (blob.size() > kMaxSignInBytes)
     return platform::ready_task(platform::Result<void>(platform::error(kSignInTooLarge)));
@@ -38,14 +41,14 @@ platform::Task<platform::Result<void>> remember_sign_in(platform::CredentialLane
       [blob = std::move(blob)](platform::CredentialStore& store) {
         return remember_sign_in(store, blob);
       },
-      std::string(kCouldNotRememberSecurely));
+      std::string(kCouldNotRememberSecurely), std::move(ended_unheard));
 }
 
 platform::Task<platform::Result<void>> forget_remembered_sign_in(
-    platform::CredentialLane& keyring) {
+    platform::CredentialLane& keyring, std::function<void()> ended_unheard) {
   return keyring.ask<void>(
       [](platform::CredentialStore& store) { return forget_remembered_sign_in(store); },
-      std::string(kCouldNotForgetSignIn));
+      std::string(kCouldNotForgetSignIn), std::move(ended_unheard));
 }
 
 }  // namespace teamloft::collaboration

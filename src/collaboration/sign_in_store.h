@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,11 +40,15 @@ platform::Result<void> remember_sign_in(platform::CredentialStore& store, std::s
 platform::Result<void> forget_remembered_sign_in(platform::CredentialStore& store);
 
 // The same three on the keyring's lane, as the program makes them: a keyring that has not
-// answered within the lane's bound gives the operation's own sentence, as a refusal would.
+// answered within the lane's bound gives the operation's own sentence, as a refusal would. A
+// write the keyring had taken when its caller left calls `ended_unheard` once it has ended (see
+// CredentialLane::ask).
 platform::Task<platform::Result<std::optional<std::string>>> read_remembered_sign_in(
     platform::CredentialLane& keyring);
 platform::Task<platform::Result<void>> remember_sign_in(platform::CredentialLane& keyring,
-                                                        std::string blob);
-platform::Task<platform::Result<void>> forget_remembered_sign_in(platform::CredentialLane& keyring);
+                                                        std::string blob,
+                                                        std::function<void()> ended_unheard = {});
+platform::Task<platform::Result<void>> forget_remembered_sign_in(
+    platform::CredentialLane& keyring, std::function<void()> ended_unheard = {});
 
 }  // namespace teamloft::collaboration

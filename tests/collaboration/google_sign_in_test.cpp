@@ -13,9 +13,11 @@
 #include "platform/system/fake/memory_credential_store.h"
 #include "platform/system/fake/recording_browser.h"
 #include "src/collaboration/google_sign_in.h"
+#include "src/collaboration/remembered_session.h"
 #include "src/collaboration/sign_in_store.h"
 #include "tests/collaboration/run_task.h"
 #include "tests/fixtures/fake_service.h"
+#include "tests/fixtures/wait.h"
 
 namespace teamloft::collaboration {
 namespace {
@@ -288,6 +290,36 @@ TEST_F(GoogleSignInTiming, AKeyringThatStopsAnsweringEndsTheSignInAtTheBound) {
   auto guard = state_.lock();
   EXPECT_EQ(guard->current_session, previous);
   EXPECT_FALSE(guard->google_cancel);
+}
+
+// A keyring that takes the sign-in's write and makes it only after the bound: the page was told
+// the sign-in was not remembered, so once that write has ended the session still in memory is
+// written over it. A second sign-in meanwhile, whose write never began, changes nothing: the
+// first one's late write does not win either.
+TEST_F(GoogleSignInTiming, AWriteTheKeyringMakesAfterTheBoundIsWrittenOver) {
+  const Session previous{"https://other.example", "tok-0", std::nullopt};
+  const auto remembered = write_remembered_session(previous);
+  ASSERT_TRUE(remembered);
+  service_.set_route("POST", "/auth/google/poll", complete());
+  for (const int sign_ins : {1, 2}) {
+    SCOPED_TRACE(std::to_string(sign_ins) + " sign-in(s)");
+    state_.lock()->current_session = previous;
+    ASSERT_TRUE(remember_sign_in(store_, *remembered));
+    const int writes = store_.write_count();
+    store_.hold(true);
+    for (int i = 0; i < sign_ins; ++i) {
+      EXPECT_EQ(sign_in(), "error Windows could not securely remember this sign-in.");
+    }
+    EXPECT_EQ(store_.held_calls(), 1);
+    store_.hold(false);
+    // The late write and the one that mends it.
+    ASSERT_TRUE(teamloft::testing::wait_until([&] { return store_.write_count() == writes + 2; },
+                                              "the held write and the rewrite after it"));
+    const auto stored = read_remembered_sign_in(store_);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->value_or("nothing"), *remembered);
+    EXPECT_EQ(state_.lock()->current_session, previous);
+  }
 }
 
 TEST(GooglePollCycle, GivesUpThreeHundredSecondsAfterTheBrowserOpened) {

@@ -355,8 +355,11 @@ TEST_F(OrganizationSelection, AKeyringThatStopsAnsweringFailsEachSaveAtTheBound)
   // Only the first save reached the keyring; the leave's gave up before it began.
   EXPECT_EQ(store_.held_calls(), 1);
   store_.hold(false);
-  ASSERT_TRUE(teamloft::testing::wait_until([&] { return store_.write_count() == writes + 1; },
-                                            "the held save written"));
+  // The held save is made late, and the session as memory holds it (no organization) is written
+  // over it.
+  ASSERT_TRUE(teamloft::testing::wait_until([&] { return store_.write_count() == writes + 2; },
+                                            "the held save and the rewrite after it"));
+  EXPECT_EQ(remembered(), signed_in());
   EXPECT_EQ(leave(), "value null");
   EXPECT_EQ(remembered(), signed_in());
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -123,6 +124,33 @@ TEST_F(CredentialLaneTest, ACallGivenUpBeforeItBeganIsNeverMade) {
   // The keyring wakes: the call it already had goes through, the one that never began does not,
   // and the lane answers the next call at once.
   EXPECT_EQ(run_task([this] { return read_text(lane_); }), "blob held");
+  EXPECT_EQ(store_.write_count(), 2);
+}
+
+// Only a call that the store had taken when its caller left tells of its end, once it has ended:
+// not one answered in time, nor one given up before it began.
+TEST_F(CredentialLaneTest, OnlyACallLeftInTheStoreTellsOfItsEnd) {
+  std::atomic<int> unheard{0};
+  const auto counted = [&](std::string blob) {
+    return text_of(lane_.ask<void>(
+        [blob](CredentialStore& store) { return store.write(kTarget, "user", blob); },
+        "write: no answer", [&] { ++unheard; }));
+  };
+  EXPECT_EQ(run_task([&] { return counted("answered"); }), "done");
+  store_.hold(true);
+  {
+    VirtualClockScope clock;
+    auto left = spawn_task([&]() -> Task<void> { (void)co_await counted("left"); });
+    ASSERT_TRUE(
+        wait_until([this] { return store_.held_calls() == 1; }, "the left call at the store"));
+    EXPECT_EQ(run_task([&] { return counted("never begun"); }), "error write: no answer");
+    ASSERT_TRUE(join_task_blocking(left, 30s));
+  }
+  EXPECT_EQ(unheard.load(), 0);
+  store_.hold(false);
+  ASSERT_TRUE(wait_until([&] { return unheard.load() == 1; }, "the end of the left call"));
+  EXPECT_EQ(run_task([this] { return read_text(lane_); }), "blob left");
+  EXPECT_EQ(unheard.load(), 1);
   EXPECT_EQ(store_.write_count(), 2);
 }
 
