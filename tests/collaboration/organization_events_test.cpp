@@ -239,10 +239,10 @@ TEST_F(EventStream, ABurstReachesTheWindowInOrderWithTurnsBetweenBatches) {
   server_.set_scripts({accepted(steps), refused()});
   start();
   // The second attempt follows the whole burst and its "disconnected": everything is queued for
-  // the main thread, which has not run since.
-  EXPECT_TRUE(teamloft::testing::wait_until([&] { return server_.attempts().size() >= 2; },
+  // the main thread, which has not run since. Once the second is refused the clock may move on to
+  // a third attempt before the stop; its events come after those checked here.
+  ASSERT_TRUE(teamloft::testing::wait_until([&] { return server_.attempts().size() >= 2; },
                                             "the second attempt"));
-  ASSERT_EQ(server_.attempts().size(), 2u);
   stop();
 
   const std::size_t total = burst + 3;
