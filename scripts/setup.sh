@@ -9,7 +9,7 @@ packages=(
   # llvm-symbolizer-19, which the sanitizers of clang 19 call to name the frames of their reports
   llvm-19
   # runtime libraries of the program
-  qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-webengine-dev-tools
+  qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-websockets-dev qt6-webengine-dev-tools
   libqt6webenginecore6-bin qt6-l10n-tools
   libboost1.81-dev libssl-dev nlohmann-json3-dev libicu-dev libbrotli-dev
   libsecret-1-dev libglib2.0-dev libpng-dev libsodium-dev

@@ -12,7 +12,8 @@ std::vector<Directive> directives(const PolicyOrigins& origins) {
   const std::string service_https = "https://" + origins.service_host;
   const std::string service_wss = "wss://" + origins.service_host;
   // No loopback origin: pages reach the native side over the shell's own channel, and a
-  // "*.localhost" origin would be whatever listens on this machine.
+  // "*.localhost" origin would be whatever listens on this machine. The shell adds the one that
+  // is its own, its byte channels' server at its exact port, to the pages it serves.
   std::vector<std::string> connect{"'self'", "ipc:", service_wss, service_https, origins.gif_api};
   connect.insert(connect.end(), origins.gif_media.begin(), origins.gif_media.end());
   return {

@@ -455,7 +455,11 @@ PermissionAnswer App::permission_requested(const std::string& label, unsigned ki
 
 std::optional<ServedAsset> App::serve(const std::string& path) {
   if (!context_.assets) return std::nullopt;
-  return serve_asset(*context_.assets, path, context_.content_security_policy);
+  const std::string& policy = context_.content_security_policy;
+  const std::string channels = backend_->byte_channel_source();
+  if (policy.empty() || channels.empty()) return serve_asset(*context_.assets, path, policy);
+  return serve_asset(*context_.assets, path,
+                     policy_with_sources(policy, "connect-src", {channels}));
 }
 
 // --- free functions -------------------------------------------------------------------------

@@ -102,32 +102,38 @@ std::string asset_key_for_path(std::string_view path) {
   return "/" + decoded;
 }
 
-std::string policy_with_script_hashes(std::string_view policy,
-                                      const std::vector<std::string>& hashes) {
-  if (hashes.empty()) return std::string(policy);
+std::string policy_with_sources(std::string_view policy, std::string_view directive,
+                                const std::vector<std::string>& sources) {
+  if (sources.empty()) return std::string(policy);
   std::string extra;
-  for (const auto& hash : hashes) extra += " " + hash;
+  for (const auto& source : sources) extra += " " + source;
   const auto directives = split_directives(policy);
-  const bool has_script_src = std::any_of(directives.begin(), directives.end(),
-                                          [](auto d) { return directive_name(d) == "script-src"; });
+  const bool has_directive = std::any_of(directives.begin(), directives.end(),
+                                         [&](auto d) { return directive_name(d) == directive; });
   std::string text;
-  for (const auto directive : directives) {
+  for (const auto each : directives) {
     if (!text.empty()) text += "; ";
-    text += directive;
-    if (directive_name(directive) == "script-src") text += extra;
+    text += each;
+    if (directive_name(each) == directive) text += extra;
   }
-  if (!has_script_src) {
-    // Without its own directive, scripts fall back to "default-src"; a "script-src" holding the
-    // hashes alone would shut out the sources that "default-src" allows.
+  if (!has_directive) {
+    // Without its own directive, the kind falls back to "default-src"; a directive holding the
+    // new sources alone would shut out the sources that "default-src" allows.
     const auto fallback = std::find_if(directives.begin(), directives.end(),
                                        [](auto d) { return directive_name(d) == "default-src"; });
-    std::string sources = fallback == directives.end()
-                              ? std::string()
-                              : std::string(fallback->substr(directive_name(*fallback).size()));
+    std::string fallback_sources =
+        fallback == directives.end()
+            ? std::string()
+            : std::string(fallback->substr(directive_name(*fallback).size()));
     if (!text.empty()) text += "; ";
-    text += "script-src" + sources + extra;
+    text += std::string(directive) + fallback_sources + extra;
   }
   return text;
+}
+
+std::string policy_with_script_hashes(std::string_view policy,
+                                      const std::vector<std::string>& hashes) {
+  return policy_with_sources(policy, "script-src", hashes);
 }
 
 // Qt WebEngine 6.4 cannot send response headers from a scheme handler, so the policy travels

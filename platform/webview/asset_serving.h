@@ -22,6 +22,11 @@ std::optional<ServedAsset> serve_asset(const AssetProvider& assets, std::string_
 // The key that a request path names before any fallback.
 std::string asset_key_for_path(std::string_view path);
 
+// `policy` with `sources` appended to its `directive`; a policy without that directive gets one,
+// holding the sources of "default-src" and then `sources`.
+std::string policy_with_sources(std::string_view policy, std::string_view directive,
+                                const std::vector<std::string>& sources);
+
 // `policy` with `hashes` appended to its "script-src" directive.
 std::string policy_with_script_hashes(std::string_view policy,
                                       const std::vector<std::string>& hashes);

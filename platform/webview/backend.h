@@ -153,6 +153,9 @@ class Backend {
   virtual std::optional<PhysicalPosition> cursor_position() const = 0;
   virtual Result<std::unique_ptr<TrayBackend>> create_tray(const TrayOptions& options,
                                                            TrayHandlers handlers) = 0;
+  // The origin that the pages' byte channels are read from, when it is not the application's own
+  // (the pages' connection policy must then admit it); empty when it is.
+  virtual std::string byte_channel_source() const { return {}; }
 };
 
 }  // namespace platform

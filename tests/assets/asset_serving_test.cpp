@@ -274,6 +274,20 @@ TEST(PolicyHashes, AreAddedToScriptSrcOnly) {
   }
 }
 
+TEST(PolicySources, TheByteChannelsOriginJoinsConnectSrcOrItsFallback) {
+  const PolicyCase cases[] = {
+      {"default-src 'self'; connect-src 'self' ipc:; script-src 'self'",
+       {"ws://127.0.0.1:4000"},
+       "default-src 'self'; connect-src 'self' ipc: ws://127.0.0.1:4000; script-src 'self'"},
+      {"default-src 'self'; connect-src-x 'self'",
+       {"ws://127.0.0.1:4000"},
+       "default-src 'self'; connect-src-x 'self'; connect-src 'self' ws://127.0.0.1:4000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(policy_with_sources(c.policy, "connect-src", c.hashes), c.expected) << c.policy;
+  }
+}
+
 TEST(MimeType, FollowsTheExtension) {
   const std::map<std::string, std::string> types = {
       {"/index.html", "text/html"},

@@ -139,7 +139,7 @@ FOREIGN_PAGE_LISTENS = """
         for (const [, signal] of object.signals) {
           transport.send(JSON.stringify({type: 7, object: name, signal}));
         }
-        const asked = object.methods.find(([method]) => method === "channelToken");
+        const asked = object.methods.find(([method]) => method === "channelAddress");
         if (asked) {
           transport.send(JSON.stringify({type: 6, object: name, method: asked[1], id: 2,
                                          args: []}));
@@ -232,7 +232,7 @@ def what_the_probe_got(page, world):
     secret = any(len(word) == 32 and all(c in "0123456789abcdef" for c in word)
                  for word in described.replace('"', " ").split())
     published = any(value for object in (probe["described"] or {}).values()
-                    for _, name, _, value in object["properties"] if name == "channelToken")
+                    for _, name, _, value in object["properties"] if name == "channelAddress")
     return {"token": published or secret or bool(probe["token"]),
             "heard": [signals.get(message.get("signal"), message) for message in probe["heard"]]}
 

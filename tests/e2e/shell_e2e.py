@@ -10,6 +10,8 @@ import subprocess
 import sys
 import tempfile
 
+import websocket
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
 from support import (expect, expect_raw_call_refused, motif_decorations,  # noqa: E402
@@ -151,23 +153,52 @@ def channel_of_a_refused_command_listens_again_when_handed_over_again(session):
     expect(reply, {"refused": "refused", "got": [3, 4, 0]}, "messages after a refused command")
 
 
+def read_channel(origin, url):
+    """What a client with `origin` gets when it asks for one message at `url`."""
+    try:
+        socket = websocket.create_connection(url, origin=origin, timeout=10)
+    except websocket.WebSocketBadStatusException:
+        return "refused"
+    except (websocket.WebSocketException, OSError):
+        return "closed"
+    try:
+        socket.send("")
+        return len(socket.recv())
+    except websocket.WebSocketTimeoutException:
+        return "nothing in 10 s"
+    except (websocket.WebSocketException, OSError):
+        return "closed"
+    finally:
+        socket.close()
+
+
 @check
-def channel_fetch_needs_the_window_token(session):
-    # Message paths carry a secret of their window: a guessed path reaches nothing.
-    reply = session.evaluate(with_deadline("""
+def channel_socket_admits_only_the_application_with_its_window_secret(session):
+    # The address, as the page's own script opens it; then messages for a channel that no page
+    # reads, which wait for whoever asks with the right origin and secret.
+    address = session.evaluate(with_deadline("""
     within(new Promise((resolve) => {
-      const channel = new window.desktop.Channel((buffer) => {
-        if (buffer.byteLength !== 0) return;
-        const request = new XMLHttpRequest();
-        request.open("GET", "app://localhost/__channel__/not-a-token/" + channel.id);
-        request.onload = () => resolve("status " + request.status);
-        request.onerror = () => resolve("refused");
-        request.send();
-      });
-      window.desktop.invoke("test_channel", {channel, sizes: [10]});
-    }), 10000, "refetch")
+      const Original = window.WebSocket;
+      window.WebSocket = function (url, ...rest) {
+        window.WebSocket = Original;
+        resolve(url.slice(0, url.lastIndexOf("/")));
+        return new Original(url, ...rest);
+      };
+      window.desktop.invoke("test_channel", {channel: new window.desktop.Channel(), sizes: [1]});
+    }), 10000, "the channel's socket")
     """))
-    expect(reply, "refused", "fetch of an unknown channel message")
+    unread = 4000000123
+    expect(session.evaluate(
+        f'window.desktop.invoke("test_channel", {{channel: "__CHANNEL__:{unread}", sizes: [5, 6]}})'),
+        2, "messages for a channel no page reads")
+    secret = address.rsplit("/", 1)[1]
+    wrong = address[:-len(secret)] + "0" * len(secret)
+    expect(read_channel("http://127.0.0.1", f"{address}/{unread}"), "refused", "another origin")
+    expect(read_channel("app://localhost:8080", f"{address}/{unread}"), "refused",
+           "the application's host on another port")
+    expect(read_channel("app://localhost", f"{wrong}/{unread}"), "closed", "a wrong secret")
+    expect(read_channel("app://localhost", f"{address}/{unread}"), 5,
+           "the application's origin with the window's secret")
 
 
 @check

@@ -16,7 +16,7 @@ namespace {
 
 const QUrl kAppPage(QStringLiteral("app://localhost/index.html"));
 const QUrl kOtherPage(QStringLiteral("http://127.0.0.1:8080/"));
-const std::string kToken = "0123456789abcdef0123456789abcdef";
+const std::string kAddress = "ws://127.0.0.1:4000/__channel__/0123456789abcdef0123456789abcdef";
 
 // The core as the bridge sees it: calls are kept with their replies, to be answered later.
 struct HeldCalls final : BackendEvents {
@@ -42,7 +42,7 @@ struct Bridge {
   QCoreApplication application{argc, argv};
   HeldCalls core;
   QUrl url = kAppPage;
-  PageBridge bridge{"main", kToken, core, [this] { return url; }, nullptr};
+  PageBridge bridge{"main", kAddress, core, [this] { return url; }, nullptr};
   std::vector<int> replies;
   int event_batches = 0;
 
@@ -69,25 +69,25 @@ TEST(PageBridge, SendsOnlyToADocumentOfTheApplicationOrigin) {
   EXPECT_EQ(page.replies, std::vector<int>{1});
   page.deliver_event();
   EXPECT_EQ(page.event_batches, 1);
-  EXPECT_EQ(page.bridge.channelToken().toStdString(), kToken);
+  EXPECT_EQ(page.bridge.channelAddress().toStdString(), kAddress);
 
-  // Another origin in the window: no event, no token, and its own calls reach nothing.
+  // Another origin in the window: no event, no address, and its own calls reach nothing.
   page.navigate(kOtherPage);
   page.deliver_event();
   EXPECT_EQ(page.event_batches, 1);
-  EXPECT_TRUE(page.bridge.channelToken().isEmpty());
+  EXPECT_TRUE(page.bridge.channelAddress().isEmpty());
   page.bridge.invoke(3, QStringLiteral("third"), QStringLiteral("{}"), false);
   EXPECT_EQ(page.core.calls.size(), 2u);
 
   // Back on the application's origin: the reply owed to the document that left is not sent to
-  // the new one; events and the token are again.
+  // the new one; events and the address are again.
   page.navigate(kAppPage);
   page.core.calls[1].second.resolve(Json(2));
   QCoreApplication::processEvents();
   EXPECT_EQ(page.replies, std::vector<int>{1});
   page.deliver_event();
   EXPECT_EQ(page.event_batches, 2);
-  EXPECT_EQ(page.bridge.channelToken().toStdString(), kToken);
+  EXPECT_EQ(page.bridge.channelAddress().toStdString(), kAddress);
   page.bridge.invoke(4, QStringLiteral("fourth"), QStringLiteral("{}"), false);
   ASSERT_EQ(page.core.calls.size(), 3u);
   page.core.calls[2].second.resolve(Json(4));

@@ -66,25 +66,6 @@
     }
   }
 
-  // A channel's messages come by XMLHttpRequest (fetch cannot reach a custom scheme here): one
-  // request stays open per channel, and the native side answers it with the next message.
-  function nextMessage(token, channelId) {
-    return new Promise((resolve, reject) => {
-      const request = new XMLHttpRequest();
-      request.open("GET", `app://localhost/__channel__/${token}/${channelId}`);
-      request.responseType = "arraybuffer";
-      request.onload = () => {
-        if (request.status === 200 && request.response instanceof ArrayBuffer) {
-          resolve(request.response);
-        } else {
-          reject(new Error(`channel ${channelId}: no message (${request.status})`));
-        }
-      };
-      request.onerror = () => reject(new Error(`channel ${channelId} unreachable`));
-      request.send();
-    });
-  }
-
   const bridge = new Promise((resolve) => {
     new QWebChannel(transport, (webChannel) => {
       const native = webChannel.objects.desktopBridge;
@@ -93,10 +74,10 @@
       resolve(native);
     });
   });
-  // The secret of this window's channel requests: asked for, not published, and answered only
-  // to a document of the application's origin.
-  const channelToken = bridge.then(
-    (native) => new Promise((resolve) => native.channelToken(resolve)),
+  // Where this window's channels are read, with the window's secret in it: asked for, not
+  // published, and answered only to a document of the application's origin.
+  const channelAddress = bridge.then(
+    (native) => new Promise((resolve) => native.channelAddress(resolve)),
   );
 
   function base64Of(bytes) {
@@ -151,9 +132,10 @@
   }
 
   // Listens from the moment it is first handed to a command, in the order the native side sends,
-  // until the empty message that ends the stream. A channel of a refused command keeps its request
-  // open: a request the page gives up on may still be answered natively, and that message would
-  // be lost to the channel's next command.
+  // until the empty message that ends the stream. Each channel has a socket of its own, on which
+  // the page asks for every message (an empty text) and the native side answers with it, so one
+  // message at a time is on its way. A channel of a refused command keeps listening: a message
+  // the native side had already sent would otherwise be lost to the channel's next command.
   class Channel {
     #listening = false;
 
@@ -163,26 +145,32 @@
     }
 
     async #listen() {
-      const token = await channelToken;
-      let next = nextMessage(token, this.id);
-      for (;;) {
-        let buffer;
-        try {
-          buffer = await next;
-        } catch (error) {
-          console.error(error);
-          break;
-        }
-        // The next request is open before this message is handed on.
-        if (buffer.byteLength !== 0) next = nextMessage(token, this.id);
+      const address = await channelAddress;
+      if (!address) {
+        console.error(`channel ${this.id} unreachable`);
+        this.#listening = false;
+        return;
+      }
+      const socket = new WebSocket(`${address}/${this.id}`);
+      socket.binaryType = "arraybuffer";
+      let ended = false;
+      socket.onopen = () => socket.send("");
+      socket.onmessage = (event) => {
+        const buffer = event.data;
+        ended = buffer.byteLength === 0;
+        // The next message is asked for before this one is handed on.
+        if (ended) socket.close();
+        else socket.send("");
         try {
           this.onmessage(buffer);
         } catch (error) {
           console.error(error);
         }
-        if (buffer.byteLength === 0) break;
-      }
-      this.#listening = false;
+      };
+      socket.onclose = () => {
+        if (!ended) console.error(`channel ${this.id}: closed before its end`);
+        this.#listening = false;
+      };
     }
 
     toJSON() {

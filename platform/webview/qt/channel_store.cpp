@@ -4,10 +4,7 @@
 #include <vector>
 
 namespace platform::qt {
-namespace {
-
-// "<token>/<channel>" after the prefix: the token is the window's, the channel a decimal id.
-std::optional<std::pair<std::string_view, std::uint32_t>> parse_path(std::string_view path) {
+std::optional<ChannelPath> parse_channel_path(std::string_view path) {
   if (path.substr(0, kChannelPathPrefix.size()) != kChannelPathPrefix) return std::nullopt;
   path.remove_prefix(kChannelPathPrefix.size());
   const auto slash = path.find('/');
@@ -19,10 +16,8 @@ std::optional<std::pair<std::string_view, std::uint32_t>> parse_path(std::string
   if (failure != std::errc() || end != digits.data() + digits.size() || digits.empty()) {
     return std::nullopt;
   }
-  return std::pair{path.substr(0, slash), channel};
+  return ChannelPath{path.substr(0, slash), channel};
 }
-
-}  // namespace
 
 void ChannelStore::open_window(const std::string& window_token) {
   windows_.insert(window_token);
@@ -37,6 +32,10 @@ void ChannelStore::drop_window(const std::string& window_token) {
     at = channels_.erase(at);
   }
   for (auto& request : refused) request.refuse();
+}
+
+bool ChannelStore::has_window(std::string_view window_token) const {
+  return windows_.contains(window_token);
 }
 
 void ChannelStore::put(const std::string& window_token, std::uint32_t channel, SharedBytes bytes) {
@@ -72,11 +71,11 @@ void ChannelStore::keep(Channel& channel, SharedBytes bytes) {
 }
 
 void ChannelStore::request(std::string_view path, ChannelRequest request) {
-  const auto parsed = parse_path(path);
+  const auto parsed = parse_channel_path(path);
   if (!parsed) return request.refuse();
-  const auto window = windows_.find(parsed->first);
+  const auto window = windows_.find(parsed->window_token);
   if (window == windows_.end()) return request.refuse();
-  const auto at = channels_.try_emplace({*window, parsed->second}).first;
+  const auto at = channels_.try_emplace({*window, parsed->channel}).first;
   Channel& kept = at->second;
   if (!kept.messages.empty()) {
     SharedBytes bytes = std::move(kept.messages.front());

@@ -1,8 +1,7 @@
-// Byte-channel messages on their way to their page. The page keeps one request open for each
-// channel it listens to, `app://localhost/__channel__/<window secret>/<channel>`, and a message
-// answers that request at once, or waits in order for the next one. A message thus costs one
-// request and no notice over the web channel; the bytes never travel as Base64, which costs tens
-// of milliseconds per MiB. Main thread only.
+// Byte-channel messages on their way to their page. The page asks for each message of a channel
+// it listens to (over that channel's socket, channel_sockets.h), and a message answers the ask at
+// once, or waits in order for the next one. The bytes never travel over the web channel, whose
+// Base64 costs tens of milliseconds per MiB. Main thread only.
 //
 // What a channel keeps for a page that has not asked yet is bounded: at most kKeptMessages
 // messages and kKeptBytes bytes. Past either, the oldest kept message is dropped (a frame the page
@@ -31,6 +30,13 @@ inline constexpr std::string_view kChannelPathPrefix = "/__channel__/";
 inline constexpr std::size_t kKeptMessages = 64;
 inline constexpr std::size_t kKeptBytes = 4u << 20;
 
+// "<prefix><window secret>/<channel>": the secret is a window's, the channel a decimal id.
+struct ChannelPath {
+  std::string_view window_token;
+  std::uint32_t channel = 0;
+};
+std::optional<ChannelPath> parse_channel_path(std::string_view path);
+
 // A request of the page for the next message of one channel.
 struct ChannelRequest {
   std::function<bool()> open;  // false once the page has given up on it
@@ -44,6 +50,7 @@ class ChannelStore {
   void open_window(const std::string& window_token);
   // The window is gone: its waiting requests are refused and its messages dropped.
   void drop_window(const std::string& window_token);
+  bool has_window(std::string_view window_token) const;
   // A message of `channel`: answers the channel's open request, or is kept for the next, within
   // the bound above.
   void put(const std::string& window_token, std::uint32_t channel, SharedBytes bytes);

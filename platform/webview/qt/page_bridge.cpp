@@ -13,11 +13,11 @@ bool is_app_origin(const QUrl& url) {
          url.port() == -1 && url.userInfo().isEmpty();
 }
 
-PageBridge::PageBridge(std::string label, const std::string& channel_token, BackendEvents& events,
+PageBridge::PageBridge(std::string label, const std::string& channel_address, BackendEvents& events,
                        std::function<QUrl()> current_url, QObject* parent)
     : QObject(parent),
       label_(std::move(label)),
-      channel_token_(QString::fromStdString(channel_token)),
+      channel_address_(QString::fromStdString(channel_address)),
       events_(events),
       current_url_(std::move(current_url)),
       app_document_(is_app_origin(current_url_())),
@@ -49,8 +49,8 @@ bool PageBridge::shows_app_document() const {
   return is_app_origin(current_url_());
 }
 
-QString PageBridge::channelToken() const {
-  return shows_app_document() ? channel_token_ : QString();
+QString PageBridge::channelAddress() const {
+  return shows_app_document() ? channel_address_ : QString();
 }
 
 void PageBridge::follow_url(const QUrl& url) {

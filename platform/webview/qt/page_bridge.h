@@ -27,16 +27,16 @@ class PageBridge final : public QObject {
  public:
   // `current_url` reads the page's URL at call time, so a page that navigated elsewhere is
   // refused even though the channel object survives the navigation.
-  PageBridge(std::string label, const std::string& channel_token, BackendEvents& events,
+  PageBridge(std::string label, const std::string& channel_address, BackendEvents& events,
              std::function<QUrl()> current_url, QObject* parent);
   ~PageBridge() override;
 
   // From the page: `args` is JSON text, or Base64 of raw bytes when `bytes` is set.
   Q_INVOKABLE void invoke(int callId, const QString& command, const QString& args, bool bytes);
-  // The window's secret part of its channel requests (see channel_store.h), answered to a
-  // document of the application's origin only; any other gets an empty text. Not a property:
-  // properties go to whichever document opens the channel.
-  Q_INVOKABLE QString channelToken() const;
+  // Where the window's page reads its byte channels, with the window's secret in it (see
+  // channel_sockets.h), answered to a document of the application's origin only; any other gets
+  // an empty text. Not a property: properties go to whichever document opens the channel.
+  Q_INVOKABLE QString channelAddress() const;
 
   // The window's page now shows `url`. When it leaves the application's origin, or comes back
   // to it, the replies still owed to the documents before are never sent.
@@ -58,7 +58,7 @@ class PageBridge final : public QObject {
   bool shows_app_document() const;
 
   std::string label_;
-  QString channel_token_;
+  QString channel_address_;
   BackendEvents& events_;
   std::function<QUrl()> current_url_;
   bool app_document_;  // what the last URL followed was

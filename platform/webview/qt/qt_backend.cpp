@@ -11,6 +11,7 @@
 
 #include "platform/base/large_buffers.h"
 #include "platform/webview/qt/browser_flags.h"
+#include "platform/webview/qt/channel_sockets.h"
 #include "platform/webview/qt/channel_store.h"
 #include "platform/webview/qt/compositing_watch.h"
 #include "platform/webview/qt/qt_monitors.h"
@@ -47,12 +48,13 @@ class QtBackend final : public Backend {
     // No storage name: off the record. Every window uses it, so nothing is written under $HOME
     // and private windows need no second profile.
     profile_ = std::make_unique<QWebEngineProfile>();
-    scheme_handler_ = std::make_unique<AppSchemeHandler>(channels_, nullptr);
+    scheme_handler_ = std::make_unique<AppSchemeHandler>(nullptr);
     profile_->installUrlSchemeHandler(kAppScheme, scheme_handler_.get());
     compositing_ = std::make_unique<CompositingWatch>();
   }
 
   ~QtBackend() override {
+    sockets_.close_all();
     profile_->removeAllUrlSchemeHandlers();
     scheme_handler_.reset();
     profile_.reset();
@@ -68,6 +70,8 @@ class QtBackend final : public Backend {
 
   int run_loop() override {
     const int code = QApplication::exec();
+    // The pages hear nothing more once the loop has ended.
+    sockets_.close_all();
     return exit_code_.value_or(code);
   }
 
@@ -82,9 +86,11 @@ class QtBackend final : public Backend {
   Result<std::unique_ptr<WindowBackend>> create_window(const WindowOptions& options,
                                                        BackendEvents& events) override {
     scheme_handler_->set_events(&events);
-    return std::unique_ptr<WindowBackend>(
-        std::make_unique<QtWindowBackend>(options, events, *profile_, channels_, *compositing_));
+    return std::unique_ptr<WindowBackend>(std::make_unique<QtWindowBackend>(
+        options, events, *profile_, channels_, sockets_, *compositing_));
   }
+
+  std::string byte_channel_source() const override { return sockets_.origin(); }
 
   std::vector<Monitor> monitors() const override { return all_monitors(); }
   std::optional<Monitor> primary_monitor() const override { return primary_monitor_now(); }
@@ -99,6 +105,7 @@ class QtBackend final : public Backend {
  private:
   std::unique_ptr<QApplication> application_;
   ChannelStore channels_;
+  ChannelSockets sockets_{channels_};
   std::unique_ptr<QWebEngineProfile> profile_;
   std::unique_ptr<AppSchemeHandler> scheme_handler_;
   // Dropped before the application object, after every window (the core drops its windows

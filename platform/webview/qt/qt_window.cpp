@@ -133,10 +133,11 @@ bool BrowserWindow::nativeEvent(const QByteArray& type, void* message, qintptr* 
 
 QtWindowBackend::QtWindowBackend(const WindowOptions& options, BackendEvents& events,
                                  QWebEngineProfile& profile, ChannelStore& channels,
-                                 CompositingWatch& compositing)
+                                 ChannelSockets& sockets, CompositingWatch& compositing)
     : label_(options.label),
       events_(events),
       channels_(channels),
+      sockets_(sockets),
       channel_token_(random_token()),
       view_(std::make_unique<BrowserWindow>()),
       theme_(options.theme),
@@ -149,7 +150,8 @@ QtWindowBackend::QtWindowBackend(const WindowOptions& options, BackendEvents& ev
   auto* channel = new QWebChannel(page);
   channels_.open_window(channel_token_);
   bridge_ = new PageBridge(
-      label_, channel_token_, events_, [page] { return page->url(); }, channel);
+      label_, sockets_.window_address(channel_token_), events_, [page] { return page->url(); },
+      channel);
   channel->registerObject(QString::fromLatin1(kBridgeObjectName), bridge_.data());
   page->setWebChannel(channel, kTransportWorld);
   url_followed_ = QObject::connect(page, &QWebEnginePage::urlChanged, view_.get(),
@@ -180,6 +182,7 @@ QtWindowBackend::QtWindowBackend(const WindowOptions& options, BackendEvents& ev
 QtWindowBackend::~QtWindowBackend() {
   // The view and its page outlive this object's other members by a little.
   QObject::disconnect(url_followed_);
+  sockets_.close_window(channel_token_);
   channels_.drop_window(channel_token_);
 }
 

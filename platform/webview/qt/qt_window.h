@@ -10,6 +10,7 @@
 #include <QWebEngineView>
 
 #include "platform/webview/backend.h"
+#include "platform/webview/qt/channel_sockets.h"
 #include "platform/webview/qt/channel_store.h"
 #include "platform/webview/qt/compositing_watch.h"
 #include "platform/webview/qt/page_bridge.h"
@@ -51,7 +52,7 @@ class BrowserWindow final : public QWebEngineView {
 class QtWindowBackend final : public WindowBackend {
  public:
   QtWindowBackend(const WindowOptions& options, BackendEvents& events, QWebEngineProfile& profile,
-                  ChannelStore& channels, CompositingWatch& compositing);
+                  ChannelStore& channels, ChannelSockets& sockets, CompositingWatch& compositing);
   ~QtWindowBackend() override;
 
   Result<std::string> url() const override;
@@ -115,6 +116,7 @@ class QtWindowBackend final : public WindowBackend {
   std::string label_;
   BackendEvents& events_;
   ChannelStore& channels_;
+  ChannelSockets& sockets_;
   // Unguessable part of this window's channel-fetch paths, so no other page can read them.
   std::string channel_token_;
   std::unique_ptr<BrowserWindow> view_;

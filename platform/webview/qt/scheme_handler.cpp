@@ -1,9 +1,6 @@
 #include "platform/webview/qt/scheme_handler.h"
 
-#include "platform/webview/qt/page_bridge.h"
-
 #include <QBuffer>
-#include <QPointer>
 #include <QUrl>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -46,7 +43,7 @@ void register_app_scheme() {
   QWebEngineUrlScheme scheme(kAppScheme);
   scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
   // Secure so the pages count as a secure context (media devices, crypto.subtle); CORS-enabled
-  // and local so XMLHttpRequest to the same origin works (the byte-channel fetch needs it).
+  // and local so XMLHttpRequest to the same origin works.
   scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalAccessAllowed |
                   QWebEngineUrlScheme::CorsEnabled);
   QWebEngineUrlScheme::registerScheme(scheme);
@@ -59,23 +56,6 @@ void AppSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     return;
   }
   const std::string path = path_with_query(url);
-  // The channel requests are the shell's own: only the application's pages make them, and each
-  // is answered from the store, now or when its channel's next message comes.
-  if (path.rfind(kChannelPathPrefix, 0) == 0) {
-    if (!is_app_origin(job->initiator())) return job->fail(QWebEngineUrlRequestJob::RequestDenied);
-    QPointer<QWebEngineUrlRequestJob> held(job);
-    return channels_.request(url.path(QUrl::FullyEncoded).toStdString(),
-                             ChannelRequest{[held] { return !held.isNull(); },
-                                            [held](SharedBytes bytes) {
-                                              if (held)
-                                                reply_with(held, "application/octet-stream",
-                                                           std::move(bytes));
-                                            },
-                                            [held] {
-                                              if (held)
-                                                held->fail(QWebEngineUrlRequestJob::UrlNotFound);
-                                            }});
-  }
   auto served = events_ ? events_->serve(path) : std::nullopt;
   if (!served) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
   reply_with(job, served->mime_type, SharedBytes(std::move(served->bytes)));

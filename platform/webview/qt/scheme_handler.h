@@ -1,12 +1,10 @@
-// Serves app://localhost: the web interface through the shell core, and the bytes of byte
-// channel messages waiting for their page.
+// Serves app://localhost: the web interface through the shell core.
 #pragma once
 
 #include <QByteArray>
 #include <QWebEngineUrlSchemeHandler>
 
 #include "platform/webview/backend.h"
-#include "platform/webview/qt/channel_store.h"
 
 namespace platform::qt {
 
@@ -18,15 +16,13 @@ void register_app_scheme();
 
 class AppSchemeHandler final : public QWebEngineUrlSchemeHandler {
  public:
-  AppSchemeHandler(ChannelStore& channels, QObject* parent)
-      : QWebEngineUrlSchemeHandler(parent), channels_(channels) {}
+  explicit AppSchemeHandler(QObject* parent) : QWebEngineUrlSchemeHandler(parent) {}
 
   // The core that serves documents; set once the first window exists.
   void set_events(BackendEvents* events) { events_ = events; }
   void requestStarted(QWebEngineUrlRequestJob* job) override;
 
  private:
-  ChannelStore& channels_;
   BackendEvents* events_ = nullptr;
 };
 
