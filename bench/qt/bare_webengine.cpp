@@ -8,7 +8,8 @@
 // over its byte channel at ten a second. The bytes are made once and shared by every answer, so
 // what the program spends is the engine's own cost for the bytes.
 // "/socket-port" answers the loopback port of a WebSocket server that, on a connection to
-// "/<n>", sends n bytes as one binary message every 100 ms: the same delivery without requests.
+// "/<n>", answers each message of the page (an ask) with n bytes as one binary message, 100 ms
+// after the previous one or at once when that is past: the same delivery without requests.
 //
 //     bare_webengine <dist folder>
 #include <QApplication>
@@ -56,10 +57,12 @@ void reply(QWebEngineUrlRequestJob* job, const QByteArray& type, QByteArray byte
 constexpr auto kFrameSpacing = std::chrono::milliseconds(100);
 
 // A WebSocket server reduced to what the floor needs: the opening handshake, then one binary
-// message of the asked size every 100 ms, until the page goes.
+// message of the asked size for each ask of the page, paced at one every 100 ms, until the page
+// goes. Whatever the page sends counts as one ask: it never has two waiting.
 class FrameSocketServer final : public QObject {
  public:
   FrameSocketServer() {
+    clock_.start();
     server_.listen(QHostAddress::LocalHost, 0);
     connect(&server_, &QTcpServer::newConnection, this, [this] {
       while (QTcpSocket* socket = server_.nextPendingConnection()) serve(socket);
@@ -81,8 +84,11 @@ class FrameSocketServer final : public QObject {
 
   void serve(QTcpSocket* socket) {
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QTcpSocket::readyRead, socket, [socket] {
-      if (socket->property("open").toBool()) return (void)socket->readAll();
+    connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+      if (socket->property("open").toBool()) {
+        socket->readAll();
+        return send_paced(socket);
+      }
       QByteArray request = socket->property("request").toByteArray() + socket->readAll();
       socket->setProperty("request", request);
       if (!request.contains("\r\n\r\n")) return;
@@ -100,15 +106,24 @@ class FrameSocketServer final : public QObject {
           accept + "\r\n\r\n");
       socket->setProperty("open", true);
       const qsizetype size = request.split(' ').value(1).mid(1).toLongLong();
-      const QByteArray message = message_of(size);
-      auto* timer = new QTimer(socket);
-      connect(timer, &QTimer::timeout, socket, [socket, message] { socket->write(message); });
-      timer->start(kFrameSpacing);
-      socket->write(message);
+      socket->setProperty("message", message_of(size));
+    });
+  }
+
+  void send_paced(QTcpSocket* socket) {
+    const auto due = std::chrono::milliseconds(last_sent_ms_) + kFrameSpacing;
+    const auto now = std::chrono::milliseconds(clock_.elapsed());
+    const auto wait = std::max(due - now, std::chrono::milliseconds(0));
+    last_sent_ms_ = (now + wait).count();
+    QPointer<QTcpSocket> held(socket);
+    QTimer::singleShot(wait, this, [held] {
+      if (held) held->write(held->property("message").toByteArray());
     });
   }
 
   QTcpServer server_;
+  QElapsedTimer clock_;
+  qint64 last_sent_ms_ = -1000;
 };
 
 class DistHandler final : public QWebEngineUrlSchemeHandler {

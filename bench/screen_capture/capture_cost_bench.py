@@ -27,12 +27,12 @@ faults a frame (fresh memory first touched; expensive on a virtual machine).
 
 The floor of delivery: right after the client in each round, a bare Qt WebEngine program
 (bench/qt/bare_webengine.cpp, showing the same web interface) has its page take frames of the
-client's size in that round over the same kind of channel, an XMLHttpRequest for an arraybuffer
-answered by a custom scheme handler, ten a second, one request open at a time. Its whole process
-tree per frame is the engine's own cost for the bytes; the client's delivery (its tree less the
-capture thread) is set beside it. A second floor takes the same frames over a WebSocket from the
-bare program (one binary message each, ten a second): what the engine spends for the bytes
-without a request per frame.
+client's size in that round over the same kind of channel: a loopback WebSocket on which the
+page asks for each frame and gets it as one binary message, ten a second, one at a time. Its
+whole process tree per frame is the engine's own cost for the bytes; the client's delivery (its
+tree less the capture thread) is set beside it. A second floor takes the same frames as answers
+to an XMLHttpRequest each, from a custom scheme handler, one request open at a time: the road
+that costs the engine a request per frame.
 Needs the test services (scripts/with-test-services.sh) and ffmpeg (scripts/bench.sh installs it).
 """
 
@@ -210,7 +210,8 @@ FLOOR_LOOP = """
 """
 
 
-# Takes frames of SIZE bytes as the bare program's WebSocket sends them, ten a second.
+# Takes frames of SIZE bytes over the bare program's WebSocket, asking for each (as the client's
+# page does), ten a second.
 SOCKET_FLOOR_LOOP = """
 (() => {
   window.frameCount = 0;
@@ -219,7 +220,9 @@ SOCKET_FLOOR_LOOP = """
   port.send();
   const socket = new WebSocket(`ws://127.0.0.1:${port.responseText}/SIZE`);
   socket.binaryType = "arraybuffer";
+  socket.onopen = () => socket.send("");
   socket.onmessage = (event) => {
+    socket.send("");
     if (event.data.byteLength === SIZE) window.frameCount += 1;
   };
   return true;
@@ -327,8 +330,8 @@ def measure_scene(program, floor, seconds, rounds, x_pid, folder):
         print(f"  round {index + 1} ({', '.join(order)}): baseline {baseline:.1f} ms/s; " +
               "; ".join(f"{name} {run['total']:.1f} ms/frame at {run['fps']:.2f} fps"
                         for name, run in runs.items() if name in RUNS) +
-              f"; delivery floor {floor_run['tree']:.1f} ms/frame at {floor_run['fps']:.2f} fps"
-              f", over a WebSocket {socket_run['tree']:.1f} ms/frame at {socket_run['fps']:.2f} fps",
+              f"; delivery floor {socket_run['tree']:.1f} ms/frame at {socket_run['fps']:.2f} fps"
+              f", by requests {floor_run['tree']:.1f} ms/frame at {floor_run['fps']:.2f} fps",
               flush=True)
         measured.append(runs)
     return measured
@@ -359,18 +362,16 @@ def report(title, measured, seconds):
     print(f"client tree split: main process {spread([c['main'] for c in client])}, web engine "
           f"processes {spread([c['web'] for c in client])} ms/frame; minor page faults "
           f"{spread([c['faults'] for c in client], 0)} a frame")
-    floors = [r["floor"] for r in measured]
     delivery = [c["tree"] - c["thread"] for c in client]
-    print(f"delivery: client (tree less capture thread) {spread(delivery)} ms/frame; floor (bare "
-          f"program's tree) {spread([f['tree'] for f in floors])} ms/frame (main process "
-          f"{spread([f['main'] for f in floors])}, web engine {spread([f['web'] for f in floors])}"
-          f"); client / floor {spread([d / f['tree'] for d, f in zip(delivery, floors)])}x; "
-          f"floor's minor page faults {spread([f['faults'] for f in floors], 0)} a frame")
-    sockets = [r["socket floor"] for r in measured]
-    print(f"floor over a WebSocket (no request a frame): {spread([f['tree'] for f in sockets])} "
-          f"ms/frame (main process {spread([f['main'] for f in sockets])}, web engine "
-          f"{spread([f['web'] for f in sockets])}); client / that floor "
-          f"{spread([d / f['tree'] for d, f in zip(delivery, sockets)])}x")
+    for name, key in (("floor (bare program's tree, WebSocket)", "socket floor"),
+                      ("floor by requests, one a frame", "floor")):
+        floors = [r[key] for r in measured]
+        print(f"delivery: client (tree less capture thread) {spread(delivery)} ms/frame; {name} "
+              f"{spread([f['tree'] for f in floors])} ms/frame (main process "
+              f"{spread([f['main'] for f in floors])}, web engine "
+              f"{spread([f['web'] for f in floors])}); client / floor "
+              f"{spread([d / f['tree'] for d, f in zip(delivery, floors)])}x; floor's minor page "
+              f"faults {spread([f['faults'] for f in floors], 0)} a frame")
     print(f"X server baseline for the scene: {spread([r['baseline'] for r in measured], 1)} ms/s; "
           f"client JPEG {statistics.median(r['client']['bytes'] for r in measured) / 1024:.0f} "
           f"KiB a frame; frames a run: client "

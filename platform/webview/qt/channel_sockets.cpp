@@ -59,7 +59,10 @@ void ChannelSockets::admit() {
       continue;
     }
     socket->setMaxAllowedIncomingMessageSize(kLongestAsk);
-    sockets_.push_back(Socket{std::string(parsed->window_token), socket, {}});
+    Socket admitted;
+    admitted.window_token = std::string(parsed->window_token);
+    admitted.socket = socket;
+    sockets_.push_back(std::move(admitted));
     connect(socket, &QWebSocket::textMessageReceived, this,
             [this, socket, path](const QString&) { ask(socket, path); });
     // The page sends nothing but asks.
@@ -72,6 +75,9 @@ void ChannelSockets::admit() {
 }
 
 void ChannelSockets::ask(QWebSocket* socket, const std::string& path) {
+  Socket* kept = find(socket);
+  if (!kept || kept->asking) return;
+  kept->asking = true;
   QPointer<QWebSocket> held(socket);
   store_.request(
       path,
@@ -88,6 +94,7 @@ void ChannelSockets::ask(QWebSocket* socket, const std::string& path) {
 void ChannelSockets::answer(QWebSocket* socket, SharedBytes bytes) {
   Socket* kept = find(socket);
   if (!kept) return;
+  kept->asking = false;
   // The channel's previous message has reached the page (it asked again), so its memory is
   // free for this one, unless the socket still holds it: then it keeps that and this one gets
   // its own.

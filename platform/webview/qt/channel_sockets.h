@@ -46,6 +46,9 @@ class ChannelSockets final : public QObject {
     QPointer<QWebSocket> socket;
     // The message on its way, in memory that the next message of the channel reuses.
     QByteArray message;
+    // An ask of the page waits for the channel's next message: a further ask meanwhile is
+    // ignored, so the one waiting keeps its place.
+    bool asking = false;
   };
   void admit();
   // The page asks for the next message of the channel at `path`.
