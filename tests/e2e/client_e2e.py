@@ -281,6 +281,8 @@ within((async () => {
   document.addEventListener("securitypolicyviolation",
                             (e) => violations.push([e.blockedURI, e.effectiveDirective]));
   const fetched = await fetch("https://not-allowed.example/").then(() => "loaded", (e) => e.name);
+  // Only the byte channels' own port is open to the page on the loopback interface.
+  new WebSocket("ws://127.0.0.1:9/elsewhere");
   const image = (src) => new Promise((resolve) => {
     const img = new Image();
     img.onload = () => resolve("loaded");
@@ -306,11 +308,16 @@ def content_security_policy_is_in_force(setup):
         session = folders.start()
         reply = session.evaluate(CSP_PROBE, 30)
         expect(reply["element"], ["META", "Content-Security-Policy"], "first element of the head")
-        expect(reply["policy"], setup.policy, "policy text")
+        # The configured policy, and the byte channels' server at its exact port.
+        channels = re.findall(r" ws://127\.0\.0\.1:\d+(?=;)", reply["policy"])
+        expect(len(channels), 1, f"byte channels' origin in {reply['policy']}")
+        expect(reply["policy"], setup.policy.replace("; object-src", channels[0] + "; object-src"),
+               "policy text")
         expect(reply["fetched"], "TypeError", "fetch of a refused origin")
         expect(reply["allowed"], "error", "allowed image (offline: a network error)")
         expect(reply["violations"],
                [["https://not-allowed.example/", "connect-src"],
+                ["ws://127.0.0.1:9/elsewhere", "connect-src"],
                 ["http://images.example/refused.png", "img-src"]], "violations")
 
 
