@@ -10,6 +10,7 @@
 #include <QWebSocket>
 
 #include "platform/webview/qt/channel_sockets.h"
+#include "tests/webview_qt/test_application.h"
 
 namespace platform::qt {
 namespace {
@@ -31,10 +32,7 @@ bool spin_until(const char* what, const std::function<bool()>& done) {
 }
 
 struct Server {
-  int argc = 1;
-  char name[5] = "test";
-  char* argv[2] = {name, nullptr};
-  QCoreApplication application{argc, argv};
+  TestApplication qt;
   ChannelStore store;
   ChannelSockets sockets{store};
   Server() { store.open_window(kToken); }
@@ -58,9 +56,8 @@ struct Reader {
     socket.open(QUrl(QString::fromStdString(address)));
   }
   bool open() {
-    return spin_until("open socket", [this] {
-      return socket.state() == QAbstractSocket::ConnectedState;
-    });
+    return spin_until("open socket",
+                      [this] { return socket.state() == QAbstractSocket::ConnectedState; });
   }
   void ask() { socket.sendTextMessage(QString()); }
   // Returns once the server has read everything sent before: it answers a ping in order.

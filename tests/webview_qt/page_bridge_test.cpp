@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "platform/webview/qt/page_bridge.h"
+#include "tests/webview_qt/test_application.h"
 
 namespace platform::qt {
 namespace {
@@ -36,10 +37,7 @@ struct HeldCalls final : BackendEvents {
 
 // A bridge whose page shows `url`, and what it sent to the page.
 struct Bridge {
-  int argc = 1;
-  char name[5] = "test";
-  char* argv[2] = {name, nullptr};
-  QCoreApplication application{argc, argv};
+  TestApplication qt;
   HeldCalls core;
   QUrl url = kAppPage;
   PageBridge bridge{"main", kAddress, core, [this] { return url; }, nullptr};
