@@ -3,7 +3,8 @@ channel message from native code to the page. The page runs the iterations (time
 performance.now()); this driver starts the test host, triggers them over DevTools and prints
 medians. Given the bare program (bench/qt/bare_webengine.cpp), it measures the floor of each in
 the same run, a bare QWebChannel call and a bare XMLHttpRequest of the same bytes from a scheme
-handler, and prints the ratios. Needs X: run under scripts/with-test-services.sh.
+handler, and prints the ratios. The message's time includes the command that sends it and, for
+a new channel, the opening of its socket. Needs X: run under scripts/with-test-services.sh.
 
     /usr/bin/python3 bench/qt/qt_bridge_bench.py <shell_host> <dist-folder> [iterations]
         [bare_webengine]

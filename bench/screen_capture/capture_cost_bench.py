@@ -30,9 +30,10 @@ The floor of delivery: right after the client in each round, a bare Qt WebEngine
 client's size in that round over the same kind of channel: a loopback WebSocket on which the
 page asks for each frame and gets it as one binary message, ten a second, one at a time. Its
 whole process tree per frame is the engine's own cost for the bytes; the client's delivery (its
-tree less the capture thread) is set beside it. A second floor takes the same frames as answers
-to an XMLHttpRequest each, from a custom scheme handler, one request open at a time: the road
-that costs the engine a request per frame.
+tree less the capture thread) is set beside it. A second floor adds a call over the web channel
+for each frame, as the client's page acknowledges each frame with a command. A third takes the
+same frames as answers to an XMLHttpRequest each, from a custom scheme handler, one request open
+at a time: the road that costs the engine a request per frame.
 Needs the test services (scripts/with-test-services.sh) and ffmpeg (scripts/bench.sh installs it).
 """
 
@@ -224,13 +225,28 @@ SOCKET_FLOOR_LOOP = """
   socket.onmessage = (event) => {
     socket.send("");
     if (event.data.byteLength === SIZE) window.frameCount += 1;
+    ACKNOWLEDGE
   };
   return true;
 })()
 """
 
+# The floors of delivery, each taken right after the client: the same kind of channel; the same
+# with a call over the web channel for each frame, as the page acknowledges it; a request a frame.
+FLOORS = {
+    "socket floor": SOCKET_FLOOR_LOOP.replace("ACKNOWLEDGE", ""),
+    "socket floor + a call a frame": SOCKET_FLOOR_LOOP.replace("ACKNOWLEDGE",
+                                                               "window.bare.echo(true, () => {});"),
+    "request floor": FLOOR_LOOP,
+}
+FLOOR_LABELS = {
+    "socket floor": "floor (bare program's tree, WebSocket)",
+    "socket floor + a call a frame": "floor with a web channel call a frame",
+    "request floor": "floor by requests, one a frame",
+}
 
-def measure_floor(bare, dist, seconds, frame_bytes, loop=FLOOR_LOOP):
+
+def measure_floor(bare, dist, seconds, frame_bytes, loop):
     """The bare program's tree per frame, taking frames of `frame_bytes` bytes."""
     session = cdp.ShellSession([bare, dist], bridge=False)
     try:
@@ -318,20 +334,18 @@ def measure_scene(program, floor, seconds, rounds, x_pid, folder):
             else:
                 runs[name] = RUNS[name](program, seconds, x_pid, folder)
                 if name == "client":
-                    floor_run = measure_floor(*floor, seconds, runs[name]["bytes"])
-                    socket_run = measure_floor(*floor, seconds, runs[name]["bytes"],
-                                               SOCKET_FLOOR_LOOP)
+                    floors = {key: measure_floor(*floor, seconds, runs[name]["bytes"], loop)
+                              for key, loop in FLOORS.items()}
         for run in runs.values():
             run["x"] = max(0.0, run["x_ms"] - baseline * seconds) / run["frames"]
             run["total"] = run["tree"] + run["x"]
         runs["baseline"] = baseline
-        runs["floor"] = floor_run
-        runs["socket floor"] = socket_run
+        runs.update(floors)
         print(f"  round {index + 1} ({', '.join(order)}): baseline {baseline:.1f} ms/s; " +
               "; ".join(f"{name} {run['total']:.1f} ms/frame at {run['fps']:.2f} fps"
-                        for name, run in runs.items() if name in RUNS) +
-              f"; delivery floor {socket_run['tree']:.1f} ms/frame at {socket_run['fps']:.2f} fps"
-              f", by requests {floor_run['tree']:.1f} ms/frame at {floor_run['fps']:.2f} fps",
+                        for name, run in runs.items() if name in RUNS) + "; " +
+              "; ".join(f"{key} {run['tree']:.1f} ms/frame at {run['fps']:.2f} fps"
+                        for key, run in floors.items()),
               flush=True)
         measured.append(runs)
     return measured
@@ -363,8 +377,7 @@ def report(title, measured, seconds):
           f"processes {spread([c['web'] for c in client])} ms/frame; minor page faults "
           f"{spread([c['faults'] for c in client], 0)} a frame")
     delivery = [c["tree"] - c["thread"] for c in client]
-    for name, key in (("floor (bare program's tree, WebSocket)", "socket floor"),
-                      ("floor by requests, one a frame", "floor")):
+    for key, name in FLOOR_LABELS.items():
         floors = [r[key] for r in measured]
         print(f"delivery: client (tree less capture thread) {spread(delivery)} ms/frame; {name} "
               f"{spread([f['tree'] for f in floors])} ms/frame (main process "
