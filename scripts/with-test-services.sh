@@ -102,8 +102,11 @@ set-default-sink ci_sink
 set-default-source ci_sink.monitor
 EOF
 # Off the session bus: a server there takes the bus name that a test's own server also needs.
+# Without memfd: a per-stream monitor's blocks, imported from the player, cannot be passed on by
+# memfd, and the server's fallback sometimes aborts it (PulseAudio's own fault, its issue 824).
 env -u DBUS_SESSION_BUS_ADDRESS -u DISPLAY pulseaudio -n -F "$root/pa.pa" --daemonize=no \
-  --exit-idle-time=-1 --disallow-exit --use-pid-file=no </dev/null >"$root/pulse.log" 2>&1 &
+  --exit-idle-time=-1 --disallow-exit --use-pid-file=no --enable-memfd=no \
+  </dev/null >"$root/pulse.log" 2>&1 &
 pids+=($!)
 export PULSE_SERVER="unix:$root/pulse.sock"
 sound_up() { pactl info >/dev/null 2>&1; }

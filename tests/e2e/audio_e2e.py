@@ -59,8 +59,10 @@ def sound_server():
     for name in ("DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "PULSE_SERVER"):
         env.pop(name, None)
     server = subprocess.Popen(
+        # Without memfd, as scripts/with-test-services.sh says why.
         ["pulseaudio", "-n", "-F", config, "--daemonize=no", "--exit-idle-time=-1",
-         "--disallow-exit", "--use-pid-file=no"], env=env, stdin=subprocess.DEVNULL,
+         "--disallow-exit", "--use-pid-file=no", "--enable-memfd=no"], env=env,
+        stdin=subprocess.DEVNULL,
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     address = f"unix:{root}/pulse.sock"
     try:
