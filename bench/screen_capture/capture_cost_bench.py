@@ -233,16 +233,14 @@ SOCKET_FLOOR_LOOP = """
 
 # The floors of delivery, each taken right after the client: the same kind of channel; the same
 # with a call over the web channel for each frame, as the page acknowledges it; a request a frame.
+# Each: its label in the report, and the page's loop.
 FLOORS = {
-    "socket floor": SOCKET_FLOOR_LOOP.replace("ACKNOWLEDGE", ""),
-    "socket floor + a call a frame": SOCKET_FLOOR_LOOP.replace("ACKNOWLEDGE",
-                                                               "window.bare.echo(true, () => {});"),
-    "request floor": FLOOR_LOOP,
-}
-FLOOR_LABELS = {
-    "socket floor": "floor (bare program's tree, WebSocket)",
-    "socket floor + a call a frame": "floor with a web channel call a frame",
-    "request floor": "floor by requests, one a frame",
+    "socket floor": ("floor (bare program's tree, WebSocket)",
+                     SOCKET_FLOOR_LOOP.replace("ACKNOWLEDGE", "")),
+    "socket floor + a call a frame": ("floor with a web channel call a frame",
+                                      SOCKET_FLOOR_LOOP.replace(
+                                          "ACKNOWLEDGE", "window.bare.echo(true, () => {});")),
+    "request floor": ("floor by requests, one a frame", FLOOR_LOOP),
 }
 
 
@@ -335,7 +333,7 @@ def measure_scene(program, floor, seconds, rounds, x_pid, folder):
                 runs[name] = RUNS[name](program, seconds, x_pid, folder)
                 if name == "client":
                     floors = {key: measure_floor(*floor, seconds, runs[name]["bytes"], loop)
-                              for key, loop in FLOORS.items()}
+                              for key, (_, loop) in FLOORS.items()}
         for run in runs.values():
             run["x"] = max(0.0, run["x_ms"] - baseline * seconds) / run["frames"]
             run["total"] = run["tree"] + run["x"]
@@ -377,7 +375,7 @@ def report(title, measured, seconds):
           f"processes {spread([c['web'] for c in client])} ms/frame; minor page faults "
           f"{spread([c['faults'] for c in client], 0)} a frame")
     delivery = [c["tree"] - c["thread"] for c in client]
-    for key, name in FLOOR_LABELS.items():
+    for key, (name, _) in FLOORS.items():
         floors = [r[key] for r in measured]
         print(f"delivery: client (tree less capture thread) {spread(delivery)} ms/frame; {name} "
               f"{spread([f['tree'] for f in floors])} ms/frame (main process "

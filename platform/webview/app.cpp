@@ -102,8 +102,20 @@ Result<WindowOptions> Window::options() const {
 
 // --- App ------------------------------------------------------------------------------------
 
+namespace {
+
+std::string page_policy(const std::string& configured, const Backend& backend) {
+  const std::string channels = backend.byte_channel_source();
+  if (configured.empty() || channels.empty()) return configured;
+  return policy_with_sources(configured, "connect-src", {channels});
+}
+
+}  // namespace
+
 App::App(AppContext context, std::unique_ptr<Backend> backend)
-    : context_(std::move(context)), backend_(std::move(backend)) {
+    : context_(std::move(context)),
+      backend_(std::move(backend)),
+      page_policy_(page_policy(context_.content_security_policy, *backend_)) {
   register_event_commands(*this);
 }
 
@@ -455,11 +467,7 @@ PermissionAnswer App::permission_requested(const std::string& label, unsigned ki
 
 std::optional<ServedAsset> App::serve(const std::string& path) {
   if (!context_.assets) return std::nullopt;
-  const std::string& policy = context_.content_security_policy;
-  const std::string channels = backend_->byte_channel_source();
-  if (policy.empty() || channels.empty()) return serve_asset(*context_.assets, path, policy);
-  return serve_asset(*context_.assets, path,
-                     policy_with_sources(policy, "connect-src", {channels}));
+  return serve_asset(*context_.assets, path, page_policy_);
 }
 
 // --- free functions -------------------------------------------------------------------------

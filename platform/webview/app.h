@@ -256,6 +256,9 @@ class App final : private BackendEvents {
 
   AppContext context_;
   std::unique_ptr<Backend> backend_;
+  // The policy the pages carry: the configured one, with the origin of the back end's byte
+  // channels admitted. Made once: the origin stays what it was at the back end's start.
+  std::string page_policy_;
   std::map<std::string, std::unique_ptr<WindowBackend>, std::less<>> windows_;  // main thread
   // The labels of `windows_`, for threads that must not wait for the main thread to ask.
   mutable std::mutex live_labels_mutex_;

@@ -17,7 +17,8 @@ namespace {
 constexpr qint64 kLongestAsk = 16;
 
 bool is_app_origin_text(const QString& origin) {
-  return is_app_origin(QUrl(origin)) && QUrl(origin).path().isEmpty();
+  const QUrl url(origin);
+  return is_app_origin(url) && url.path().isEmpty();
 }
 
 }  // namespace
@@ -51,9 +52,9 @@ std::string ChannelSockets::window_address(const std::string& window_token) cons
 void ChannelSockets::admit() {
   while (QWebSocket* socket = server_.nextPendingConnection()) {
     const std::string path = socket->requestUrl().path(QUrl::FullyEncoded).toStdString();
+    // Its origin was checked at the handshake.
     const auto parsed = parse_channel_path(path);
-    if (!parsed || !store_.has_window(parsed->window_token) ||
-        !is_app_origin_text(socket->origin())) {
+    if (!parsed || !store_.has_window(parsed->window_token)) {
       socket->abort();
       socket->deleteLater();
       continue;

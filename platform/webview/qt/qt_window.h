@@ -117,7 +117,7 @@ class QtWindowBackend final : public WindowBackend {
   BackendEvents& events_;
   ChannelStore& channels_;
   ChannelSockets& sockets_;
-  // Unguessable part of this window's channel-fetch paths, so no other page can read them.
+  // Unguessable part of this window's channel addresses, so no other page can read them.
   std::string channel_token_;
   std::unique_ptr<BrowserWindow> view_;
   // Owned by the page's web channel; guarded, since the page can ask a published object to

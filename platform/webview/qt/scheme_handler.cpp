@@ -12,7 +12,7 @@ namespace platform::qt {
 namespace {
 
 // A read-only device over bytes it holds: the response is read where the bytes were made (a
-// decoded asset, a frame's image), not copied into a second buffer first.
+// decoded asset), not copied into a second buffer first.
 class OwnedBytesDevice final : public QBuffer {
  public:
   OwnedBytesDevice(SharedBytes bytes, QObject* parent) : QBuffer(parent), bytes_(std::move(bytes)) {
